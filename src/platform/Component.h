@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Object.h"
+#include "platform/Operations.h"
+#include "platform/Routine.h"
+
+namespace spindrop {
+
+class Collider2D;
+struct Collision2D;
+
+// Behaviour attached to a game object. The engine calls the hooks in this
+// order: Awake when the object first becomes active, OnEnable, Start before
+// the first frame, then FixedUpdate every physics step and Update every frame;
+// OnDisable when hidden, OnDestroy when destroyed.
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy carries the settings of the original, none of its life.
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const { return gameObject_->transform(); }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+
+  // The class name, as scripts and reports name it ("GameControl").
+  std::string TypeName() const;
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Runs the routine at once up to its first wait; it then belongs to this
+  // component and ends when its object is hidden or destroyed.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Delayed calls of this component's own operations, by name.
+  void Invoke(std::string name, float delaySeconds);
+  bool IsInvoking(std::string_view name) const;
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+
+  // Operations reachable by name from buttons, delayed calls and scripts.
+  virtual void DeclareOperations(OperationList& /*ops*/) const {}
+  const OperationList& Operations() const;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool registered_ = false;
+};
+
+// Gives a component type its copy for Instantiate.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+// Copies a template or a live object (with everything under it) under the
+// given parent at its own local placement; its components wake at once.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+// Marks the object and everything under it for removal at the end of the frame.
+void Destroy(GameObject& object);
+void Destroy(GameObject* object);
+void DontDestroyOnLoad(GameObject& object);
+
+// Live components of the loaded scenes, in creation order; inactive objects
+// are skipped unless asked for.
+std::vector<Component*> AllComponents(bool includeInactive);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (Component* c : AllComponents(includeInactive))
+    if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> found;
+  for (Component* c : AllComponents(includeInactive))
+    if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+  return found;
+}
+
+}  // namespace spindrop

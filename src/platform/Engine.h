@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Time.h"
+
+namespace spindrop {
+
+class AppServices;
+class AudioBackend;
+class InputState;
+class InvokeScheduler;
+class Lifecycle;
+class PhysicsWorld;
+class PrefStore;
+class RandomSource;
+class RenderBackend;
+class RoutineScheduler;
+class SceneManager;
+class TweenManager;
+class UiSystem;
+enum class NetworkReachability;
+
+struct EngineSettings {
+  std::uint32_t seed = 1;
+  // Private data folder; empty: the platform's own (SDL's pref path).
+  std::string dataDir;
+  // Keep preferences in memory only (tests).
+  bool memoryPrefs = false;
+  // Forces the reported network state (tests, --network).
+  std::optional<NetworkReachability> network;
+};
+
+// The engine of one run: owns every subsystem and steps frames in the order
+// input, physics steps, Update, routines and delayed calls, tweens, draw, end
+// of frame. Exactly one engine is current at a time; the static facades (Time,
+// Random, PlayerPrefs, Input, Application, SceneManager) reach it.
+class Engine {
+ public:
+  explicit Engine(EngineSettings settings = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  const EngineSettings& settings() const { return settings_; }
+  Clock& clock() { return clock_; }
+  Lifecycle& lifecycle() { return *lifecycle_; }
+  SceneManager& scenes() { return *scenes_; }
+  RoutineScheduler& routines() { return *routines_; }
+  InvokeScheduler& invokes() { return *invokes_; }
+  TweenManager& tweens() { return *tweens_; }
+  PhysicsWorld& physics() { return *physics_; }
+  RandomSource& random() { return *random_; }
+  PrefStore& prefs() { return *prefs_; }
+  InputState& input() { return *input_; }
+  UiSystem& ui() { return *ui_; }
+  AppServices& app() { return *app_; }
+  RenderBackend& renderer() { return *renderer_; }
+  AudioBackend& audio() { return *audio_; }
+
+  void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
+  void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+  void SetPrefStore(std::unique_ptr<PrefStore> store);
+
+  // Runs one frame that lasted the given real seconds.
+  void Step(float unscaledDelta);
+  // Runs one frame of the fixed headless step (1 / target frame rate).
+  void StepFixed();
+  // Runs frames of the fixed step until the given game seconds have passed.
+  void RunFor(float seconds);
+
+ private:
+  EngineSettings settings_;
+  Clock clock_;
+  std::unique_ptr<Lifecycle> lifecycle_;
+  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<AppServices> app_;
+  std::unique_ptr<InputState> input_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<InvokeScheduler> invokes_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<RenderBackend> renderer_;
+  std::unique_ptr<AudioBackend> audio_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<SceneManager> scenes_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spindrop {
+
+// Files in the private data folder. Writes go through a temporary file and a
+// rename, so a crash never leaves half a file.
+struct Files {
+  // The private data folder of the current engine (made if missing).
+  static std::string PersistentDataPath();
+  static std::string Combine(std::string_view a, std::string_view b);
+  static bool Exists(const std::string& path);
+  // The whole file, or nothing when it cannot be read.
+  static std::optional<std::string> ReadAll(const std::string& path);
+  // Writes the whole file atomically; false (and a log line) on failure.
+  static bool WriteAll(const std::string& path, std::string_view contents);
+  // Deletes the file; a missing file is no error.
+  static bool Delete(const std::string& path);
+  // Keeps an unreadable file beside itself with a ".bad" suffix.
+  static bool SetAsideBad(const std::string& path);
+};
+
+// Where the platform keeps private data when no folder is given (SDL's pref path).
+std::string DefaultDataFolder();
+
+}  // namespace spindrop

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+namespace spindrop {
+
+class Component;
+class GameObject;
+
+// Calls the components' hooks in the engine's order and keeps the register of
+// live components, the starts still to run and the destroys of this frame.
+class Lifecycle {
+ public:
+  // A component joined a live object: wake it if the object is active.
+  void Attached(Component& component);
+  // An object (and what is under it) became active or inactive in the hierarchy.
+  void Activated(GameObject& object);
+  void Deactivated(GameObject& object);
+  void ComponentEnabled(Component& component, bool enabled);
+  // Wakes every object of a freshly built tree, parents first.
+  void WakeTree(GameObject& root);
+
+  void RunPendingStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+
+  void QueueDestroy(GameObject& object);
+  // End of frame: removes what was destroyed during the frame.
+  void ApplyDestroys();
+  // Removes a whole tree now (scene unload), calling OnDisable and OnDestroy.
+  void DestroyTreeNow(GameObject& root);
+
+  // Live components in creation order (inactive objects included).
+  const std::vector<Component*>& components() const { return components_; }
+
+ private:
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void Wake(Component& component);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void Compact();
+
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<GameObject*> pendingDestroys_;
+  bool needsCompaction_ = false;
+};
+
+}  // namespace spindrop

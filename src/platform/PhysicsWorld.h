@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Vec2.h"
+
+namespace spindrop {
+
+class Collider2D;
+class Rigidbody2D;
+
+// The 2D world on Box2D. One Step: FixedUpdate has run; placements of
+// kinematic and static bodies are pushed to the world, the world steps, dynamic
+// bodies write their placements back, then trigger and collision enters are
+// delivered to the components of both objects.
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+
+  void Step(float dt);
+  Vec2 gravity() const;
+  void SetGravity(Vec2 gravity);
+
+  // Used by the components as they come and go.
+  void Add(Rigidbody2D& body);
+  void Remove(Rigidbody2D& body);
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+
+  int bodyCount() const;
+  int colliderCount() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace spindrop {
+
+// Text keys mapping to 32-bit integers or texts, kept across runs. Every write
+// is kept at once.
+class PrefStore {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+  struct Entry {
+    std::string key;
+    Value value;
+  };
+
+  virtual ~PrefStore() = default;
+  // An absent key (or one holding a text) reads as the default.
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
+  // An absent key (or one holding an integer) reads as the default.
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") const = 0;
+  virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  // Every entry, ordered by key.
+  virtual std::vector<Entry> All() const = 0;
+};
+
+// Static access to the current engine's store, as game code uses it.
+struct PlayerPrefs {
+  static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetInt(std::string_view key, std::int32_t value);
+  static void SetString(std::string_view key, std::string_view value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+};
+
+}  // namespace spindrop

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spindrop {
+
+class GameObject;
+class Transform;
+
+// One loaded scene: its root objects and the templates its builder made.
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+
+  // A new object under the parent, or at the scene root. Objects made while a
+  // scene is being built wake together once the builder is done.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A template: a tree kept outside the scene that never runs; Instantiate
+  // copies it into the scene.
+  GameObject& CreateTemplate(std::string name);
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  // Finds an object by its path of names from a root ("Canvas/LosePanel/Continue").
+  GameObject* Find(std::string_view path) const;
+
+ private:
+  friend class SceneManager;
+  friend class Transform;
+  friend class Lifecycle;
+
+  std::string name_;
+  int buildIndex_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> templates_;
+};
+
+}  // namespace spindrop

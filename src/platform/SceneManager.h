@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace spindrop {
+
+// Scenes by build index and name. A load takes effect at the end of the frame:
+// every object not kept across loads goes, the builder makes the new scene and
+// its components start afresh.
+class SceneManager {
+ public:
+  using Builder = std::function<void(Scene&)>;
+
+  SceneManager();
+  ~SceneManager();
+
+  void Register(int buildIndex, std::string name, Builder builder);
+  bool Has(int buildIndex) const;
+  std::optional<int> IndexOf(std::string_view name) const;
+
+  // Loads at once (start-up and tests); inside a frame use LoadScene.
+  void LoadNow(int buildIndex);
+  // The scene of the frame; the holder of objects kept across loads is not it.
+  Scene& active() { return *active_; }
+  bool HasActive() const { return active_ != nullptr; }
+  // Objects marked DontDestroyOnLoad live here.
+  Scene& persistent() { return *persistent_; }
+  void RequestLoad(int buildIndex) { pending_ = buildIndex; }
+  // End of frame: carries out a requested load.
+  void ApplyPendingLoad();
+
+  // Static access, as game code uses it.
+  static void LoadScene(int buildIndex);
+  static void LoadScene(std::string_view name);
+  static Scene& GetActiveScene();
+
+ private:
+  struct Entry {
+    int buildIndex;
+    std::string name;
+    Builder builder;
+  };
+  std::vector<Entry> entries_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::optional<int> pending_;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Vec2.h"
+
+namespace spindrop {
+
+class GameObject;
+
+// Placement of a game object: position, rotation about the axis facing the
+// viewer (degrees, counter-clockwise) and uniform scale, local to the parent.
+// The children themselves are owned by the GameObject; the transform is the view
+// of the tree that placement code works with.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vec2 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  float localScale() const { return localScale_; }
+  void SetLocalScale(float s) { localScale_ = s; }
+
+  Vec2 position() const;
+  void SetPosition(Vec2 world);
+  float rotation() const;
+  void SetRotation(float worldDegrees);
+  float lossyScale() const;
+
+  // The object's own up and right directions in world space.
+  Vec2 up() const;
+  Vec2 right() const;
+
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+
+  Transform* parent() const;
+  // Moves the object under a new parent (null: the scene root). With
+  // worldPositionStays the object keeps its place, turn and size on screen.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Finds a descendant by a path of child names separated by '/'.
+  Transform* Find(std::string_view path) const;
+
+ private:
+  GameObject* owner_;
+  Vec2 localPosition_;
+  float localRotation_ = 0.0f;
+  float localScale_ = 1.0f;
+};
+
+}  // namespace spindrop

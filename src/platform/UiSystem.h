@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Vec2.h"
+
+namespace spindrop {
+
+class Button;
+class GameObject;
+class RenderBackend;
+
+// Routes taps to controls and walks the tree to draw it.
+class UiSystem {
+ public:
+  // A tap goes to the top-most tap-taking image under it (drawn last) and from
+  // there to the nearest Button on it or above it. Returns the button pressed.
+  Button* Tap(Vec2 canvasPoint);
+  // Draws every active image and label of the scenes, in hierarchy order.
+  void Draw(RenderBackend& backend);
+};
+
+}  // namespace spindrop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cmath>
+
+namespace spindrop {
+
+// A point or direction in canvas units (the 1080 x 1920 canvas, origin at its
+// centre, y up).
+struct Vec2 {
+  float x = 0.0f;
+  float y = 0.0f;
+
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr bool operator==(const Vec2&) const = default;
+
+  float Length() const { return std::sqrt(x * x + y * y); }
+
+  // Rotates counter-clockwise by the given angle in degrees.
+  Vec2 Rotated(float degrees) const {
+    const float r = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {x * c - y * s, x * s + y * c};
+  }
+};
+
+struct Color {
+  float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+  constexpr bool operator==(const Color&) const = default;
+  static constexpr Color White() { return {1, 1, 1, 1}; }
+  static constexpr Color Black() { return {0, 0, 0, 1}; }
+  static constexpr Color Clear() { return {1, 1, 1, 0}; }
+};
+
+}  // namespace spindrop
