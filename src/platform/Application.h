@@ -3,17 +3,37 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace spindrop {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
 
 const char* NetworkReachabilityName(NetworkReachability state);
+// Takes the names above or the short forms "none", "carrier" and "local", in
+// any case.
 std::optional<NetworkReachability> ParseNetworkReachability(std::string_view text);
+
+// One network interface of the machine, as getifaddrs reports it.
+struct NetworkInterface {
+  std::string name;
+  unsigned flags = 0;  // IFF_UP, IFF_RUNNING, IFF_LOOPBACK, ...
+  int family = 0;      // AF_INET, AF_INET6, or another address family
+};
+
+// What the interfaces give: a local network through any working interface with
+// an IP address, the carrier's data network through cellular modems only.
+NetworkReachability ReachabilityOf(const std::vector<NetworkInterface>& interfaces);
 
 // Application services of the current run.
 class AppServices {
  public:
+  // Without a forced state, the environment's SPINDROP_NETWORK (same words as
+  // ParseNetworkReachability) may fix one.
   explicit AppServices(std::optional<NetworkReachability> forcedNetwork = std::nullopt);
 
   int targetFrameRate = 30;
@@ -27,9 +47,14 @@ class AppServices {
   const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
   // Headless runs note links instead of opening them.
   bool openLinks = false;
+  // The game asked to end the program; the main loop ends after this frame.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
  private:
+  bool quitRequested_ = false;
   std::optional<NetworkReachability> forced_;
+  std::optional<NetworkReachability> fromEnvironment_;
   std::string lastOpenedUrl_;
 };
 
@@ -43,6 +68,8 @@ struct Application {
   static int vSyncCount();
   static NetworkReachability internetReachability();
   static bool OpenURL(std::string_view url);
+  // Asks the program to end (the loop that runs the engine reads quitRequested).
+  static void Quit();
 };
 
 }  // namespace spindrop

@@ -26,6 +26,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   void Stop();
   // Plays a clip over whatever the channel is playing.
   void PlayOneShot(const std::string& clipName, float volumeScale = 1.0f);
+  // The scale passed with the latest one-shot, for the backend to apply.
+  float oneShotVolumeScale() const { return oneShotVolumeScale_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -34,6 +36,7 @@ class AudioSource : public ComponentOf<AudioSource> {
   bool mute_ = false;
   bool playing_ = false;
   bool paused_ = false;
+  float oneShotVolumeScale_ = 1.0f;
 };
 
 }  // namespace spindrop

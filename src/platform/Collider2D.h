@@ -8,6 +8,7 @@
 
 namespace spindrop {
 
+class PhysicsWorld;
 class Rigidbody2D;
 
 // A collision shape on an object; with isTrigger it only reports overlaps.
@@ -16,6 +17,10 @@ class Rigidbody2D;
 // is dynamic. Pairs meet only when each one's category is in the other's mask.
 class Collider2D : public Component {
  public:
+  Collider2D() = default;
+  // A copy carries the settings, not the original's place in the world.
+  Collider2D(const Collider2D& other);
+
   bool isTrigger = false;
   Vec2 offset;
   std::uint16_t categoryBits = 0x0001;
@@ -26,7 +31,8 @@ class Collider2D : public Component {
 
   // The body this collider belongs to: its own object's or the nearest parent's.
   Rigidbody2D* attachedRigidbody() const;
-  // Whether the two colliders overlap now (world placement).
+  // Whether the two colliders overlap now (world placement); false when either
+  // takes part in nothing (disabled, hidden, or its body out of the world).
   bool IsTouching(const Collider2D& other) const;
 
   void OnEnable() override;
@@ -36,6 +42,7 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   void* proxy_ = nullptr;  // the world's record of this collider
+  PhysicsWorld* world_ = nullptr;  // the world that keeps the record
 };
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D, Collider2D> {
@@ -61,7 +68,7 @@ struct Collision2D {
   Rigidbody2D* rigidbody = nullptr;     // the other body
   GameObject* gameObject = nullptr;     // the other object
   Vec2 point;
-  Vec2 relativeVelocity;
+  Vec2 relativeVelocity;  // the other's velocity minus this one's, at the point
 };
 
 }  // namespace spindrop

@@ -70,6 +70,8 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Lifecycle;
+  friend class RoutineScheduler;
+  friend class UiSystem;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -78,6 +80,13 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool registered_ = false;
+  bool destroyCalled_ = false;
+  // Live routines owned by this component: hiding an object without any
+  // skips the search through the scheduler.
+  int routineCount_ = 0;
+  // What the drawing walk does with this component, found once per component.
+  enum class DrawKind : signed char { Unknown, None, Image, Text };
+  mutable DrawKind drawKind_ = DrawKind::Unknown;
 };
 
 // Gives a component type its copy for Instantiate.

@@ -9,8 +9,12 @@
 
 namespace spindrop {
 
+class CloneContext;
 class Component;
+class GameObject;
 class Scene;
+
+GameObject& Instantiate(const GameObject& original, Transform* parent);
 
 // A node of the scene tree: a name, an active flag, a placement, owned
 // components and owned children.
@@ -77,7 +81,7 @@ class GameObject : public Object {
   GameObject& CreateChild(std::string name);
 
   // The scene the object lives in; null for a template or a detached object.
-  Scene* scene() const { return scene_; }
+  Scene* scene() const { return isTemplate_ ? nullptr : scene_; }
   bool IsTemplate() const { return isTemplate_; }
   // Destroy has been asked for; the object goes at the end of the frame.
   bool IsDestroyed() const { return destroyed_; }
@@ -87,8 +91,19 @@ class GameObject : public Object {
   friend class Scene;
   friend class SceneManager;
   friend class Lifecycle;
+  friend GameObject& Instantiate(const GameObject& original, Transform* parent);
 
   void Attach(std::unique_ptr<Component> component);
+  // Part of a running scene: its components get the engine's calls.
+  bool IsLive() const;
+  // The list that owns this object: its parent's children, its scene's roots
+  // or its scene's templates; null for a detached object.
+  std::vector<std::unique_ptr<GameObject>>* OwnerList() const;
+  // Sets where the subtree lives (scene_ is the owning scene, templates too).
+  void SetPlaceRecursive(Scene* scene, bool isTemplate);
+  void MarkDestroyedRecursive();
+  // A copy of the tree with fresh components, none of them attached to a scene.
+  std::unique_ptr<GameObject> CloneTree(CloneContext& context) const;
 
   std::string name_;
   bool activeSelf_ = true;

@@ -19,12 +19,19 @@ class Lifecycle {
   void ComponentEnabled(Component& component, bool enabled);
   // Wakes every object of a freshly built tree, parents first.
   void WakeTree(GameObject& root);
+  // Enters the components of a tree in the register without waking them, so
+  // that the whole scene can be found by type before the first Awake.
+  void RegisterTree(GameObject& root);
 
   void RunPendingStarts();
   void RunFixedUpdate();
   void RunUpdate();
 
   void QueueDestroy(GameObject& object);
+  // An object moved to a new parent: under a destroyed parent it is destroyed
+  // too; a destroyed object moved out of its tree still goes at the end of
+  // the frame.
+  void Reparented(GameObject& object);
   // End of frame: removes what was destroyed during the frame.
   void ApplyDestroys();
   // Removes a whole tree now (scene unload), calling OnDisable and OnDestroy.
@@ -33,18 +40,28 @@ class Lifecycle {
   // Live components in creation order (inactive objects included).
   const std::vector<Component*>& components() const { return components_; }
 
+  // A component leaves the register (it is being freed).
+  void Unregister(Component& component);
+
  private:
   void Register(Component& component);
-  void Unregister(Component& component);
   void Wake(Component& component);
   void Enable(Component& component);
   void Disable(Component& component);
+  void QueueStart(Component& component);
   void Compact();
+  // OnDisable, then OnDestroy, across the trees; ends what they own and takes
+  // their components out of the register. The trees are freed afterwards.
+  void TearDown(const std::vector<GameObject*>& roots);
+  void UnregisterDestroyed();
+  static void Free(GameObject& object);
+  bool CanUpdate(const Component& component) const;
 
   std::vector<Component*> components_;
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroys_;
   bool needsCompaction_ = false;
+  int iterating_ = 0;  // walks of components_ in progress
 };
 
 }  // namespace spindrop

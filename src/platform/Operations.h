@@ -29,6 +29,11 @@ struct Operation {
   std::function<void(Component&, const std::vector<Value>&)> call;
 };
 
+// Throws std::invalid_argument, naming the operation (as "Type.Name"), when the
+// values do not fit its arguments in number and type.
+void CheckArguments(const Operation& operation, const std::vector<Value>& args,
+                    std::string_view typeName);
+
 // Starts a routine returned by a bound operation on the component it belongs to.
 void StartBoundRoutine(Component& component, Routine routine);
 

@@ -20,11 +20,19 @@ class CloneContext {
   CloneContext& operator=(const CloneContext&) = delete;
 
   static void Track(RefBase* ref);
+  // A tracked reference that dies before Retarget (a temporary made while a
+  // component was copied) must not be touched later.
+  static void Untrack(RefBase* ref) {
+    if (current_) current_->Forget(ref);
+  }
   void Map(const Object* original, Object* copy) { copies_[original] = copy; }
   // Points every tracked reference whose target was copied at the copy.
   void Retarget();
 
  private:
+  void Forget(RefBase* ref);
+
+  inline static CloneContext* current_ = nullptr;
   CloneContext* previous_;
   std::vector<RefBase*> refs_;
   std::unordered_map<const Object*, Object*> copies_;
@@ -37,6 +45,7 @@ class RefBase {
   RefBase(const RefBase& other) : object_(other.object_), life_(other.life_) {
     CloneContext::Track(this);
   }
+  ~RefBase() { CloneContext::Untrack(this); }
   RefBase& operator=(const RefBase& other) {
     object_ = other.object_;
     life_ = other.life_;

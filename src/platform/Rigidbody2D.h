@@ -5,6 +5,9 @@
 
 namespace spindrop {
 
+class PhysicsWorld;
+struct BodyRecord;
+
 // A physics body. Dynamic bodies are moved by forces and write their placement
 // back to the object; kinematic and static bodies follow the object's placement
 // (a static body under a turning parent turns with it). Units are canvas units.
@@ -12,7 +15,12 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
  public:
   enum class BodyType { Dynamic, Kinematic, Static };
 
+  Rigidbody2D() = default;
+  // A copy carries the settings, not the original's place in the world.
+  Rigidbody2D(const Rigidbody2D& other);
+
   BodyType bodyType() const { return bodyType_; }
+  // Takes effect at once, also from a contact handler.
   void SetBodyType(BodyType type);
 
   float gravityScale = 1.0f;
@@ -21,12 +29,16 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   float angularDrag = 0.05f;
   bool freezeRotation = false;
 
+  // A dynamic body's motion, in units and degrees per second. Kinematic and
+  // static bodies move only with their object's placement: they read zero and
+  // ignore these, as does a body not in the world (its object hidden).
   Vec2 velocity() const;
   void SetVelocity(Vec2 velocity);
   float angularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
   // A force for the next physics step, in canvas units (mass x units / s^2).
   void AddForce(Vec2 force);
+  // A torque for the next physics step, in canvas units (mass x units^2 / s^2).
   void AddTorque(float torque);
 
   void OnEnable() override;
@@ -35,8 +47,12 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
 
  private:
   friend class PhysicsWorld;
+  // The world's record of a dynamic body in the world, else null.
+  BodyRecord* MovingRecord() const;
+
   BodyType bodyType_ = BodyType::Dynamic;
   void* body_ = nullptr;  // the world's body; null until the world has made it
+  PhysicsWorld* world_ = nullptr;  // the world that made it
 };
 
 }  // namespace spindrop

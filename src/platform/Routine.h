@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace spindrop {
 
 class Component;
 class Tween;
+
+namespace detail {
+struct RoutineTask;
+}  // namespace detail
 
 // What a suspended routine waits for; the scheduler tests it once per frame,
 // after Update.
@@ -26,11 +31,34 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     std::exception_ptr error;
+    // The scheduler's record of the routine this frame runs in, and the frame
+    // that awaits this one (null for the outermost frame).
+    detail::RoutineTask* task = nullptr;
+    std::coroutine_handle<promise_type> parent;
+    // The component whose member function this is, if any: its routines must
+    // not outlive it, whoever owns them.
+    const Component* self = nullptr;
+
+    promise_type() = default;
+    // A member coroutine gets its object first. (A pointer test: a lambda's
+    // own type is still incomplete in its body, and GCC deduces Self as a
+    // reference here.)
+    template <class Self, class... Args>
+      requires std::is_convertible_v<std::remove_reference_t<Self>*, const Component*>
+    explicit promise_type(Self& component, Args&...) : self(&component) {}
+
+    // At the end of a child routine the awaiting frame goes on at once.
+    struct FinalAwaiter {
+      bool await_ready() const noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_resume() const noexcept {}
+    };
+
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
@@ -52,9 +80,10 @@ class Routine {
   }
 
   // `co_await OtherRoutine()`: runs the other routine as part of this one (same
-  // owner) and goes on when it has finished.
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<promise_type> awaiting);
+  // owner) and goes on when it has finished. The child frame stays owned by
+  // this temporary, so ending the parent ends the child with it.
+  bool await_ready() const noexcept { return !handle_; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> awaiting);
   void await_resume() const noexcept {}
 
  private:

@@ -29,6 +29,9 @@ class Scene {
   GameObject& CreateTemplate(std::string name);
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const std::vector<std::unique_ptr<GameObject>>& templates() const { return templates_; }
+  // While the builder runs, new objects wait to wake until it is done.
+  bool IsBuilding() const { return building_; }
   // Finds an object by its path of names from a root ("Canvas/LosePanel/Continue").
   GameObject* Find(std::string_view path) const;
 
@@ -36,9 +39,12 @@ class Scene {
   friend class SceneManager;
   friend class Transform;
   friend class Lifecycle;
+  friend class GameObject;
+  friend GameObject& Instantiate(const GameObject& original, Transform* parent);
 
   std::string name_;
   int buildIndex_;
+  bool building_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> templates_;
 };

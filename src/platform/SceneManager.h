@@ -11,6 +11,8 @@
 
 namespace spindrop {
 
+class GameObject;
+
 // Scenes by build index and name. A load takes effect at the end of the frame:
 // every object not kept across loads goes, the builder makes the new scene and
 // its components start afresh.
@@ -35,6 +37,11 @@ class SceneManager {
   void RequestLoad(int buildIndex) { pending_ = buildIndex; }
   // End of frame: carries out a requested load.
   void ApplyPendingLoad();
+  // Engine shutdown: removes every object of both scenes with its OnDisable
+  // and OnDestroy calls.
+  void UnloadAll();
+  // Moves a root object into the persistent scene.
+  void KeepOnLoad(GameObject& root);
 
   // Static access, as game code uses it.
   static void LoadScene(int buildIndex);
@@ -47,6 +54,10 @@ class SceneManager {
     std::string name;
     Builder builder;
   };
+  // Throws std::out_of_range for an index no scene has.
+  const Entry& EntryAt(int buildIndex) const;
+  void UnloadActive();
+
   std::vector<Entry> entries_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;

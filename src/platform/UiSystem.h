@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/Vec2.h"
 
 namespace spindrop {
@@ -16,6 +17,11 @@ class UiSystem {
   Button* Tap(Vec2 canvasPoint);
   // Draws every active image and label of the scenes, in hierarchy order.
   void Draw(RenderBackend& backend);
+
+ private:
+  static Component::DrawKind KindOf(const Component& component);
+  template <class F>
+  static void Walk(GameObject& object, F& visit);
 };
 
 }  // namespace spindrop

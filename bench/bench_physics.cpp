@@ -1,0 +1,104 @@
+// One physics step of a busy field: 300 trigger colliders, of which 50 move by
+// their placement every step (as targets and weapons do) and 250 stand still
+// (stars, obstacles, zones), with the moving ones crossing the still ones.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/Collider2D.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SceneManager.h"
+
+namespace spindrop {
+namespace {
+
+constexpr int kStill = 250;
+constexpr int kMoving = 50;
+constexpr std::uint16_t kStillCategory = 0x0001;
+constexpr std::uint16_t kMovingCategory = 0x0002;
+
+class EnterCounter : public ComponentOf<EnterCounter> {
+ public:
+  void OnTriggerEnter2D(Collider2D&) override { ++*enters; }
+  long* enters = nullptr;
+};
+
+EngineSettings BenchSettings() {
+  EngineSettings settings;
+  settings.memoryPrefs = true;
+  return settings;
+}
+
+class BusyField {
+ public:
+  // Moving colliders meet each other too unless filtered, as targets must not.
+  explicit BusyField(bool filtered) {
+    engine_.scenes().Register(0, "Bench", [](Scene&) {});
+    engine_.scenes().LoadNow(0);
+    Scene& scene = engine_.scenes().active();
+    for (int i = 0; i < kStill; ++i) {
+      GameObject& still = scene.CreateObject("Still");
+      still.transform().SetPosition({-500.0f + 100.0f * (i % 10), -900.0f + 72.0f * (i / 10)});
+      auto& box = still.AddComponent<BoxCollider2D>();
+      box.size = {60.0f, 60.0f};
+      box.isTrigger = true;
+      box.categoryBits = kStillCategory;
+      box.maskBits = kMovingCategory;
+      still.AddComponent<EnterCounter>().enters = &enters;
+    }
+    for (int i = 0; i < kMoving; ++i) {
+      GameObject& moving = scene.CreateObject("Moving");
+      moving.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
+      auto& circle = moving.AddComponent<CircleCollider2D>();
+      circle.radius = 40.0f;
+      circle.isTrigger = true;
+      circle.categoryBits = kMovingCategory;
+      circle.maskBits = filtered ? kStillCategory : 0xFFFF;
+      moving.AddComponent<EnterCounter>().enters = &enters;
+      moving_.push_back(&moving);
+    }
+    Advance();
+    engine_.physics().Step(0.02f);
+  }
+
+  // Each moving collider runs round its own circle, 8 units a step.
+  void Advance() {
+    ++step_;
+    for (int i = 0; i < kMoving; ++i) {
+      const float angle = 0.02f * static_cast<float>(step_) + 0.7f * static_cast<float>(i);
+      const Vec2 centre{-400.0f + 80.0f * (i % 10), -700.0f + 300.0f * (i / 10)};
+      moving_[i]->transform().SetPosition(centre + Vec2{std::cos(angle), std::sin(angle)} * 400.0f);
+      moving_[i]->transform().SetLocalRotation(angle * 57.3f);
+    }
+  }
+
+  PhysicsWorld& world() { return engine_.physics(); }
+  long enters = 0;
+
+ private:
+  Engine engine_{BenchSettings()};
+  std::vector<GameObject*> moving_;
+  int step_ = 0;
+};
+
+void StepBusyField(benchmark::State& state) {
+  BusyField field(state.range(0) != 0);
+  for (auto _ : state) {
+    field.Advance();
+    field.world().Step(0.02f);
+  }
+  state.counters["enters/step"] =
+      benchmark::Counter(static_cast<double>(field.enters), benchmark::Counter::kAvgIterations);
+  state.counters["colliders"] = field.world().colliderCount();
+}
+BENCHMARK(StepBusyField)->ArgName("filtered")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace spindrop
+
+BENCHMARK_MAIN();

@@ -1,0 +1,104 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "app/ScriptDriver.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/RunCounters.h"
+#include "platform/SceneManager.h"
+
+namespace spindrop {
+
+namespace {
+
+EngineSettings SettingsFor(const LaunchOptions& options) {
+  EngineSettings settings;
+  settings.seed = options.seed;
+  settings.dataDir = options.dataDir;
+  settings.memoryPrefs = options.memoryPrefs;
+  settings.network = options.network;
+  return settings;
+}
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(LaunchOptions options, std::ostream& out, std::ostream& err,
+                               SceneSetup setup)
+    : options_(std::move(options)),
+      out_(out),
+      err_(err),
+      setup_(std::move(setup)),
+      engine_(std::make_unique<Engine>(SettingsFor(options_))) {
+  stats_.seed = options_.seed;
+}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+int HeadlessRunner::Run() {
+  const auto started = std::chrono::steady_clock::now();
+  RunCounters::Reset();
+  if (setup_)
+    setup_(engine_->scenes());
+  else
+    RegisterScenes(engine_->scenes(), options_.sceneList, options_.sceneOptions);
+  engine_->scenes().LoadNow(0);
+
+  auto outcome = ScriptDriver::Outcome::Ended;
+  if (!options_.scriptPath.empty()) {
+    ScriptDriver driver(
+        *engine_, [this] { StepFrame(); }, out_, ScreenshotFolder(options_.screenshotDir));
+    outcome = driver.RunFile(options_.scriptPath, err_);
+  }
+  if (outcome == ScriptDriver::Outcome::Failed) return 1;
+  // A script is the whole run unless a limit was asked for as well.
+  if (outcome == ScriptDriver::Outcome::Ended && (options_.scriptPath.empty() || HasLimit()))
+    RunToLimit();
+
+  stats_.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return Finish() ? 0 : 1;
+}
+
+void HeadlessRunner::StepFrame() {
+  if (options_.autoplay) autoplayer_.BeforeFrame();
+  engine_->StepFixed();
+  ++stats_.frames;
+  stats_.simulatedSeconds += engine_->clock().unscaledDeltaTime;
+}
+
+void HeadlessRunner::RunToLimit() {
+  if (options_.frames) {
+    while (stats_.frames < *options_.frames) StepFrame();
+    return;
+  }
+  // The margin absorbs the rounding of summed float steps.
+  const double seconds = options_.seconds.value_or(LaunchOptions::kDefaultSeconds) - 1e-6;
+  while (stats_.simulatedSeconds < seconds) StepFrame();
+}
+
+bool HeadlessRunner::Finish() {
+  SceneManager& scenes = engine_->scenes();
+  stats_.scene = scenes.HasActive() ? scenes.active().name() : "";
+  if (!options_.quiet) out_ << RunReport::Summary(stats_);
+
+  bool written = true;
+  if (!options_.screenshotDir.empty()) {
+    try {
+      ScreenshotFolder(options_.screenshotDir).Save(engine_->renderer(), kFinalScreenshot);
+    } catch (const std::exception& error) {
+      err_ << "spindrop: " << error.what() << "\n";
+      written = false;
+    }
+  }
+  if (!options_.reportPath.empty() &&
+      !Files::WriteAll(options_.reportPath,
+                       RunReport::Json(stats_, engine_->prefs()).dump(2) + "\n")) {
+    err_ << "spindrop: cannot write the report " << options_.reportPath << "\n";
+    written = false;
+  }
+  return written;
+}
+
+}  // namespace spindrop

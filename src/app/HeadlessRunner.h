@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "app/Autoplayer.h"
+#include "app/LaunchOptions.h"
+#include "app/RunReport.h"
+
+namespace spindrop {
+
+class Engine;
+class SceneManager;
+
+// One run without a window: the engine steps fixed frames as fast as the
+// machine allows, driven by the script and the autoplayer, until the script
+// quits or the frame or time limit is reached.
+class HeadlessRunner {
+ public:
+  // Registers the run's scenes; by default the scene list the options name.
+  using SceneSetup = std::function<void(SceneManager&)>;
+
+  // Makes the engine; throws std::exception when it cannot start (a
+  // preference database that cannot be opened).
+  HeadlessRunner(LaunchOptions options, std::ostream& out, std::ostream& err,
+                 SceneSetup setup = {});
+  ~HeadlessRunner();
+
+  // Plays the run through and returns the exit code: 0, or 1 after a bad
+  // script line or a report or screenshot that could not be written.
+  int Run();
+  // One frame of the fixed step, with the autoplayer's turn before it.
+  void StepFrame();
+
+  Engine& engine() { return *engine_; }
+  const RunStats& stats() const { return stats_; }
+
+  // The picture saved at the end of a run with --screenshot.
+  static constexpr const char* kFinalScreenshot = "final.png";
+
+ private:
+  bool HasLimit() const { return options_.frames || options_.seconds; }
+  void RunToLimit();
+  // Summary, screenshot and report; false when one could not be written.
+  bool Finish();
+
+  LaunchOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  SceneSetup setup_;
+  std::unique_ptr<Engine> engine_;
+  Autoplayer autoplayer_;
+  RunStats stats_;
+};
+
+}  // namespace spindrop

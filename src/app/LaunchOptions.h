@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Application.h"
+#include "scenes/SceneCatalog.h"
+
+namespace spindrop {
+
+// What the command line asked for.
+struct LaunchOptions {
+  bool headless = false;
+  std::uint32_t seed = 1;
+  std::string dataDir;
+  // Run limits in simulated time; without either a headless run lasts kDefaultSeconds.
+  std::optional<double> seconds;
+  std::optional<std::int64_t> frames;
+  bool autoplay = false;
+  std::string scriptPath;
+  std::string screenshotDir;
+  std::string reportPath;
+  SceneList sceneList = SceneList::Game;
+  SceneOptions sceneOptions;
+  std::optional<NetworkReachability> network;
+  bool quiet = false;
+  // Keeps preferences in memory (tests only, no flag).
+  bool memoryPrefs = false;
+
+  static constexpr double kDefaultSeconds = 60.0;
+};
+
+// The outcome of reading the command line: options to run with, or a code to
+// stop with and the text to print (the help, or one line naming the bad flag).
+struct CommandLine {
+  std::optional<LaunchOptions> options;
+  int exitCode = 0;
+  std::string output;
+
+  static CommandLine Parse(int argc, const char* const argv[]);
+};
+
+}  // namespace spindrop

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "app/ScreenshotFolder.h"
+
+namespace spindrop {
+
+class Engine;
+class GameObject;
+
+// Drives the game from a script as a person would, one command a line:
+//   frames N | wait SECONDS | tap [X Y] | key space|escape|return | click PATH
+//   call Component.Operation [args] | prefs set KEY int|text VALUE | prefs get KEY
+//   prefs delete KEY | print PATH | expect PATH == VALUE | screenshot FILE | quit
+// Blank lines and lines starting with '#' are skipped.
+class ScriptDriver {
+ public:
+  enum class Outcome { Ended, Quit, Failed };
+
+  // stepFrame runs one frame of the run (with its autoplay turn); printed
+  // values go to out.
+  ScriptDriver(Engine& engine, std::function<void()> stepFrame, std::ostream& out,
+               ScreenshotFolder screenshots);
+
+  // Runs the file to its end or to quit. The first bad line stops it with one
+  // line "script FILE:LINE: message" on err.
+  Outcome RunFile(const std::string& path, std::ostream& err);
+  // Runs one line; throws std::exception with the message on a bad one.
+  // Returns false on quit.
+  bool RunLine(std::string_view line);
+
+ private:
+  void Frames(std::string_view args);
+  void Wait(std::string_view args);
+  void Tap(std::string_view args);
+  void Key(std::string_view args);
+  void Click(std::string_view args);
+  void Call(std::string_view args);
+  void Prefs(std::string_view args);
+  void Print(std::string_view args);
+  void Expect(std::string_view args);
+  void Screenshot(std::string_view args);
+
+  GameObject& FindObject(std::string_view path) const;
+  // What print shows for an object: its label's text, else its active state.
+  std::string Shown(std::string_view path) const;
+
+  Engine& engine_;
+  std::function<void()> stepFrame_;
+  std::ostream& out_;
+  ScreenshotFolder screenshots_;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,279 @@
+#include "app/ThrowPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "gameflow/GameControl.h"
+#include "platform/Application.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Time.h"
+#include "targets/Enemy.h"
+#include "targets/MovingEnemy.h"
+#include "weapons/Weapon.h"
+#include "weapons/WeaponManager.h"
+
+namespace spindrop {
+
+namespace {
+
+constexpr float kDegrees = 180.0f / 3.14159265358979f;
+constexpr int kMaxFlightFrames = 60;
+// The engine's slack when it counts physics steps into a frame.
+constexpr double kStepSlack = 1e-6;
+// Room kept beside every obstacle and stuck weapon, in units and degrees.
+constexpr float kClearanceUnits = 3.0f;
+constexpr float kClearanceDegrees = 2.0f;
+// A weapon slower than this is not flying any more (its push ended with play).
+constexpr float kFlyingSpeed = 50.0f;
+constexpr float kMaxOffsetShare = 0.4f;
+
+float FrameStep() { return 1.0f / static_cast<float>(std::max(1, Application::targetFrameRate())); }
+
+Enemy* AimedEnemy(const WeaponManager& launcher) {
+  if (!launcher.target_) return nullptr;
+  auto* moving = launcher.target_->GetComponent<MovingEnemy>();
+  if (!moving || !moving->mainEnemy_) return nullptr;
+  return moving->mainEnemy_->GetComponent<Enemy>();
+}
+
+float RimRadius(const Enemy& target) {
+  float radius = 0.0f;
+  for (auto* circle : target.gameObject().GetComponents<CircleCollider2D>())
+    radius = std::max(radius, circle->radius);
+  return radius * target.transform().lossyScale();
+}
+
+float TipHeight(const GameObject& weapon) {
+  float top = 0.0f;
+  if (auto* blade = weapon.GetComponent<PolygonCollider2D>())
+    for (Vec2 point : blade->points) top = std::max(top, point.y);
+  return weapon.transform().position().y + top * weapon.transform().lossyScale();
+}
+
+bool AnyWeaponFlying() {
+  for (const Weapon* weapon : FindObjectsOfType<Weapon>()) {
+    if (!weapon->_move || weapon->_isConnect || weapon->_isLose || !weapon->_physicsBody) continue;
+    if (weapon->_physicsBody->velocity().y > kFlyingSpeed) return true;
+  }
+  return false;
+}
+
+// The parts of a weapon along its axis, as distances from the body's centre
+// once it is stuck (the tip points at the centre): the blade and the handle
+// (its obstacle part), with their half widths.
+struct WeaponSpan {
+  float bladeNear, bladeFar, handleNear, handleFar;
+  float bladeHalfWidth, handleHalfWidth;
+};
+
+// The spans of a weapon whose centre lies `centre` units from the body's centre.
+WeaponSpan SpanOf(const GameObject& weapon, float centre) {
+  WeaponSpan span{centre, centre, centre, centre, 0.0f, 0.0f};
+  const float scale = weapon.transform().lossyScale();
+  if (auto* blade = weapon.GetComponent<PolygonCollider2D>()) {
+    float low = 0.0f, high = 0.0f;
+    for (Vec2 point : blade->points) {
+      low = std::min(low, point.y);
+      high = std::max(high, point.y);
+      span.bladeHalfWidth = std::max(span.bladeHalfWidth, std::abs(point.x) * scale);
+    }
+    span.bladeNear = centre - high * scale;
+    span.bladeFar = centre - low * scale;
+  }
+  const Weapon* component = weapon.GetComponent<Weapon>();
+  const GameObject* handle = component ? component->weaponObstacle.get() : nullptr;
+  const BoxCollider2D* box = handle ? handle->GetComponent<BoxCollider2D>() : nullptr;
+  if (box) {
+    const float middle = handle->transform().localPosition().y * scale;
+    span.handleNear = centre - middle - box->size.y * 0.5f * scale;
+    span.handleFar = centre - middle + box->size.y * 0.5f * scale;
+    span.handleHalfWidth = box->size.x * 0.5f * scale;
+  }
+  return span;
+}
+
+// Something on the body that the weapon must pass clear of: its direction
+// from the centre in the body's own frame, and the half angle it blocks.
+struct Blocker {
+  float angle;
+  float halfAngle;
+};
+
+// Two parts side by side along rays from the centre touch where the rays are
+// closest within both, at the nearest shared distance from the centre.
+std::optional<Blocker> BlockerAt(float angle, float near, float far, float lateral) {
+  if (near > far) return std::nullopt;
+  const float ratio = std::min(1.0f, (lateral + kClearanceUnits) / std::max(near, 1.0f));
+  return Blocker{angle, std::asin(ratio) * kDegrees + kClearanceDegrees};
+}
+
+float LocalAngle(const Enemy& target, Vec2 world) {
+  const Vec2 local = target.transform().InverseTransformPoint(world);
+  return std::atan2(local.y, local.x) * kDegrees;
+}
+
+// `thrown` is where the new weapon will sit once stuck.
+std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
+  std::vector<Blocker> blockers;
+  const auto add = [&blockers](std::optional<Blocker> blocker) {
+    if (blocker) blockers.push_back(*blocker);
+  };
+  const Vec2 centre = target.transform().position();
+  const float scale = target.transform().lossyScale();
+  for (const Ref<GameObject>& obstacle : target.obstacles) {
+    if (!obstacle || !obstacle->activeInHierarchy()) continue;
+    const auto* box = obstacle->GetComponent<BoxCollider2D>();
+    if (!box) continue;
+    const Vec2 at = obstacle->transform().position();
+    const float distance = (at - centre).Length();
+    const float half = box->size.y * 0.5f * scale;
+    // The flying blade sweeps every distance beyond where its tip will stop.
+    add(BlockerAt(LocalAngle(target, at), std::max(thrown.bladeNear, distance - half),
+                  distance + half,
+                  box->size.x * 0.5f * scale + thrown.bladeHalfWidth));
+  }
+  if (!target.weaponsIn) return blockers;
+  for (int i = 0; i < target.weaponsIn->transform().childCount(); ++i) {
+    const GameObject& stuck = target.weaponsIn->transform().GetChild(i)->gameObject();
+    if (!stuck.activeInHierarchy() || !stuck.GetComponent<Weapon>()) continue;
+    const Vec2 at = stuck.transform().position();
+    const float angle = LocalAngle(target, at);
+    const WeaponSpan old = SpanOf(stuck, (at - centre).Length());
+    // The flying blade against the stuck handle; the new handle, once shown,
+    // against the stuck blade (which would fail then).
+    add(BlockerAt(angle, std::max(thrown.bladeNear, old.handleNear), old.handleFar,
+                  old.handleHalfWidth + thrown.bladeHalfWidth));
+    add(BlockerAt(angle, std::max(thrown.handleNear, old.bladeNear),
+                  std::min(thrown.handleFar, old.bladeFar),
+                  thrown.handleHalfWidth + old.bladeHalfWidth));
+  }
+  return blockers;
+}
+
+// The angular distance from an angle to the arc from low to high (degrees).
+float DistanceToArc(float angle, float low, float high) {
+  const float width = high - low;
+  if (width >= 360.0f) return -1.0f;
+  float offset = std::fmod(angle - low, 360.0f);
+  if (offset < 0.0f) offset += 360.0f;
+  if (offset <= width) return -1.0f;
+  return std::min(offset - width, 360.0f - offset);
+}
+
+}  // namespace
+
+void ThrowPlanner::Observe() {
+  std::erase_if(tracks_, [](const Track& track) { return !track.enemy; });
+  // A change is seen one frame after it was made.
+  const double seenAt = Time::time() - FrameStep();
+  for (Enemy* enemy : FindObjectsOfType<Enemy>()) {
+    auto it = std::find_if(tracks_.begin(), tracks_.end(),
+                           [enemy](const Track& track) { return track.enemy == enemy; });
+    if (it == tracks_.end()) {
+      tracks_.push_back({Ref<Enemy>(enemy), enemy->RotateSpeed(), -1.0});
+    } else if (it->speed != enemy->RotateSpeed()) {
+      it->speed = enemy->RotateSpeed();
+      it->lastChange = seenAt;
+    }
+  }
+}
+
+const ThrowPlanner::Track* ThrowPlanner::TrackOf(const Enemy& target) const {
+  for (const Track& track : tracks_)
+    if (track.enemy == &target) return &track;
+  return nullptr;
+}
+
+ThrowPlanner::TurnRange ThrowPlanner::PossibleTurn(const Enemy& target, float seconds) const {
+  using Mode = Enemy_Setup::Mode;
+  const float speed = target.RotateSpeed();
+  if (target.Mode() == Mode::Universal) return {0.0f, 0.0f};
+  const Track* track = TrackOf(target);
+  const bool noChangeDue = track && track->lastChange >= 0.0 &&
+                           Time::time() + seconds < track->lastChange + target._minTimeToSwitch;
+  if (target.Mode() == Mode::Default || noChangeDue) return {speed * seconds, speed * seconds};
+
+  // At most one change falls within a flight: the turn lies between what the
+  // present speed and what any next speed would give.
+  std::vector<float> speeds = {speed};
+  const float sign = speed > 0.0f ? 1.0f : -1.0f;
+  switch (target.Mode()) {
+    case Mode::SpeedChanging:
+      speeds = {speed, sign * target._minRotateSpeed, sign * target._maxRotateSpeed};
+      break;
+    case Mode::RotateChanging: speeds = {speed, -speed}; break;
+    case Mode::Breaker: speeds = {speed, 0.0f, target.beginSpeed}; break;
+    default: break;
+  }
+  const auto [low, high] = std::minmax_element(speeds.begin(), speeds.end());
+  return {*low * seconds, *high * seconds};
+}
+
+std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher, const Enemy& target) {
+  const GameObject& weaponObject = *launcher._weaponInScene;
+  const Weapon* weapon = weaponObject.GetComponent<Weapon>();
+  const Rigidbody2D* body = weaponObject.GetComponent<Rigidbody2D>();
+  if (!weapon || !body || !(body->mass > 0.0f)) return std::nullopt;
+  const auto* moving = target.transform().parent()->gameObject().GetComponent<MovingEnemy>();
+  const float sink = moving ? moving->moveXSpeed_ : 0.0f;
+  const float rimAtStart = target.transform().position().y - RimRadius(target);
+
+  const Clock& clock = Engine::Current().clock();
+  const float frame = FrameStep();
+  const float step = Time::fixedDeltaTime();
+  // The tap schedules the throw in the coming frame; it runs in the first frame
+  // whose time has reached the delay, and each push acts in the next frame's
+  // first physics step.
+  const int release = static_cast<int>(std::ceil(launcher.attackTime / frame - 1e-4f));
+  double fixedTime = clock.fixedTime;
+  float tip = TipHeight(weaponObject), velocity = 0.0f, push = 0.0f;
+  for (int k = 0; k < kMaxFlightFrames; ++k) {
+    const double frameTime = clock.time + (k + 1) * static_cast<double>(frame);
+    const float rim = rimAtStart - sink * frame * static_cast<float>(k);
+    for (bool first = true; fixedTime + step <= frameTime + kStepSlack; first = false) {
+      if (first) velocity += push / body->mass * step;
+      tip += velocity * step;
+      fixedTime += step;
+      if (tip >= rim) return Impact{k, tip - rim};
+    }
+    push = 0.0f;
+    if (k == release) push = weapon->speed * step;
+    if (k > release) push = launcher.speed * step;
+  }
+  return std::nullopt;
+}
+
+bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher) const {
+  if (!launcher._weaponInScene || launcher.IsInvoking("Attack")) return false;
+  if (!launcher.gameControl_ || !launcher.gameControl_->CanPlay()) return false;
+  const Enemy* target = AimedEnemy(launcher);
+  if (!target || !target->IsAvailable_() || !target->collider_1 || !target->collider_1->enabled())
+    return false;
+  // The weapon flies up at the launcher's X; a launcher a little off the
+  // centre (the view shakes while it slides) meets the rim beside its lowest point.
+  const float offset = launcher.transform().position().x - target->transform().position().x;
+  const float rim = RimRadius(*target);
+  if (std::abs(offset) > rim * kMaxOffsetShare) return false;
+  if (AnyWeaponFlying()) return false;
+
+  const std::optional<Impact> impact = ImpactFrame(launcher, *target);
+  if (!impact) return false;
+  // The body turns once in each frame before the one whose physics meets it.
+  const TurnRange turn = PossibleTurn(*target, static_cast<float>(impact->frame) * FrameStep());
+  const float rotation = target->transform().rotation();
+  // Seen from the body, the weapon meets the rim at its lowest point, or beside it.
+  const float meet = -90.0f + std::asin(offset / rim) * kDegrees - rotation;
+  const float low = meet - turn.high;
+  const float high = meet - turn.low;
+  const GameObject& weapon = *launcher._weaponInScene;
+  const float tipToCentre = TipHeight(weapon) - weapon.transform().position().y;
+  const WeaponSpan thrown = SpanOf(weapon, rim - impact->depth + tipToCentre);
+  for (const Blocker& blocker : BlockersOn(*target, thrown))
+    if (DistanceToArc(blocker.angle, low, high) <= blocker.halfAngle) return false;
+  return true;
+}
+
+}  // namespace spindrop

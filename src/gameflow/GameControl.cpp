@@ -1,0 +1,548 @@
+#include "gameflow/GameControl.h"
+
+#include <cstdio>
+
+#include "gameflow/GameData.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/RunCounters.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "targets/EnemySpawner.h"
+#include "weapons/WeaponManager.h"
+
+namespace spindrop {
+
+namespace {
+
+// Keys written as literals where they are used.
+constexpr const char* kTotalKeys = "TotalKeys";
+constexpr const char* kTotalEnemyDestroyed = "TotalEnemyDestroyed";
+constexpr const char* kTotalBossDestroyed = "TotalBossDestroyed";
+constexpr const char* kCheckPointHits = "CheckPointHits";
+
+constexpr int kTargetFrameRate = 30;
+constexpr float kInternetCheckSeconds = 20.0f;
+constexpr float kLoadingWindowSeconds = 1.0f;
+constexpr float kPlayNowDelaySeconds = 3.0f;
+constexpr int kBossTextFlashes = 4;
+constexpr float kBossTextScale = 2.0f;
+constexpr float kBossTextScaleSeconds = 0.5f;
+constexpr float kBossTextHoldSeconds = 0.25f;
+constexpr float kShakeSeconds = 0.2f;
+constexpr float kShakeStrength = 20.0f;
+constexpr int kShakeVibrato = 100;
+constexpr float kShakeRandomness = 90.0f;
+constexpr float kSpawnTimeStepPerLevel = 0.1f;
+constexpr int kTaskCount = 10;
+constexpr const char* kAndroidStoreURL =
+    "https://play.google.com/store/apps/details?id=com.spindrop.game";
+
+bool IsShown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// Labels the scene leaves empty are skipped.
+void ShowNumber(const Ref<Text>& label, int value) {
+  if (label) label->text = std::to_string(value);
+}
+
+// "number01" ... "number10": the value names of the task numbers.
+std::string TaskNumberName(int number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "number%02d", number);
+  return name;
+}
+
+// The step of the destroyed-target count at which the boss comes, by level.
+// Level 15 keeps whatever target was in force.
+int LevelTargetFor(int level, int current) {
+  if (level < 2) return 10;
+  if (level <= 5) return 20;
+  if (level == 6) return 25;
+  if (level <= 10) return 35;
+  if (level == 15) return current;
+  return 45;
+}
+
+// A target of 0 never matches.
+bool IsNonZeroMultiple(int count, int step) { return count != 0 && step != 0 && count % step == 0; }
+
+}  // namespace
+
+const GameData& GameControl::Data() const { return game_Data ? *game_Data : GameData::Shared(); }
+
+bool GameControl::IsBossTime() const { return enemySpawner_ && enemySpawner_->IsBossTime_(); }
+
+bool GameControl::BlockingPanelShown() const {
+  return IsShown(_losePanel) || IsShown(_pausePanel) || IsShown(afterBossScoreWindow_);
+}
+
+// The sweep zone clears what it touches, then restarts spawning and hides itself.
+void GameControl::StartSweep() {
+  if (!enemyScneCleanerTriggerCollider_) return;
+  enemyScneCleanerTriggerCollider_->SetEnabled(true);
+  enemyScneCleanerTriggerCollider_->gameObject().SetActive(true);
+}
+
+void GameControl::PlayOnMusicChannel(const std::string& clip) {
+  if (!_soundManager || !_soundManager->musicSound) return;
+  _soundManager->musicSound->clip = clip;
+  _soundManager->musicSound->Play();
+}
+
+void GameControl::Awake() {
+  _weaponManager = FindObjectOfType<WeaponManager>();
+  _soundManager = FindObjectOfType<spindrop::SoundManager>();
+  enemySpawner_ = FindObjectOfType<EnemySpawner>();
+}
+
+void GameControl::Start() {
+  Application::SetTargetFrameRate(kTargetFrameRate);
+  Application::SetVSyncCount(0);
+  StartCoroutine(CheckInternet());
+  const int buildIndex = SceneManager::GetActiveScene().buildIndex();
+  if (buildIndex != 0) {
+    if (buildIndex == 1) StartCoroutine(StartLoading());
+    return;
+  }
+  UpdateUI();
+  if (isDemo_) {
+    SetShown(_mainMenuElements, false);
+    GetStart(true);
+    currentLevelValue_ = 0;
+  }
+}
+
+void GameControl::Update() {
+  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_) _canPlay = true;
+}
+
+void GameControl::DeclareOperations(OperationList& ops) const {
+  ops.Add("GetStart", &GameControl::GetStart);
+  ops.Add("GetDemoStart", &GameControl::GetDemoStart);
+  ops.Add("UpdateUI", &GameControl::UpdateUI);
+  ops.Add("HideUI", &GameControl::HideUI);
+  ops.Add("PauseGame", &GameControl::PauseGame);
+  ops.Add("ShowPausePanel", &GameControl::ShowPausePanel);
+  ops.Add("UnPauseGame", &GameControl::UnPauseGame);
+  ops.Add("Restart", &GameControl::Restart);
+  ops.Add("CheckInternet", &GameControl::CheckInternet);
+  ops.Add("StartLoading", &GameControl::StartLoading);
+  ops.Add("PlayHitSound", &GameControl::PlayHitSound);
+  ops.Add("PlayThrowWeaponSound", &GameControl::PlayThrowWeaponSound);
+  ops.Add("PlayBossPresentationSound", &GameControl::PlayBossPresentationSound);
+  ops.Add("PlayGamePlayMusic", &GameControl::PlayGamePlayMusic);
+  ops.Add("PlayMainMenuMusic", &GameControl::PlayMainMenuMusic);
+  ops.Add("MusicPause", &GameControl::MusicPause);
+  ops.Add("PlayMisstakeHitSound", &GameControl::PlayMisstakeHitSound);
+  ops.Add("PlayNowMusic", &GameControl::PlayNowMusic);
+  ops.Add("PlayLoseSound", &GameControl::PlayLoseSound);
+  ops.Add("Hit", &GameControl::Hit);
+  ops.Add("EnemyDestroyed", &GameControl::EnemyDestroyed);
+  ops.Add("LevelUP", &GameControl::LevelUP);
+  ops.Add("LevelTargetCorrector", &GameControl::LevelTargetCorrector);
+  ops.Add("GetBoss", &GameControl::GetBoss);
+  ops.Add("BossEnterAnimation", &GameControl::BossEnterAnimation);
+  ops.Add("ShakeCamera", &GameControl::ShakeCamera);
+  ops.Add("OpenAfterBossScore", &GameControl::OpenAfterBossScore);
+  ops.Add("AddStarInSession", &GameControl::AddStarInSession);
+  ops.Add("AddStar", &GameControl::AddStar);
+  ops.Add("AddKey", &GameControl::AddKey);
+  ops.Add("UseKeys", &GameControl::UseKeys);
+  ops.Add("UpdateСurrency", &GameControl::UpdateСurrency);
+  ops.Add("CollectReward", &GameControl::CollectReward);
+  ops.Add("DoubleReward", &GameControl::DoubleReward);
+  ops.Add("GetDoubleReward", &GameControl::GetDoubleReward);
+  ops.Add("GameLose", &GameControl::GameLose);
+  ops.Add("ShowLosePanel", &GameControl::ShowLosePanel);
+  ops.Add("CalmContinueGame", &GameControl::CalmContinueGame);
+  ops.Add("WatchContinueRewardVideo", &GameControl::WatchContinueRewardVideo);
+  ops.Add("ClearProgress", &GameControl::ClearProgress);
+  ops.Add("GrandClearProgress", &GameControl::GrandClearProgress);
+  ops.Add("LoadGameScene", &GameControl::LoadGameScene);
+  ops.Add("OpenPlayNowWindow", &GameControl::OpenPlayNowWindow);
+  ops.Add("GetAndroidStoreURL", &GameControl::GetAndroidStoreURL);
+}
+
+// --- Start, pause and the connection watch -------------------------------
+
+void GameControl::GetStart(bool isBegin) {
+  SetShown(_gamePlayElements, true);
+  SetShown(_mainMenuElements, false);
+  PlayGamePlayMusic();
+  if (isBegin) {
+    if (_weaponManager) _weaponManager->SetSelectedWeapon();
+    // The first pass runs on the controller, so stopping the spawner's
+    // routines does not break it.
+    if (enemySpawner_) StartCoroutine(enemySpawner_->EnemySpawn());
+  } else if (IsBossTime()) {
+    enemySpawner_->DestroyBoss();
+    enemySpawner_->StartEnemySpawn();
+  } else {
+    StartSweep();
+  }
+  UnPauseGame();
+  enemyDestroyedCount_ = PlayerPrefs::GetInt(kCheckPointHits);
+  _hitsCollect = checkPointHits_;
+  LevelTargetCorrector();
+  UpdateUI();
+  currentLevelValue_ = PlayerPrefs::GetInt(Data().CurrentGlobalLevel());
+  ShowNumber(_currentLevelValueText, currentLevelValue_);
+  if (PlayerPrefs::HasKey(Data().CurrentGlobalLevel()) && _soundManager)
+    _soundManager->UpdateAudio();
+  ShowNumber(_hitAmountsText, enemyDestroyedCount_);
+}
+
+void GameControl::GetDemoStart() {
+  PlayGamePlayMusic();
+  UnPauseGame();
+}
+
+void GameControl::UpdateUI() {
+  ShowNumber(bestScoreValueText_, PlayerPrefs::GetInt(Data().GetBestHits()));
+  ShowNumber(currentScoreValueText, PlayerPrefs::GetInt(kCheckPointHits));
+  UpdateСurrency();
+}
+
+void GameControl::HideUI() {
+  SetShown(_mainMenuElements, false);
+  SetShown(_gamePlayElements, false);
+}
+
+void GameControl::PauseGame() {
+  _canPlay = false;
+  ShowPausePanel();
+}
+
+void GameControl::ShowPausePanel() {
+  MusicPause();
+  ShowNumber(_resultValue, enemyDestroyedCount_);
+  UpdateUI();
+  SetShown(_pausePanel, true);
+}
+
+void GameControl::UnPauseGame() {
+  _canPlay = true;
+  SetShown(_pausePanel, false);
+  SetShown(_losePanel, false);
+  SetShown(afterBossScoreWindow_, false);
+}
+
+void GameControl::Restart() {
+  SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex());
+}
+
+Routine GameControl::CheckInternet() {
+  co_await WaitForSeconds{kInternetCheckSeconds};
+  const NetworkReachability state = Application::internetReachability();
+  Debug::Log(std::string("INTERNET STATUS: ") + NetworkReachabilityName(state));
+  if (state == NetworkReachability::NotReachable) {
+    _canPlay = false;
+    SetShown(noInternetImage_, true);
+  } else {
+    if (!IsShown(_losePanel) && !IsShown(_pausePanel) && !_demoLosePanel) _canPlay = true;
+    SetShown(noInternetImage_, false);
+  }
+  StartCoroutine(CheckInternet());
+}
+
+Routine GameControl::StartLoading() {
+  SetShown(loadingWindow_, true);
+  co_await WaitForSeconds{kLoadingWindowSeconds};
+  SetShown(loadingWindow_, false);
+}
+
+// --- Sound forwards --------------------------------------------------------
+
+void GameControl::PlayHitSound() {
+  if (_soundManager) _soundManager->PlayHitSound();
+}
+
+void GameControl::PlayThrowWeaponSound() {
+  if (_soundManager) _soundManager->PlayThrowWeaponSound();
+}
+
+void GameControl::PlayBossPresentationSound() {
+  if (_soundManager) _soundManager->PlayBossPresentationSound();
+}
+
+void GameControl::PlayGamePlayMusic() {
+  if (_soundManager) _soundManager->PlayGamePlayMusic();
+}
+
+void GameControl::PlayMainMenuMusic() {
+  if (_soundManager) _soundManager->PlayMainMenuMusic();
+}
+
+void GameControl::MusicPause() {
+  if (_soundManager) _soundManager->MusicPause();
+}
+
+// A failed throw makes no sound of the controller's own.
+void GameControl::PlayMisstakeHitSound() {}
+
+void GameControl::PlayNowMusic() {
+  if (isDemo_) PlayOnMusicChannel(playNowClip_);
+}
+
+void GameControl::PlayLoseSound() {
+  if (isDemo_) PlayOnMusicChannel(failedClip_);
+}
+
+// --- Hits, levels and bosses ---------------------------------------------
+
+void GameControl::Hit() {
+  // Hits on the boss are not counted; the count already includes the target
+  // this hit destroyed, so the boss comes with the very hit that reaches it.
+  if (!IsBossTime() && _canPlay) {
+    ++_hitsCollect;
+    PlayerPrefs::SetInt(Data().GetCurrentHits(), _hitsCollect);
+    PlayerPrefs::SetInt(Data().HitsCounter_(), _hitsCollect);
+    RunCounters::Add("hits");
+    if (!isDemo_ || isPresentationDemoMode_) {
+      if (IsNonZeroMultiple(enemyDestroyedCount_, levelTarget_)) {
+        if (enemySpawner_) enemySpawner_->SetIsBossTime_(true);
+        GetBoss();
+      }
+      if (IsNonZeroMultiple(enemyDestroyedCount_, finishTarget_)) SetShown(comingSoonPanel_, true);
+    }
+  }
+  StartCoroutine(ShakeCamera());
+}
+
+void GameControl::EnemyDestroyed() {
+  ++enemyDestroyedCount_;
+  PlayerPrefs::SetInt(kTotalEnemyDestroyed, PlayerPrefs::GetInt(kTotalEnemyDestroyed) + 1);
+  ShowNumber(_hitAmountsText, enemyDestroyedCount_);
+}
+
+void GameControl::LevelUP(int levelAmount) {
+  currentLevelValue_ += levelAmount;
+  PlayerPrefs::SetInt(Data().CurrentGlobalLevel(), currentLevelValue_);
+  if (enemySpawner_)
+    enemySpawner_->SetSpawnTime_(enemySpawner_->SpawnTime_() + kSpawnTimeStepPerLevel);
+  LevelTargetCorrector();
+}
+
+void GameControl::LevelTargetCorrector() {
+  levelTarget_ = LevelTargetFor(PlayerPrefs::GetInt(Data().CurrentGlobalLevel()), levelTarget_);
+}
+
+void GameControl::GetBoss() {
+  RunCounters::Add("bossesCalled");
+  StartCoroutine(BossEnterAnimation());
+  if (isDemo_ && isPresentationDemoMode_ && _soundManager) _soundManager->PlayDemoEvilLaught();
+}
+
+Routine GameControl::BossEnterAnimation() {
+  if (enemySpawner_) {
+    enemySpawner_->StopAllCoroutines();
+    enemySpawner_->DestroyAllSimpleEnemy();
+  }
+  PlayBossPresentationSound();
+  for (int flash = 0; flash < kBossTextFlashes; ++flash) {
+    if (bossTextObject_) {
+      bossTextObject_->SetActive(true);
+      Tweens::Scale(*bossTextObject_, kBossTextScale, kBossTextScaleSeconds);
+    }
+    co_await WaitForSeconds{kBossTextHoldSeconds};
+    if (bossTextObject_) {
+      Tweens::Scale(*bossTextObject_, 1.0f, kBossTextScaleSeconds);
+      bossTextObject_->SetActive(false);
+    }
+  }
+  if (enemySpawner_) StartCoroutine(enemySpawner_->BossEnemySpawn());
+}
+
+Routine GameControl::ShakeCamera() {
+  if (shakeTarget_)
+    Tweens::ShakePosition(*shakeTarget_, kShakeSeconds, kShakeStrength, kShakeVibrato,
+                          kShakeRandomness, false, true);
+  co_await NextFrame{};
+}
+
+void GameControl::OpenAfterBossScore() {
+  SetShown(afterBossScoreWindow_, true);
+  ShowNumber(starCollectScoreText_, _starCollect);
+  ShowNumber(doubleStarCollectScoreText_, _starCollect * 2);
+}
+
+// --- Stars, keys and rewards ---------------------------------------------
+
+void GameControl::AddStarInSession(int amount) {
+  _starCollect += amount;
+  PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
+  if (_soundManager && _soundManager->gameSound) {
+    _soundManager->gameSound->clip = _soundManager->pickupClip;
+    _soundManager->gameSound->Play();
+  }
+  ShowNumber(_starCountText, _starCollect);
+}
+
+void GameControl::AddStar(int amount) {
+  _totalStarCount = PlayerPrefs::GetInt(Data().GetTotalStars());
+  PlayerPrefs::SetInt(Data().GetTotalStars(), _totalStarCount + amount);
+  Debug::Log("Stars added: " + std::to_string(amount) + ", balance " +
+             std::to_string(PlayerPrefs::GetInt(Data().GetTotalStars())));
+  UpdateUI();
+}
+
+void GameControl::AddKey(int amount) {
+  _totalKeyCountValue = PlayerPrefs::GetInt(kTotalKeys);
+  PlayerPrefs::SetInt(kTotalKeys, _totalKeyCountValue + amount);
+  Debug::Log("Keys added: " + std::to_string(amount) + ", balance " +
+             std::to_string(PlayerPrefs::GetInt(kTotalKeys)));
+  UpdateUI();
+}
+
+void GameControl::UseKeys() {
+  const int keys = PlayerPrefs::GetInt(kTotalKeys);
+  if (keys < 1) return;
+  PlayerPrefs::SetInt(kTotalKeys, keys - 1);
+  // Show the spent key at once rather than at the next refresh.
+  UpdateUI();
+  CalmContinueGame();
+}
+
+void GameControl::UpdateСurrency() {
+  _totalStarCount = PlayerPrefs::GetInt(Data().GetTotalStars());
+  ShowNumber(_totalStarCountText, _totalStarCount);
+  _totalKeyCountValue = PlayerPrefs::GetInt(kTotalKeys);
+  ShowNumber(_totalKeyCounterText, _totalKeyCountValue);
+  ShowNumber(_totalKeysCounterInGame, _totalKeyCountValue);
+}
+
+void GameControl::CollectReward() {
+  PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
+  ShowNumber(_starCountText, _starCollect);
+  if (_soundManager) _soundManager->PlayButtonSound();
+  CalmContinueGame();
+}
+
+void GameControl::DoubleReward() {
+  Debug::Log("DoubleReward: no advertising component in this scene; the window stays open");
+}
+
+void GameControl::GetDoubleReward() {
+  _starCollect *= 2;
+  PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
+  ShowNumber(_starCountText, _starCollect);
+  if (_soundManager) _soundManager->PlayButtonSound();
+  CalmContinueGame();
+}
+
+// --- Losing and continuing -----------------------------------------------
+
+void GameControl::GameLose() {
+  if (PlayerPrefs::GetInt(Data().GetBestHits()) < enemyDestroyedCount_)
+    PlayerPrefs::SetInt(Data().GetBestHits(), enemyDestroyedCount_);
+  _totalStarCount += _starCollect;
+  PlayerPrefs::SetInt(Data().GetTotalStars(), _totalStarCount);
+  UpdateUI();
+  _starCollect = 0;
+  enemyDestroyedCount_ = 0;
+}
+
+void GameControl::ShowLosePanel() {
+  RunCounters::Add("gamesLost");
+  if (!isDemo_ && !isPresentationDemoMode_) {
+    MusicPause();
+    _canPlay = false;
+    ShowNumber(_resultValue, enemyDestroyedCount_);
+    UpdateUI();
+    if (PlayerPrefs::GetInt(Data().GetBestLevel()) < currentLevelValue_) {
+      PlayerPrefs::SetInt(Data().GetBestLevel(), currentLevelValue_);
+      SetShown(_newRecordObject, true);
+    }
+    SetShown(_losePanel, true);
+    SetShown(_continueRewardButton, true);
+    return;
+  }
+  if (enemySpawner_) enemySpawner_->DestroyAllSimpleEnemy();
+  SetShown(_demoLosePanel, true);
+  StartCoroutine(OpenPlayNowWindow());
+  // The lose music that follows plays once.
+  if (_soundManager && _soundManager->musicSound) _soundManager->musicSound->loop = false;
+  _canPlay = false;
+}
+
+void GameControl::CalmContinueGame() {
+  if (IsShown(_losePanel)) RunCounters::Add("continues");
+  if (_weaponManager) _weaponManager->target_ = nullptr;
+  if (enemySpawner_) enemySpawner_->StartEnemySpawn();
+  if (IsBossTime()) {
+    // Lost during the boss: it enters anew with full health.
+    enemySpawner_->DestroyBoss();
+    GetBoss();
+    _canPlay = true;
+    PlayBossPresentationSound();
+  } else {
+    StartSweep();
+    PlayGamePlayMusic();
+  }
+  UnPauseGame();
+}
+
+void GameControl::WatchContinueRewardVideo() {
+  Debug::Log(
+      "WatchContinueRewardVideo: no advertising component in this scene; the lose panel "
+      "stays open");
+}
+
+// --- Progress resets -----------------------------------------------------
+
+void GameControl::ClearProgress() {
+  PlayerPrefs::DeleteKey(Data().CurrentGlobalLevel());
+  for (const std::string& key :
+       {Data().StarCollectInSession(), Data().GetBestLevel(), Data().GetCurrentHits(),
+        Data().GetBestHits(), std::string(kTotalBossDestroyed), std::string(kTotalEnemyDestroyed),
+        Data().HitsCounter_(), std::string(kCheckPointHits)})
+    PlayerPrefs::SetInt(key, 0);
+  ClearTasks();
+  PlayerPrefs::SetInt(Data().SelectedWeaponID(), 0);
+  Restart();
+}
+
+void GameControl::GrandClearProgress() {
+  PlayerPrefs::DeleteKey(Data().CurrentGlobalLevel());
+  for (const std::string& key : {Data().StarCollectInSession(), Data().GetBestLevel(),
+                                 Data().GetCurrentHits(), Data().GetBestHits()})
+    PlayerPrefs::SetInt(key, 0);
+  PlayerPrefs::DeleteKey(Data().GetTotalStars());
+  PlayerPrefs::SetInt(kTotalBossDestroyed, 0);
+  PlayerPrefs::SetInt(kTotalEnemyDestroyed, 0);
+  PlayerPrefs::DeleteKey(kTotalKeys);
+  PlayerPrefs::SetInt(Data().HitsCounter_(), 0);
+  PlayerPrefs::SetInt(kCheckPointHits, 0);
+  PlayerPrefs::SetString(Data().MusicState(), "ON");
+  PlayerPrefs::SetString(Data().SoundState(), "ON");
+  ClearTasks();
+  PlayerPrefs::SetInt(Data().SelectedWeaponID(), 0);
+  Restart();
+}
+
+void GameControl::ClearTasks() {
+  for (int number = 1; number <= kTaskCount; ++number) {
+    PlayerPrefs::SetInt(Data().AchievmentValue() + TaskNumberName(number), 0);
+    PlayerPrefs::SetInt(Data().TaskStatus_() + TaskNumberName(number), 0);
+  }
+}
+
+// --- Scene loading and the demo's end ------------------------------------
+
+void GameControl::LoadGameScene() { SceneManager::LoadScene(Data().MainSceneIndex()); }
+
+Routine GameControl::OpenPlayNowWindow() {
+  co_await WaitForSeconds{kPlayNowDelaySeconds};
+  PlayNowMusic();
+  SetShown(playNowWindow_, true);
+}
+
+void GameControl::GetAndroidStoreURL() { Application::OpenURL(kAndroidStoreURL); }
+
+}  // namespace spindrop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace spindrop {
+
+class MiniEnemySpawner;
+class WeaponController;
+
+// The player's side of the mini shooter: keeps the spawner's first target on
+// the oldest one alive, and a tap or space lines the waiting weapon up under
+// it and sends it straight up at a steady speed. Escape leaves the field.
+class MiniShooterControls : public ComponentOf<MiniShooterControls> {
+ public:
+  Ref<MiniEnemySpawner> spawner;
+  Ref<WeaponController> weapons;
+  float weaponSpeed = 2400.0f;  // canvas units per second
+
+  bool IsFiring() const { return firing_; }
+
+  void Update() override;
+  void DeclareOperations(OperationList& ops) const override;
+
+  void Fire();
+  void Leave();
+
+ private:
+  Routine LaunchWeapon(Ref<GameObject> weapon);
+
+  bool firing_ = false;
+};
+
+}  // namespace spindrop

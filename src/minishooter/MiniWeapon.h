@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace spindrop {
+
+class MiniEnemySpawner;
+
+// A mini shooter weapon: lines up under the first target and is removed by
+// what it collides with.
+class MiniWeapon : public ComponentOf<MiniWeapon> {
+ public:
+  float MoveReactionTime_() const { return moveReactionTime_; }
+  void SetMoveReactionTime_(float seconds) { moveReactionTime_ = seconds; }
+  float targetXPosition() const { return targetXPosition_; }
+
+  void Awake() override;
+  void Update() override;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void DeclareOperations(OperationList& ops) const override;
+
+  void Move();
+  Routine MoveAnimation();
+  void Attack() {}
+
+ private:
+  Transform* transform_ = nullptr;
+  Ref<MiniEnemySpawner> miniEnemySpawner_;
+  float targetXPosition_ = 0.0f;
+  float moveReactionTime_ = 0.15f;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,144 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/Application.h"
+#include "platform/AudioBackend.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/InvokeScheduler.h"
+#include "platform/Lifecycle.h"
+#include "platform/Log.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Random.h"
+#include "platform/RenderBackend.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/SqlitePrefStore.h"
+#include "platform/TweenManager.h"
+#include "platform/UiSystem.h"
+
+namespace spindrop {
+
+namespace {
+
+Engine* current = nullptr;
+
+// Slack for the sums of float steps, far below one physics step.
+constexpr double kTimeSlack = 1e-6;
+constexpr int kDefaultFrameRate = 30;
+
+std::unique_ptr<PrefStore> MakePrefStore(EngineSettings& settings) {
+  if (settings.memoryPrefs) return std::make_unique<MemoryPrefStore>();
+  if (settings.dataDir.empty()) settings.dataDir = DefaultDataFolder();
+  std::error_code error;
+  std::filesystem::create_directories(settings.dataDir, error);
+  if (error) Debug::LogError("Cannot make the data folder " + settings.dataDir + ": " + error.message());
+  return std::make_unique<SqlitePrefStore>(Files::Combine(settings.dataDir, "prefs.db"));
+}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), previous_(current) {
+  current = this;
+  try {
+    lifecycle_ = std::make_unique<Lifecycle>();
+    random_ = std::make_unique<RandomSource>(settings_.seed);
+    prefs_ = MakePrefStore(settings_);
+    app_ = std::make_unique<AppServices>(settings_.network);
+    input_ = std::make_unique<InputState>();
+    routines_ = std::make_unique<RoutineScheduler>(clock_);
+    invokes_ = std::make_unique<InvokeScheduler>(clock_);
+    tweens_ = std::make_unique<TweenManager>(clock_);
+    physics_ = std::make_unique<PhysicsWorld>();
+    renderer_ = std::make_unique<NullRenderBackend>();
+    audio_ = std::make_unique<NullAudioBackend>();
+    ui_ = std::make_unique<UiSystem>();
+    scenes_ = std::make_unique<SceneManager>();
+  } catch (...) {
+    current = previous_;
+    throw;
+  }
+}
+
+Engine::~Engine() {
+  // Everything goes while the subsystems its hooks use are still there.
+  try {
+    scenes_->UnloadAll();
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("Shutting down: ") + e.what());
+  }
+  routines_->Clear();
+  scenes_.reset();
+  tweens_->Clear();
+  invokes_->Clear();
+  current = previous_;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::SetRenderBackend(std::unique_ptr<RenderBackend> backend) {
+  renderer_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+}
+
+void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  audio_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
+
+void Engine::SetPrefStore(std::unique_ptr<PrefStore> store) {
+  if (!store) throw std::invalid_argument("SetPrefStore: a store is needed");
+  prefs_ = std::move(store);
+}
+
+void Engine::Step(float unscaledDelta) {
+  const float delta = unscaledDelta > 0.0f ? std::min(unscaledDelta, clock_.maximumDeltaTime) : 0.0f;
+  clock_.BeginFrame(delta);
+  input_->BeginFrame();
+  const std::vector<Vec2> taps = input_->taps();
+  for (Vec2 tap : taps) ui_->Tap(tap);
+
+  lifecycle_->RunPendingStarts();
+  while (clock_.fixedTime + Clock::kFixedDeltaTime <= clock_.time + kTimeSlack) {
+    lifecycle_->RunFixedUpdate();
+    physics_->Step(Clock::kFixedDeltaTime);
+    clock_.fixedTime += Clock::kFixedDeltaTime;
+  }
+  lifecycle_->RunPendingStarts();
+  lifecycle_->RunUpdate();
+  routines_->ResumeAll();
+  invokes_->RunDue();
+  tweens_->Advance();
+  ui_->Draw(*renderer_);
+  audio_->Update();
+
+  lifecycle_->ApplyDestroys();
+  scenes_->ApplyPendingLoad();
+}
+
+void Engine::StepFixed() {
+  const int fps = app_->targetFrameRate > 0 ? app_->targetFrameRate : kDefaultFrameRate;
+  Step(1.0f / static_cast<float>(fps));
+}
+
+void Engine::RunFor(float seconds) {
+  // Game seconds; frames while time stands still count their real step, so a
+  // paused game cannot hang the run.
+  double remaining = seconds;
+  while (remaining > kTimeSlack) {
+    const double before = clock_.time;
+    StepFixed();
+    const double passed = clock_.time - before;
+    remaining -= passed > 0.0 ? passed : clock_.unscaledDeltaTime;
+  }
+}
+
+}  // namespace spindrop

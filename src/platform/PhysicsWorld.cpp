@@ -1,0 +1,507 @@
+#include "platform/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/physics/ContactDelivery.h"
+#include "platform/physics/ContactRecorder.h"
+#include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/TriggerTracker.h"
+
+namespace spindrop {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// A child collider's place in its body comes from two world placements, which
+// carry rounding: smaller differences are not a move (metres, sine and cosine).
+constexpr float kFrameTolerance = 1e-5f;
+constexpr float kScaleTolerance = 1e-5f;  // relative
+// A body without shapes turns like a disc 100 units across.
+constexpr float kBareRadius = 0.5f;
+// Box2D needs a positive inertia about the centre of mass after it subtracts
+// m * |c|^2 in floats; keep it clear of that rounding.
+constexpr float kMinCentralInertia = 1e-4f;
+
+using Change = PlacementSnapshot::Change;
+
+b2Transform PoseOf(const Transform& t) {
+  return {ToMetres(t.position()), b2Rot(ToRadians(t.rotation()))};
+}
+
+bool SameTransform(const b2Transform& a, const b2Transform& b) {
+  return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+bool NearTransform(const b2Transform& a, const b2Transform& b) {
+  return b2DistanceSquared(a.p, b.p) <= kFrameTolerance * kFrameTolerance &&
+         std::abs(a.q.s - b.q.s) <= kFrameTolerance && std::abs(a.q.c - b.q.c) <= kFrameTolerance;
+}
+
+bool NearScale(float a, float b) {
+  return std::abs(a - b) <= kScaleTolerance * std::max(std::abs(a), std::abs(b));
+}
+
+std::string Describe(const Component& component) {
+  return component.TypeName() + " on '" + component.gameObject().name() + "'";
+}
+
+float NonNegative(float value, const char* name, const Component& component) {
+  if (value >= 0.0f) return value;
+  Debug::LogError(Describe(component) + ": " + name + " must not be negative, using 0");
+  return 0.0f;
+}
+
+b2Filter FilterOf(const ColliderRecord& record) {
+  b2Filter filter;
+  filter.categoryBits = record.categoryBits;
+  filter.maskBits = record.maskBits;
+  return filter;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  explicit Impl(PhysicsWorld& owner) : owner(owner) { world.SetContactListener(&contacts); }
+
+  // Bodies.
+  void SyncBody(BodyRecord& record);
+  void ApplySettings(BodyRecord& record);
+  void ApplyMasses();
+  void ApplyMass(BodyRecord& record);
+  void ApplyForces();
+  void WriteBack(BodyRecord& record);
+  void DetachColliders(const BodyRecord& record);
+
+  // Colliders.
+  void SyncCollider(ColliderRecord& record);
+  void ReadSettings(ColliderRecord& record);
+  bool Resolve(ColliderRecord& record);
+  void UpdateFrame(ColliderRecord& record);
+  void Rebuild(ColliderRecord& record);
+  void Detach(ColliderRecord& record);
+  void CreateFixture(ColliderRecord& record);
+  void DestroyFixture(ColliderRecord& record);
+  b2Body& Host(ColliderRecord& record);
+  b2Transform HostTransform(const ColliderRecord& record) const;
+  void UpdateProxy(ColliderRecord& record);
+
+  void Deliver();
+
+  PhysicsWorld& owner;
+  ContactRecorder contacts;
+  TriggerTracker triggers;
+  b2World world{ToMetres({0.0f, -981.0f})};
+  std::vector<std::unique_ptr<BodyRecord>> bodies;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders;
+};
+
+// ---- Bodies ----------------------------------------------------------------
+
+// Kinematic and static bodies follow their objects; a dynamic body is moved
+// too when the game placed its object (or a parent) since the last step, and
+// keeps its velocity.
+void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
+  ApplySettings(record);
+  const GameObject& object = record.component->gameObject();
+  if (record.placement.Compare(object) != Change::None) {
+    const Transform& t = object.transform();
+    record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
+    record.body->SetAwake(true);
+    record.placement.Take(object);
+  }
+  record.beforeStep = record.body->GetTransform();
+}
+
+void PhysicsWorld::Impl::ApplySettings(BodyRecord& record) {
+  const Rigidbody2D& rb = *record.component;
+  if (rb.gravityScale != record.gravityScale) {
+    record.gravityScale = rb.gravityScale;
+    record.body->SetGravityScale(rb.gravityScale);
+  }
+  if (rb.linearDrag != record.linearDrag) {
+    record.linearDrag = rb.linearDrag;
+    record.body->SetLinearDamping(NonNegative(rb.linearDrag, "linearDrag", rb));
+  }
+  if (rb.angularDrag != record.angularDrag) {
+    record.angularDrag = rb.angularDrag;
+    record.body->SetAngularDamping(NonNegative(rb.angularDrag, "angularDrag", rb));
+  }
+  if (rb.freezeRotation != record.freezeRotation) {
+    record.freezeRotation = rb.freezeRotation;
+    record.body->SetFixedRotation(rb.freezeRotation);
+    record.massDirty = true;
+  }
+  if (rb.mass != record.mass) {
+    record.mass = rb.mass;
+    if (!(rb.mass > 0.0f)) Debug::LogError(Describe(rb) + ": mass must be positive, using 1");
+    record.massDirty = true;
+  }
+}
+
+// Box2D would take the mass from the shapes; the game gives it on the body.
+// The shapes still give the centre of mass and the spread of the inertia.
+void PhysicsWorld::Impl::ApplyMasses() {
+  bool any = false;
+  for (auto& body : bodies) {
+    if (!body->massDirty) continue;
+    body->shapeMass.mass = 0.0f;
+    body->shapeMass.center.SetZero();  // b2Vec2 does not zero itself
+    body->shapeMass.I = 0.0f;
+    any = true;
+  }
+  if (!any) return;
+  for (auto& collider : colliders) {
+    BodyRecord* body = collider->body;
+    if (!body || !body->massDirty || !collider->shapeBuilt) continue;
+    b2MassData shape;
+    collider->shape.shape().ComputeMass(&shape, std::max(collider->density, 0.0f));
+    body->shapeMass.mass += shape.mass;
+    body->shapeMass.center += shape.mass * shape.center;
+    body->shapeMass.I += shape.I;
+  }
+  for (auto& body : bodies)
+    if (body->massDirty) ApplyMass(*body);
+}
+
+void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
+  record.massDirty = false;
+  if (record.body->GetType() != b2_dynamicBody) return;
+  const float mass = record.component->mass > 0.0f ? record.component->mass : 1.0f;
+  const b2MassData& shapes = record.shapeMass;
+  b2MassData data;
+  data.mass = mass;
+  data.center.SetZero();
+  float centralInertia = 0.5f * mass * kBareRadius * kBareRadius;
+  if (shapes.mass > 0.0f) {
+    data.center = (1.0f / shapes.mass) * shapes.center;
+    const float originInertia = shapes.I * (mass / shapes.mass);
+    centralInertia = originInertia - mass * b2Dot(data.center, data.center);
+  }
+  const float offCentre = mass * b2Dot(data.center, data.center);
+  data.I = std::max(centralInertia, kMinCentralInertia * (mass + offCentre)) + offCentre;
+  record.body->SetMassData(&data);
+}
+
+void PhysicsWorld::Impl::ApplyForces() {
+  for (auto& record : bodies) {
+    if (record->force.x == 0.0f && record->force.y == 0.0f && record->torque == 0.0f) continue;
+    record->body->ApplyForceToCenter(record->force, true);
+    record->body->ApplyTorque(record->torque, true);
+    record->force.SetZero();
+    record->torque = 0.0f;
+  }
+}
+
+void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
+  if (record.body->GetType() != b2_dynamicBody) return;
+  const b2Transform& now = record.body->GetTransform();
+  if (SameTransform(now, record.beforeStep)) return;
+  Transform& t = record.component->transform();
+  t.SetPosition(ToUnits(now.p));
+  if (now.q.s != record.beforeStep.q.s || now.q.c != record.beforeStep.q.c)
+    t.SetRotation(ToDegrees(record.body->GetAngle()));
+  record.placement.Take(record.component->gameObject());
+}
+
+// The body leaves the world: its colliders take part in nothing until they
+// find their body again.
+void PhysicsWorld::Impl::DetachColliders(const BodyRecord& record) {
+  for (auto& collider : colliders) {
+    if (collider->body != &record) continue;
+    Detach(*collider);
+    collider->body = nullptr;
+    collider->waitingForBody = true;
+    collider->needsResolve = true;
+  }
+}
+
+// ---- Colliders -------------------------------------------------------------
+
+void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
+  const GameObject& object = record.component->gameObject();
+  ReadSettings(record);
+  Change change = record.placement.Compare(object);
+  if (change == Change::Reparented) record.needsResolve = true;
+  if (record.needsResolve && Resolve(record)) change = Change::Reparented;
+  if (change != Change::None) {
+    UpdateFrame(record);
+    record.placement.Take(object);
+  }
+  if (record.shape.Read(*record.component)) record.shapeDirty = true;
+  if (record.shapeDirty) Rebuild(record);
+}
+
+void PhysicsWorld::Impl::ReadSettings(ColliderRecord& record) {
+  const Collider2D& c = *record.component;
+  if (c.isTrigger != record.isTrigger) {
+    record.isTrigger = c.isTrigger;
+    record.shapeDirty = true;  // a trigger has no fixture
+    triggers.Requery(record);
+  }
+  if (c.categoryBits != record.categoryBits || c.maskBits != record.maskBits) {
+    record.categoryBits = c.categoryBits;
+    record.maskBits = c.maskBits;
+    if (record.fixture) record.fixture->SetFilterData(FilterOf(record));
+    triggers.Requery(record);
+  }
+  if (c.friction != record.friction) {
+    record.friction = c.friction;
+    if (record.fixture) record.fixture->SetFriction(c.friction);
+  }
+  if (c.bounciness != record.bounciness) {
+    record.bounciness = c.bounciness;
+    if (record.fixture) record.fixture->SetRestitution(c.bounciness);
+  }
+  if (c.density != record.density) {
+    record.density = NonNegative(c.density, "density", c);
+    if (record.body) record.body->massDirty = true;
+  }
+}
+
+// Finds the body the collider belongs to now; true when that changed.
+bool PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
+  record.needsResolve = false;
+  const Rigidbody2D* rb = record.component->attachedRigidbody();
+  BodyRecord* body =
+      rb && rb->world_ == &owner ? static_cast<BodyRecord*>(rb->body_) : nullptr;
+  const bool waiting = rb && !body;
+  if (body == record.body && waiting == record.waitingForBody) return false;
+  Detach(record);
+  record.body = body;
+  record.waitingForBody = waiting;
+  record.shapeDirty = true;
+  return true;
+}
+
+// The collider frame in its host's frame, and the scale of the shape: a
+// change of either means a new shape.
+void PhysicsWorld::Impl::UpdateFrame(ColliderRecord& record) {
+  const Transform& t = record.component->transform();
+  const float scale = t.lossyScale();
+  b2Transform frame = IdentityTransform();
+  if (record.body) {
+    const GameObject& bodyObject = record.body->component->gameObject();
+    if (&bodyObject != &record.component->gameObject())
+      frame = b2MulT(PoseOf(bodyObject.transform()), PoseOf(t));
+  } else {
+    record.pose = PoseOf(t);
+    if (record.host) record.host->SetTransform(record.pose.p, record.pose.q.GetAngle());
+  }
+  if (NearScale(scale, record.scale) && NearTransform(frame, record.frame)) return;
+  record.scale = scale;
+  record.frame = frame;
+  record.shapeDirty = true;
+}
+
+void PhysicsWorld::Impl::Rebuild(ColliderRecord& record) {
+  record.shapeDirty = false;
+  DestroyFixture(record);
+  const ColliderShape::Result result = record.waitingForBody
+                                           ? ColliderShape::Result::Degenerate
+                                           : record.shape.Build(record.scale, record.frame);
+  if (result == ColliderShape::Result::Invalid)
+    Debug::LogError(Describe(*record.component) + ": " + record.shape.problem());
+  if (result != ColliderShape::Result::Built) {
+    Detach(record);  // a shape too small for Box2D waits until it has grown
+    return;
+  }
+  record.shapeBuilt = true;
+  record.rebuilt = true;
+  if (record.body) record.body->massDirty = true;
+  if (!record.isTrigger) {
+    CreateFixture(record);
+  } else if (record.host) {
+    world.DestroyBody(record.host);
+    record.host = nullptr;
+  }
+  if (record.proxy == b2_nullNode) {
+    record.hostTransform = HostTransform(record);
+    b2AABB box;
+    record.shape.shape().ComputeAABB(&box, record.hostTransform, 0);
+    triggers.Add(record, box);
+  }
+}
+
+void PhysicsWorld::Impl::Detach(ColliderRecord& record) {
+  DestroyFixture(record);
+  if (record.host) {
+    world.DestroyBody(record.host);
+    record.host = nullptr;
+  }
+  triggers.Remove(record);
+  record.shapeBuilt = false;
+}
+
+// Triggers get no fixture: their overlaps are the tracker's, and Box2D's own
+// contacts are left to solid shapes.
+void PhysicsWorld::Impl::CreateFixture(ColliderRecord& record) {
+  b2FixtureDef def;
+  def.shape = &record.shape.shape();
+  def.friction = record.friction;
+  def.restitution = record.bounciness;
+  def.density = 0.0f;  // the mass comes from the body
+  def.filter = FilterOf(record);
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
+  b2Body& target = record.body ? *record.body->body : Host(record);
+  record.fixture = target.CreateFixture(&def);
+}
+
+void PhysicsWorld::Impl::DestroyFixture(ColliderRecord& record) {
+  if (!record.fixture) return;
+  record.fixture->GetBody()->DestroyFixture(record.fixture);
+  record.fixture = nullptr;
+  if (record.body) record.body->massDirty = true;
+}
+
+// A solid collider without a body still stops dynamic bodies: it gets a
+// static body of its own at its object's placement.
+b2Body& PhysicsWorld::Impl::Host(ColliderRecord& record) {
+  if (!record.host) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = record.pose.p;
+    def.angle = record.pose.q.GetAngle();
+    record.host = world.CreateBody(&def);
+  }
+  return *record.host;
+}
+
+b2Transform PhysicsWorld::Impl::HostTransform(const ColliderRecord& record) const {
+  return record.body ? record.body->body->GetTransform() : record.pose;
+}
+
+void PhysicsWorld::Impl::UpdateProxy(ColliderRecord& record) {
+  if (record.proxy == b2_nullNode) return;
+  const b2Transform now = HostTransform(record);
+  record.moved = record.rebuilt || !SameTransform(now, record.hostTransform);
+  record.rebuilt = false;
+  if (!record.moved) return;
+  const b2Vec2 displacement = now.p - record.hostTransform.p;
+  record.hostTransform = now;
+  b2AABB box;
+  record.shape.shape().ComputeAABB(&box, now, 0);
+  triggers.Move(record, box, displacement);
+}
+
+// By index, and reading each event afresh: handlers may remove colliders,
+// which clears their side of the events still to come.
+void PhysicsWorld::Impl::Deliver() {
+  std::vector<TriggerTracker::Enter>& enters = triggers.enters();
+  for (std::size_t i = 0; i < enters.size(); ++i) ContactDelivery::Trigger(enters[i]);
+  enters.clear();
+  std::vector<ContactRecorder::Begin>& begins = contacts.begins();
+  for (std::size_t i = 0; i < begins.size(); ++i) ContactDelivery::Collision(begins[i]);
+  contacts.Clear();
+}
+
+// ---- The world -------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+
+// Components may outlive the world (a test's objects): they forget it.
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& record : impl_->bodies) {
+    record->component->body_ = nullptr;
+    record->component->world_ = nullptr;
+  }
+  for (auto& record : impl_->colliders) {
+    record->component->proxy_ = nullptr;
+    record->component->world_ = nullptr;
+  }
+}
+
+void PhysicsWorld::Step(float dt) {
+  Impl& w = *impl_;
+  for (auto& body : w.bodies) w.SyncBody(*body);
+  for (auto& collider : w.colliders) w.SyncCollider(*collider);
+  w.ApplyMasses();
+  w.ApplyForces();
+  w.contacts.Clear();
+  w.world.Step(dt, kVelocityIterations, kPositionIterations);
+  for (auto& body : w.bodies) w.WriteBack(*body);
+  for (auto& collider : w.colliders) w.UpdateProxy(*collider);
+  w.triggers.Update();
+  w.Deliver();
+}
+
+Vec2 PhysicsWorld::gravity() const { return ToUnits(impl_->world.GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  impl_->world.SetGravity(ToMetres(gravity));
+  for (auto& record : impl_->bodies) record->body->SetAwake(true);
+}
+
+void PhysicsWorld::Add(Rigidbody2D& body) {
+  if (body.world_) return;
+  auto record = std::make_unique<BodyRecord>();
+  record->component = &body;
+  b2BodyDef def;
+  def.type = ToBox2D(body.bodyType());
+  def.position = ToMetres(body.transform().position());
+  def.angle = ToRadians(body.transform().rotation());
+  record->body = impl_->world.CreateBody(&def);
+  record->placement.Take(body.gameObject());
+  body.body_ = record.get();
+  body.world_ = this;
+  for (auto& collider : impl_->colliders)
+    if (collider->placement.Contains(body.gameObject())) collider->needsResolve = true;
+  impl_->bodies.push_back(std::move(record));
+}
+
+void PhysicsWorld::Remove(Rigidbody2D& body) {
+  if (body.world_ != this) return;
+  auto& list = impl_->bodies;
+  const auto found = std::find_if(list.begin(), list.end(),
+                                  [&](const auto& record) { return record->component == &body; });
+  impl_->DetachColliders(**found);
+  impl_->world.DestroyBody((*found)->body);
+  std::swap(*found, list.back());
+  list.pop_back();
+  body.body_ = nullptr;
+  body.world_ = nullptr;
+}
+
+void PhysicsWorld::Add(Collider2D& collider) {
+  if (collider.world_) return;
+  const std::optional<ColliderShape::Kind> kind = ColliderShape::KindOf(collider);
+  if (!kind) {
+    Debug::LogError(Describe(collider) + ": the physics cannot build this collider type");
+    return;
+  }
+  auto record = std::make_unique<ColliderRecord>(*kind);
+  record->component = &collider;
+  collider.proxy_ = record.get();
+  collider.world_ = this;
+  impl_->colliders.push_back(std::move(record));
+}
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+  if (collider.world_ != this) return;
+  auto& list = impl_->colliders;
+  const auto found = std::find_if(
+      list.begin(), list.end(), [&](const auto& record) { return record->component == &collider; });
+  impl_->Detach(**found);
+  impl_->contacts.Forget(collider);
+  std::swap(*found, list.back());
+  list.pop_back();
+  collider.proxy_ = nullptr;
+  collider.world_ = nullptr;
+}
+
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+
+int PhysicsWorld::colliderCount() const { return static_cast<int>(impl_->colliders.size()); }
+
+}  // namespace spindrop

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/Rigidbody2D.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/PlacementSnapshot.h"
+
+namespace spindrop {
+
+class Collider2D;
+
+inline b2BodyType ToBox2D(Rigidbody2D::BodyType type) {
+  switch (type) {
+    case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
+    case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Static: return b2_staticBody;
+  }
+  return b2_staticBody;
+}
+
+inline b2Transform IdentityTransform() { return {b2Vec2(0.0f, 0.0f), b2Rot(0.0f)}; }
+
+// The world's side of a Rigidbody2D.
+struct BodyRecord {
+  static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
+
+  Rigidbody2D* component = nullptr;
+  b2Body* body = nullptr;
+  PlacementSnapshot placement;  // where the object was when last synced
+  // Settings as last handed to Box2D; NaN compares unequal, so all go at first.
+  float gravityScale = kUnset;
+  float mass = kUnset;
+  float linearDrag = kUnset;
+  float angularDrag = kUnset;
+  bool freezeRotation = false;
+  bool massDirty = true;  // shapes, type or mass changed: mass data to recompute
+  b2MassData shapeMass;  // sum over the shapes while recomputing
+  b2Vec2 force{0.0f, 0.0f};  // queued for the next step, newtons
+  float torque = 0.0f;
+  b2Transform beforeStep = IdentityTransform();
+};
+
+// The world's side of a Collider2D.
+struct ColliderRecord {
+  explicit ColliderRecord(ColliderShape::Kind kind) : shape(kind) {}
+
+  Collider2D* component = nullptr;
+  ColliderShape shape;  // in the host's frame: its body's, or its own placement
+  BodyRecord* body = nullptr;   // the attached body, when it is in the world
+  bool waitingForBody = false;  // attached to a body that is not in the world
+  bool needsResolve = true;     // the attached body may have changed
+  bool shapeDirty = true;
+  bool shapeBuilt = false;
+  bool rebuilt = false;  // shape built since the trigger proxies were last updated
+  PlacementSnapshot placement;
+  float scale = BodyRecord::kUnset;
+  b2Transform frame = IdentityTransform();  // collider frame in the host frame
+  b2Transform pose = IdentityTransform();   // world placement of a collider without a body
+  b2Body* host = nullptr;  // own static body of a solid collider without a body
+  b2Fixture* fixture = nullptr;
+  // Trigger tracking: the tree proxy, the host placement it was last put at,
+  // and whether it moved or changed shape in this step.
+  int proxy = b2_nullNode;
+  b2Transform hostTransform = IdentityTransform();
+  bool moved = false;
+  // Settings as last read from the component.
+  bool isTrigger = false;
+  std::uint16_t categoryBits = 0;
+  std::uint16_t maskBits = 0;
+  float friction = BodyRecord::kUnset;
+  float bounciness = BodyRecord::kUnset;
+  float density = BodyRecord::kUnset;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/Vec2.h"
+#include "targets/Enemy.h"
+#include "targets/Enemy_Setup.h"
+
+// Every tuned value of the main scene in one place. Canvas units: 1080 x 1920,
+// origin at the centre, y up; speeds per second of game time.
+namespace spindrop::main_scene {
+
+// Layout of the play field, top to bottom.
+inline constexpr float kSpawnerY = 1000.0f;        // targets enter just above the top edge
+inline constexpr float kSpawnerHalfBand = 330.0f;  // x_min / x_max of the spawn line
+inline constexpr float kAttackLineY = 380.0f;      // a target below this may be thrown at
+inline constexpr float kBottomLineY = -440.0f;     // a target touching it loses the game
+inline constexpr float kBottomLineHeight = 40.0f;
+inline constexpr float kLauncherY = -660.0f;
+inline constexpr float kWeaponZoneY = 1500.0f;  // weapons flying past everything end here
+inline constexpr Vec2 kWeaponZoneSize{2400.0f, 400.0f};
+inline constexpr Vec2 kSweepZoneSize{1400.0f, 2600.0f};
+inline constexpr float kSweepZoneY = 300.0f;
+
+// Spawning and descent. Targets of one game all sink at one speed, so the gap
+// between two of them (speed x interval) stays wide enough that the weapons
+// stuck in one never reach the obstacles of the next.
+inline constexpr float kSpawnTime = 2.6f;
+inline constexpr float kTargetSinkSpeed = 150.0f;
+inline constexpr float kBossSinkSpeed = 10.0f;
+// The boss unit is made 1200 below the spawn line; its body sits this far
+// above the unit's root so that it arrives below the attack line, mid-field.
+inline constexpr float kBossBodyOffsetY = 450.0f;
+// The mini-boss is made on the spawn line itself; its body hangs down into the field.
+inline constexpr float kMiniBossBodyOffsetY = -650.0f;
+
+// Launcher and weapon. The push is speed x 0.02 once per frame on a light body
+// without gravity or drag: a throw crosses the ~800 units to a target at the
+// attack line in about 0.28 s.
+inline constexpr float kLauncherSpeed = 15.0f;
+inline constexpr float kWeaponTemplateSpeed = 15.0f;
+inline constexpr float kWeaponMass = 1.0e-5f;
+inline constexpr float kAttackTime = 0.03f;
+inline constexpr float kRespawnTime = 0.3f;
+inline constexpr float kWeaponMoveTime = 0.15f;
+inline constexpr Vec2 kWeaponSize{36.0f, 160.0f};
+inline constexpr float kBladeHalfWidth = 14.0f;   // the sticking part, local y 0 to 80
+inline constexpr float kBladeLength = 80.0f;
+inline constexpr Vec2 kHandleSize{26.0f, 72.0f};  // the weapon's obstacle part
+inline constexpr float kHandleCentreY = -42.0f;
+inline constexpr int kWeaponCount = 6;
+
+// Targets: body radius, obstacle and star slots around the rim.
+inline constexpr int kTargetObstacleSlots = 8;
+inline constexpr int kTargetStarSlots = 8;
+inline constexpr int kBossObstacleSlots = 12;
+inline constexpr int kBossStarSlots = 12;
+inline constexpr Vec2 kObstacleSize{40.0f, 36.0f};
+inline constexpr float kStarRadius = 24.0f;
+inline constexpr float kKeyRadius = 26.0f;
+inline constexpr float kInnerColliderShare = 0.5f;
+inline constexpr Vec2 kHintSize{60.0f, 60.0f};
+inline constexpr int kPieces = 4;
+inline constexpr float kPieceForce = 400.0f;
+inline constexpr int kPieceTorque = 90;
+
+// Game controller.
+inline constexpr int kLevelTarget = 10;
+inline constexpr int kFinishTarget = 1000;  // the coming-soon panel, far past the known levels
+
+// Backgrounds.
+inline constexpr float kBackgroundSwitchTime = 0.6f;
+
+// Physics categories: targets never meet targets, a weapon meets only what it
+// can touch.
+inline constexpr unsigned short kTargetBodyBit = 0x0002;
+inline constexpr unsigned short kObstacleBit = 0x0004;
+inline constexpr unsigned short kPickupBit = 0x0008;
+inline constexpr unsigned short kWeaponBit = 0x0010;
+inline constexpr unsigned short kWeaponObstacleBit = 0x0020;
+inline constexpr unsigned short kTargetZoneBit = 0x0040;
+inline constexpr unsigned short kWeaponZoneBit = 0x0080;
+inline constexpr unsigned short kPieceBit = 0x0100;
+
+
+// One kind of target unit as its template is built.
+struct TargetKind {
+  const char* name;
+  const char* sprite;
+  float radius;
+  Enemy::Size size;
+  Enemy_Setup::Mode mode;
+  float minRotateSpeed, maxRotateSpeed;  // degrees per second
+  float minTimeToSwitch, maxTimeToSwitch;
+  float sinkSpeed;
+  float bodyOffsetY;  // of the body above the unit's root
+  int obstacleSlots, starSlots;
+  // A boss's own bounds (ordinary targets take theirs from the level table).
+  int minObstacles, maxObstacles, minCoins, maxCoins;
+  float minHealth, maxHealth;
+  bool isBoss, isMiniBoss;
+};
+
+using Mode = Enemy_Setup::Mode;
+using Size = Enemy::Size;
+
+inline constexpr TargetKind kOrdinaryTargets[] = {
+    {"Wood", "target_wood", 120.0f, Size::medium, Mode::Default, 70, 100, 2, 4,
+     kTargetSinkSpeed, 0, kTargetObstacleSlots, kTargetStarSlots, 1, 2, 1, 3, 3, 3, false, false},
+    {"Stone", "target_stone", 140.0f, Size::big, Mode::SpeedChanging, 50, 110, 1, 3,
+     kTargetSinkSpeed, 0, kTargetObstacleSlots, kTargetStarSlots, 1, 2, 1, 3, 3, 3, false, false},
+    {"Fruit", "target_fruit", 105.0f, Size::small, Mode::Breaker, 80, 120, 1, 2.5f,
+     kTargetSinkSpeed, 0, kTargetObstacleSlots, kTargetStarSlots, 1, 2, 1, 3, 3, 3, false, false},
+    {"Ice", "target_ice", 110.0f, Size::medium, Mode::RotateChanging, 60, 100, 1.5f, 3.5f,
+     kTargetSinkSpeed, 0, kTargetObstacleSlots, kTargetStarSlots, 1, 2, 1, 3, 3, 3, false, false},
+};
+
+inline constexpr TargetKind kMiniBoss = {
+    "MiniBoss", "miniboss", 165.0f, Size::miniBoss, Mode::SpeedChanging, 50, 80, 2, 4,
+    kBossSinkSpeed, kMiniBossBodyOffsetY, kBossObstacleSlots, kBossStarSlots, 2, 3, 2, 4, 6, 7, false, true};
+
+inline constexpr TargetKind kBosses[] = {
+    {"Boss1", "boss_1", 190.0f, Size::boss, Mode::Default, 55, 75, 2.5f, 4, kBossSinkSpeed,
+     kBossBodyOffsetY, kBossObstacleSlots, kBossStarSlots, 1, 2, 1, 3, 3, 4, true, false},
+    {"Boss2", "boss_2", 180.0f, Size::boss, Mode::RotateChanging, 50, 70, 2.5f, 4.0f,
+     kBossSinkSpeed, kBossBodyOffsetY, kBossObstacleSlots, kBossStarSlots, 1, 2, 1, 3, 3, 4, true,
+     false},
+};
+
+}  // namespace spindrop::main_scene

@@ -1,0 +1,52 @@
+#include "scenes/SceneWidgets.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace spindrop::widgets {
+
+GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position) {
+  GameObject& object = scene.CreateObject(name, &parent.transform());
+  object.transform().SetLocalPosition(position);
+  return object;
+}
+
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite,
+               Vec2 position, Vec2 size, Color color) {
+  Image& image = Group(scene, parent, name, position).AddComponent<Image>();
+  image.sprite = sprite;
+  image.size = size;
+  image.color = color;
+  return image;
+}
+
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+            Vec2 position, float fontSize, Vec2 size) {
+  Text& label = Group(scene, parent, name, position).AddComponent<Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.size = size;
+  return label;
+}
+
+Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& caption, Vec2 position, Vec2 size,
+                   const std::vector<Bound>& bindings) {
+  Image& face = Picture(scene, parent, name, "button", position, size);
+  face.raycastTarget = true;
+  Button& button = face.gameObject().AddComponent<Button>();
+  for (const Bound& bound : bindings) button.Bind(*bound.target, bound.operation, bound.args);
+  Label(scene, face.gameObject(), "Caption", caption, {}, size.y * 0.45f, size);
+  return button;
+}
+
+GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop) {
+  Image& image = Picture(scene, parent, name, "", {}, Canvas::kReferenceSize, backdrop);
+  image.raycastTarget = true;
+  Picture(scene, image.gameObject(), "Frame", "panel", {0.0f, 40.0f}, {920.0f, 1180.0f});
+  image.gameObject().SetActive(false);
+  return image.gameObject();
+}
+
+}  // namespace spindrop::widgets

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Operations.h"
+#include "platform/Text.h"
+#include "platform/Vec2.h"
+
+namespace spindrop {
+
+class Component;
+class GameObject;
+class Scene;
+
+// Small builders for the interface objects of the scenes: a picture, a label,
+// a button with its caption and its bound operations.
+namespace widgets {
+
+struct Bound {
+  Component* target;
+  std::string operation;
+  std::vector<Value> args = {};
+};
+
+GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position = {});
+Image& Picture(Scene& scene, GameObject& parent, const std::string& name, const std::string& sprite,
+               Vec2 position, Vec2 size, Color color = Color::White());
+Text& Label(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+            Vec2 position, float fontSize, Vec2 size = {800.0f, 90.0f});
+Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
+                   const std::string& caption, Vec2 position, Vec2 size,
+                   const std::vector<Bound>& bindings);
+// A full-screen panel whose backdrop takes the taps that would reach the play
+// field below it. Hidden when built.
+GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop);
+
+}  // namespace widgets
+}  // namespace spindrop

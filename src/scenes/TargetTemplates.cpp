@@ -1,0 +1,207 @@
+#include "scenes/TargetTemplates.h"
+
+#include <cmath>
+#include <deque>
+#include <string>
+
+#include "gameflow/Coin.h"
+#include "gameflow/GameData.h"
+#include "gameflow/Key.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "targets/EnemyDesctructableRigidBody.h"
+#include "targets/MovingEnemy.h"
+#include "targets/RotateHelperImage.h"
+#include "weapons/LoseTriggerForWeapon.h"
+
+namespace spindrop {
+
+namespace {
+
+using namespace main_scene;
+
+template <class C>
+C& Sensor(GameObject& object, unsigned short category, unsigned short mask) {
+  C& collider = object.AddComponent<C>();
+  collider.isTrigger = true;
+  collider.categoryBits = category;
+  collider.maskBits = mask;
+  return collider;
+}
+
+Vec2 OnCircle(float radius, float degrees) { return Vec2{0.0f, radius}.Rotated(degrees - 90.0f); }
+
+// A trigger of its own body: a weapon's contact with it stays with this object
+// and does not reach the target's body (which pushes weapons that touch it).
+template <class C>
+C& OwnSensor(GameObject& object, unsigned short category, unsigned short mask) {
+  object.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Static);
+  return Sensor<C>(object, category, mask);
+}
+
+GameObject& Child(GameObject& parent, const std::string& name, Vec2 position, float rotation = 0) {
+  GameObject& child = parent.CreateChild(name);
+  child.transform().SetLocalPosition(position);
+  child.transform().SetLocalRotation(rotation);
+  return child;
+}
+
+Image& Picture(GameObject& object, const std::string& sprite, Vec2 size) {
+  Image& image = object.AddComponent<Image>();
+  image.sprite = sprite;
+  image.size = size;
+  return image;
+}
+
+// The records of the kinds; targets keep a pointer to theirs.
+Enemy_Setup& SetupFor(const TargetKind& kind) {
+  static std::deque<Enemy_Setup> setups;
+  Enemy_Setup& setup = setups.emplace_back();
+  setup._sprite = kind.sprite;
+  setup._difficulty = kind.isBoss ? Enemy_Setup::Difficulty::Boss : Enemy_Setup::Difficulty::Default;
+  setup._modes = {kind.mode};
+  setup._randomObstacles = true;
+  setup._randomCoins = true;
+  setup._minRangeObstacles = kind.minObstacles;
+  setup._maxRangeObstacles = kind.maxObstacles;
+  setup._minRangeCoins = kind.minCoins;
+  setup._maxRangeCoins = kind.maxCoins;
+  setup._minTimeToSwitch = static_cast<int>(kind.minTimeToSwitch);
+  setup._maxTimeToSwitch = static_cast<int>(kind.maxTimeToSwitch);
+  setup._health = kind.minHealth;
+  return setup;
+}
+
+// Obstacles stand on the rim at equal steps, their faces turned outward.
+void AddObstacles(GameObject& holder, Enemy& enemy, const TargetKind& kind) {
+  const float step = 360.0f / static_cast<float>(kind.obstacleSlots);
+  for (int i = 0; i < kind.obstacleSlots; ++i) {
+    const float angle = step * static_cast<float>(i);
+    GameObject& obstacle = Child(holder, "Obstacle " + std::to_string(i),
+                                 OnCircle(kind.radius + kObstacleSize.y * 0.5f - 6.0f, angle),
+                                 angle - 90.0f);
+    Picture(obstacle, "obstacle", kObstacleSize);
+    OwnSensor<BoxCollider2D>(obstacle, kObstacleBit, kWeaponBit).size = kObstacleSize;
+    obstacle.AddComponent<LoseTriggerForWeapon>();
+    obstacle.SetActive(false);
+    enemy.obstacles.emplace_back(&obstacle);
+  }
+}
+
+// Stars sit between the obstacle slots, just outside the rim.
+void AddStars(GameObject& holder, Enemy& enemy, const TargetKind& kind) {
+  const float step = 360.0f / static_cast<float>(kind.starSlots);
+  for (int i = 0; i < kind.starSlots; ++i) {
+    const float angle = step * (static_cast<float>(i) + 0.5f);
+    GameObject& star = Child(holder, "Star " + std::to_string(i),
+                             OnCircle(kind.radius + kStarRadius, angle), angle - 90.0f);
+    Picture(star, "star", {kStarRadius * 2.0f, kStarRadius * 2.0f});
+    OwnSensor<CircleCollider2D>(star, kPickupBit, kWeaponBit).radius = kStarRadius;
+    star.AddComponent<Coin>()._enemy = &enemy;
+    star.SetActive(false);
+    enemy.coins.emplace_back(&star);
+  }
+}
+
+void AddKey(GameObject& body, Enemy& enemy, const TargetKind& kind) {
+  const float angle = 90.0f / static_cast<float>(kind.starSlots);
+  GameObject& key = Child(body, "Key", OnCircle(kind.radius + kKeyRadius, angle), angle - 90.0f);
+  Picture(key, "key", {kKeyRadius * 2.0f, kKeyRadius * 2.0f});
+  OwnSensor<CircleCollider2D>(key, kPickupBit, kWeaponBit).radius = kKeyRadius;
+  key.AddComponent<Key>();
+  key.SetActive(false);
+  enemy.keyObject_ = &key;
+}
+
+RotateHelperImage& AddHint(GameObject& body, const std::string& name, float side,
+                           const TargetKind& kind) {
+  GameObject& hint = Child(body, name, {side * (kind.radius + 50.0f), kind.radius * 0.6f});
+  Image& image = Picture(hint, "", kHintSize);
+  image.color = Color{1.0f, 0.85f, 0.2f, 0.9f};
+  hint.SetActive(false);
+  return hint.AddComponent<RotateHelperImage>();
+}
+
+GameObject& AddBody(GameObject& root, const TargetKind& kind) {
+  GameObject& body = Child(root, "Body", {0.0f, kind.bodyOffsetY});
+  Picture(body, kind.sprite, {kind.radius * 2.0f, kind.radius * 2.0f});
+  const unsigned short mask = kWeaponBit | kTargetZoneBit;
+  Sensor<CircleCollider2D>(body, kTargetBodyBit, mask).radius = kind.radius;
+  Sensor<CircleCollider2D>(body, kTargetBodyBit, mask).radius = kind.radius * kInnerColliderShare;
+  body.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
+
+  Enemy& enemy = body.AddComponent<Enemy>();
+  enemy.game_Data = &GameData::Shared();
+  enemy.enemySetup = &SetupFor(kind);
+  enemy._randomObstacles = true;
+  enemy._minObstacles = kind.minObstacles;
+  enemy._maxObstacles = kind.maxObstacles;
+  enemy._randomCoins = true;
+  enemy._minCoins = kind.minCoins;
+  enemy._maxCoins = kind.maxCoins;
+  enemy.isMiniBoss_ = kind.isMiniBoss;
+  enemy.isBoss_ = kind.isBoss;
+  enemy.size_ = kind.size;
+  enemy._minHealth = kind.minHealth;
+  enemy._maxHealth = kind.maxHealth;
+  enemy._health = kind.minHealth;
+  enemy._minRotateSpeed = kind.minRotateSpeed;
+  enemy._maxRotateSpeed = kind.maxRotateSpeed;
+  enemy._minTimeToSwitch = kind.minTimeToSwitch;
+  enemy._maxTimeToSwitch = kind.maxTimeToSwitch;
+  enemy._mode = kind.mode;
+  enemy._modes = {kind.mode};
+  enemy.enemySprites_ = {kind.sprite};
+  for (int i = 0; i < kPieces; ++i) enemy.enemyDestroyedSprites_.push_back("piece_" + std::to_string(i));
+
+  AddObstacles(Child(body, "Obstacles", {}), enemy, kind);
+  AddStars(Child(body, "Stars", {}), enemy, kind);
+  enemy.weaponsIn = &Child(body, "Weapons", {});
+  AddKey(body, enemy, kind);
+  enemy.rotateHelperImage_1 = &AddHint(body, "HintPositive", -1.0f, kind);
+  enemy.rotateHelperImage_2 = &AddHint(body, "HintNegative", 1.0f, kind);
+  return body;
+}
+
+// The pieces fly apart from the centre, each with its own spin.
+GameObject& AddBrokenTarget(GameObject& root, const TargetKind& kind) {
+  GameObject& broken = Child(root, "Broken", {0.0f, kind.bodyOffsetY});
+  Picture(broken, "", {1.0f, 1.0f}).color = Color::Clear();
+  for (int i = 0; i < kPieces; ++i) {
+    const float angle = 45.0f + 90.0f * static_cast<float>(i);
+    const Vec2 direction = OnCircle(1.0f, angle);
+    GameObject& piece = Child(broken, "Piece " + std::to_string(i),
+                              direction * (kind.radius * 0.45f), angle - 90.0f);
+    Picture(piece, "piece_" + std::to_string(i), {kind.radius, kind.radius});
+    piece.AddComponent<Rigidbody2D>().gravityScale = 1.0f;
+    auto& pieceBody = piece.AddComponent<EnemyDesctructableRigidBody>();
+    pieceBody.forceDirection = direction * kPieceForce;
+    pieceBody.torque = (i % 2 == 0) ? kPieceTorque : -kPieceTorque;
+  }
+  broken.SetActive(false);
+  return broken;
+}
+
+}  // namespace
+
+GameObject& BuildTargetTemplate(Scene& scene, const TargetKind& kind) {
+  GameObject& root = scene.CreateTemplate(kind.name);
+  MovingEnemy& moving = root.AddComponent<MovingEnemy>();
+  moving.moveXSpeed_ = kind.sinkSpeed;
+  moving.mainEnemy_ = &AddBody(root, kind);
+  moving.destroyedEnemy_ = &AddBrokenTarget(root, kind);
+  GameObject& health = Child(root, "Health", {0.0f, kind.bodyOffsetY});
+  Text& label = health.AddComponent<Text>();
+  label.fontSize = kind.radius * 0.55f;
+  label.bold = true;
+  label.size = {kind.radius * 1.6f, kind.radius * 0.8f};
+  moving.healthObject_ = &health;
+  moving.mainEnemy_->GetComponent<Enemy>()->_healthText = &label;
+  return root;
+}
+
+}  // namespace spindrop

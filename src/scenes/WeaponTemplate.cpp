@@ -1,0 +1,64 @@
+#include "scenes/WeaponTemplate.h"
+
+#include "platform/Animator.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
+#include "scenes/MainSceneValues.h"
+#include "weapons/LoseTriggerForWeapon.h"
+#include "weapons/Weapon.h"
+
+namespace spindrop {
+
+using namespace main_scene;
+
+namespace {
+
+void AddHandle(GameObject& weaponObject, Weapon& weapon) {
+  GameObject& handle = weaponObject.CreateChild("Obstacle");
+  handle.transform().SetLocalPosition({0.0f, kHandleCentreY});
+  auto& collider = handle.AddComponent<BoxCollider2D>();
+  collider.isTrigger = true;
+  collider.size = kHandleSize;
+  collider.categoryBits = kWeaponObstacleBit;
+  collider.maskBits = kWeaponBit;
+  handle.AddComponent<LoseTriggerForWeapon>();
+  handle.SetActive(false);
+  weapon.weaponObstacle = &handle;
+}
+
+}  // namespace
+
+GameObject& BuildWeaponTemplate(Scene& scene) {
+  GameObject& object = scene.CreateTemplate("Weapon");
+  Image& image = object.AddComponent<Image>();
+  image.sprite = "weapon_0";
+  image.size = kWeaponSize;
+
+  auto& body = object.AddComponent<Rigidbody2D>();
+  body.gravityScale = 0.0f;
+  body.mass = kWeaponMass;
+  body.linearDrag = 0.0f;
+  body.freezeRotation = true;
+
+  auto& blade = object.AddComponent<PolygonCollider2D>();
+  blade.isTrigger = true;
+  blade.points = {{-kBladeHalfWidth, 0.0f},
+                  {kBladeHalfWidth, 0.0f},
+                  {kBladeHalfWidth, kBladeLength - 12.0f},
+                  {0.0f, kBladeLength},
+                  {-kBladeHalfWidth, kBladeLength - 12.0f}};
+  blade.categoryBits = kWeaponBit;
+  blade.maskBits = kTargetBodyBit | kObstacleBit | kPickupBit | kWeaponObstacleBit | kWeaponZoneBit;
+  blade.SetEnabled(false);
+
+  object.AddComponent<Animator>();
+  Weapon& weapon = object.AddComponent<Weapon>();
+  weapon.speed = kWeaponTemplateSpeed;
+  AddHandle(object, weapon);
+  return object;
+}
+
+}  // namespace spindrop

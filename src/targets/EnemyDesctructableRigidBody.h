@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Vec2.h"
+
+namespace spindrop {
+
+class Rigidbody2D;
+
+// A piece of a broken target: pushed and spun once it is shown, so the pieces
+// fly apart.
+class EnemyDesctructableRigidBody : public ComponentOf<EnemyDesctructableRigidBody> {
+ public:
+  void Start() override;
+
+  Vec2 forceDirection;
+  int torque = 0;
+  Ref<Rigidbody2D> physicsBody;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/LaunchOptions.h"
+
+namespace spindrop {
+namespace {
+
+using ::testing::HasSubstr;
+
+CommandLine Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "spindrop");
+  return CommandLine::Parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+  const auto parsed = Parse({"--headless",
+                             "--seed",
+                             "4294967295",
+                             "--data-dir",
+                             "/tmp/d",
+                             "--frames",
+                             "90",
+                             "--autoplay",
+                             "--screenshot",
+                             "shots",
+                             "--report",
+                             "r.json",
+                             "--scene",
+                             "mini-shooter",
+                             "--demo",
+                             "--demo-boss-only",
+                             "--demo-presentation",
+                             "--network",
+                             "carrier",
+                             "--quiet"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  const LaunchOptions& o = *parsed.options;
+  EXPECT_TRUE(o.headless && o.autoplay && o.quiet);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.frames, 90);
+  EXPECT_FALSE(o.seconds);
+  EXPECT_EQ(o.screenshotDir, "shots");
+  EXPECT_EQ(o.reportPath, "r.json");
+  EXPECT_EQ(o.sceneList, SceneList::MiniShooter);
+  EXPECT_TRUE(o.sceneOptions.demo && o.sceneOptions.demoBossOnly &&
+              o.sceneOptions.demoPresentation);
+  EXPECT_EQ(o.network, NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_FALSE(o.memoryPrefs);
+}
+
+TEST(CommandLineTest, DefaultsToTheWindowedMainSceneWithoutLimits) {
+  const auto parsed = Parse({});
+  ASSERT_TRUE(parsed.options);
+  const LaunchOptions& o = *parsed.options;
+  EXPECT_FALSE(o.headless || o.autoplay || o.quiet);
+  EXPECT_FALSE(o.frames || o.seconds || o.network);
+  EXPECT_EQ(o.sceneList, SceneList::Game);
+  EXPECT_TRUE(o.scriptPath.empty() && o.reportPath.empty() && o.screenshotDir.empty());
+  EXPECT_EQ(Parse({"--timed-rewards", "--seconds", "2.5"}).options->sceneList,
+            SceneList::TimedRewards);
+  EXPECT_EQ(Parse({"--seconds", "2.5"}).options->seconds, 2.5);
+}
+
+TEST(CommandLineTest, HelpListsEveryFlag) {
+  const auto parsed = Parse({"--help"});
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exitCode, 0);
+  for (const char* flag :
+       {"--headless", "--seed", "--data-dir", "--seconds", "--frames", "--autoplay", "--script",
+        "--screenshot", "--report", "--scene", "--timed-rewards", "--demo", "--demo-boss-only",
+        "--demo-presentation", "--network", "--quiet"})
+    EXPECT_THAT(parsed.output, HasSubstr(flag));
+}
+
+struct BadFlag {
+  std::vector<const char*> args;
+  const char* flag;
+};
+
+void PrintTo(const BadFlag& bad, std::ostream* os) {
+  for (const char* arg : bad.args) *os << arg << ' ';
+}
+
+class BadFlagTest : public ::testing::TestWithParam<BadFlag> {};
+
+TEST_P(BadFlagTest, ExitsTwoWithOneLineNamingTheFlag) {
+  const auto parsed = Parse(GetParam().args);
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exitCode, 2);
+  EXPECT_THAT(parsed.output, HasSubstr(GetParam().flag));
+  EXPECT_EQ(std::count(parsed.output.begin(), parsed.output.end(), '\n'), 1) << parsed.output;
+  EXPECT_EQ(parsed.output.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, BadFlagTest,
+    ::testing::Values(
+        BadFlag{{"--bogus"}, "--bogus"}, BadFlag{{"--seed", "abc"}, "--seed"},
+        BadFlag{{"--seed", "-1"}, "--seed"}, BadFlag{{"--seed", "4294967296"}, "--seed"},
+        BadFlag{{"--seed"}, "--seed"}, BadFlag{{"--frames", "0"}, "--frames"},
+        BadFlag{{"--frames", "ten"}, "--frames"}, BadFlag{{"--seconds", "-2"}, "--seconds"},
+        BadFlag{{"--frames", "5", "--seconds", "1"}, "--seconds"},
+        BadFlag{{"--scene", "moon"}, "--scene"}, BadFlag{{"--network", "wifi"}, "--network"},
+        BadFlag{{"--script", "/no/such/script"}, "--script"},
+        BadFlag{{"--timed-rewards", "--scene", "main"}, "--timed-rewards"},
+        BadFlag{{"--seconds", "inf"}, "--seconds"}, BadFlag{{"--headless=maybe"}, "--headless"}));
+
+}  // namespace
+}  // namespace spindrop

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "minishooter/MiniEnemySpawner.h"
+#include "minishooter/MiniShooterControls.h"
+#include "minishooter/MiniWeapon.h"
+#include "minishooter/Prob.h"
+#include "minishooter/WeaponController.h"
+#include "minishooter/miniEnemy.h"
+#include "platform/Engine.h"
+#include "platform/RunCounters.h"
+#include "platform/SceneManager.h"
+#include "scenes/MiniShooterScene.h"
+
+namespace spindrop {
+namespace {
+
+class MiniShooterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RunCounters::Reset();
+    RegisterMiniShooterScenes(engine.scenes());
+    engine.scenes().LoadNow(0);
+    spawner = FindObjectOfType<MiniEnemySpawner>();
+    controls = FindObjectOfType<MiniShooterControls>();
+    ASSERT_TRUE(spawner && controls);
+  }
+
+  // Holds spawning after the first target and makes that target still and bare.
+  miniEnemy& OneStillTarget() {
+    spawner->respawnDelay_ = 1000.0f;
+    auto* prefab = spawner->miniEnemyPrefab_->GetComponent<miniEnemy>();
+    prefab->SetRotateSpeed_(0.0f);
+    prefab->SetMoveSpeed_(0.0f);
+    prefab->SetRandomObstacles_(false);
+    engine.StepFixed();
+    EXPECT_EQ(spawner->MiniEnemys_().size(), 1u);
+    GameObject& target = *spawner->MiniEnemys_().front();
+    target.transform().SetLocalPosition({0.0f, 0.0f});
+    return *target.GetComponent<miniEnemy>();
+  }
+
+  Prob& BodyOf(miniEnemy& target) { return *target.gameObject().GetComponentInChildren<Prob>(); }
+
+  static EngineSettings Settings() {
+    EngineSettings settings;
+    settings.seed = 7;
+    settings.memoryPrefs = true;
+    return settings;
+  }
+
+  Engine engine{Settings()};
+  MiniEnemySpawner* spawner = nullptr;
+  MiniShooterControls* controls = nullptr;
+};
+
+TEST_F(MiniShooterTest, SpawnsOnItsDelayAlongItsLine) {
+  const float delay = spawner->respawnDelay_;
+  engine.RunFor(delay * 3.0f + 0.1f);
+  ASSERT_EQ(spawner->MiniEnemys_().size(), 4u);
+  for (const auto& target : spawner->MiniEnemys_()) {
+    const Vec2 local = target->transform().localPosition();
+    EXPECT_GE(local.x, spawner->minXSpawnPosition_);
+    EXPECT_LE(local.x, spawner->maxXSpawnPosition_);
+  }
+  EXPECT_EQ(RunCounters::Get("miniTargetsSpawned"), 4);
+}
+
+TEST_F(MiniShooterTest, ObstacleCountsStayWithinBounds) {
+  const GameObject& prefab = *spawner->miniEnemyPrefab_;
+  const auto* settings = prefab.GetComponent<miniEnemy>();
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    GameObject& target = Instantiate(prefab, &spawner->transform());
+    engine.StepFixed();  // the body draws before its first frame
+    int shown = 0;
+    for (const auto& slot : target.GetComponentInChildren<Prob>()->obstacles_) shown += slot->activeSelf();
+    EXPECT_GE(shown, settings->MinObstacles_());
+    EXPECT_LE(shown, settings->MaxObstacles_());
+    seen.insert(shown);
+    Destroy(target);
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(settings->MaxObstacles_() - settings->MinObstacles_() + 1));
+}
+
+TEST_F(MiniShooterTest, WeaponMeetingABodyRemovesBoth) {
+  miniEnemy& target = OneStillTarget();
+  Ref<GameObject> targetObject = &target.gameObject();
+  Ref<GameObject> weapon = FindObjectOfType<WeaponController>()->activeWeapon();
+  controls->Fire();
+  engine.RunFor(1.0f);
+  EXPECT_FALSE(targetObject);
+  EXPECT_FALSE(weapon);
+  EXPECT_TRUE(spawner->MiniEnemys_().empty());
+  EXPECT_EQ(RunCounters::Get("miniTargetsHit"), 1);
+  EXPECT_NE(FindObjectOfType<WeaponController>()->activeWeapon(), nullptr);
+}
+
+TEST_F(MiniShooterTest, WeaponMeetingAnObstacleRemovesOnlyItself) {
+  miniEnemy& target = OneStillTarget();
+  Prob& body = BodyOf(target);
+  // The slot at half a turn hangs below the body, in the weapon's way.
+  body.obstacles_[body.obstacles_.size() / 2]->SetActive(true);
+  Ref<GameObject> weapon = FindObjectOfType<WeaponController>()->activeWeapon();
+  controls->Fire();
+  engine.RunFor(1.0f);
+  EXPECT_FALSE(weapon);
+  EXPECT_EQ(spawner->MiniEnemys_().size(), 1u);
+  EXPECT_EQ(RunCounters::Get("miniTargetsHit"), 0);
+}
+
+TEST_F(MiniShooterTest, RemovalZoneTakesATargetThatReachesIt) {
+  miniEnemy& target = OneStillTarget();
+  Ref<GameObject> targetObject = &target.gameObject();
+  target.SetMoveSpeed_(600.0f);
+  engine.RunFor(4.0f);
+  EXPECT_FALSE(targetObject);
+  EXPECT_TRUE(spawner->MiniEnemys_().empty());
+  EXPECT_EQ(RunCounters::Get("miniTargetsRemoved"), 1);
+}
+
+TEST_F(MiniShooterTest, TemplateThatCannotShowItsObstaclesIsRefused) {
+  auto* prefab = spawner->miniEnemyPrefab_->GetComponent<miniEnemy>();
+  std::string why;
+  EXPECT_TRUE(MiniEnemySpawner::IsValidTemplate(*spawner->miniEnemyPrefab_, &why));
+  prefab->SetMaxObstacles_(99);
+  EXPECT_FALSE(MiniEnemySpawner::IsValidTemplate(*spawner->miniEnemyPrefab_, &why));
+  EXPECT_NE(why.find("99"), std::string::npos);
+  prefab->SetMaxObstacles_(1);
+  prefab->SetMinObstacles_(2);
+  EXPECT_FALSE(MiniEnemySpawner::IsValidTemplate(*spawner->miniEnemyPrefab_, &why));
+}
+
+TEST_F(MiniShooterTest, TargetsTurnBothWays) {
+  int reversed = 0;
+  const GameObject& prefab = *spawner->miniEnemyPrefab_;
+  for (int i = 0; i < 200; ++i) {
+    GameObject& target = Instantiate(prefab, &spawner->transform());
+    reversed += target.GetComponent<miniEnemy>()->UseReverseRotate_() == 0;
+    Destroy(target);
+  }
+  EXPECT_GT(reversed, 60);
+  EXPECT_LT(reversed, 140);
+}
+
+}  // namespace
+}  // namespace spindrop
