@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "platform/Collider2D.h"
@@ -13,6 +15,19 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SceneManager.h"
+
+// Counts heap allocations, to show that a step in steady state makes none.
+namespace {
+long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace spindrop {
 namespace {
@@ -88,10 +103,18 @@ class BusyField {
 
 void StepBusyField(benchmark::State& state) {
   BusyField field(state.range(0) != 0);
+  for (int i = 0; i < 1000; ++i) {  // let the buffers grow to their working size
+    field.Advance();
+    field.world().Step(0.02f);
+  }
+  field.enters = 0;
+  const long allocationsBefore = allocations;
   for (auto _ : state) {
     field.Advance();
     field.world().Step(0.02f);
   }
+  state.counters["allocs/step"] = benchmark::Counter(
+      static_cast<double>(allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
   state.counters["enters/step"] =
       benchmark::Counter(static_cast<double>(field.enters), benchmark::Counter::kAvgIterations);
   state.counters["colliders"] = field.world().colliderCount();

@@ -97,7 +97,8 @@ std::optional<Value> ParseValue(ArgType type, std::string_view text) {
 
 void CheckArguments(const Operation& operation, const std::vector<Value>& args,
                     std::string_view typeName) {
-  const std::string where = std::string(typeName) + "." + operation.name;
+  std::string where(typeName);
+  where.append(".").append(operation.name);
   if (args.size() != operation.args.size())
     throw std::invalid_argument(where + " takes " + std::to_string(operation.args.size()) +
                                 " argument(s), got " + std::to_string(args.size()));

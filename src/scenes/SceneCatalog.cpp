@@ -3,29 +3,24 @@
 #include "platform/SceneManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/MiniShooterScene.h"
+#include "scenes/TimedRewardScenes.h"
 
 namespace spindrop {
-
-namespace {
-
-// Placeholder until that list's builders land: one empty scene.
-void RegisterPlaceholder(SceneManager& scenes, const char* name) {
-  scenes.Register(0, name, [](Scene&) {});
-}
-
-}  // namespace
 
 void RegisterScenes(SceneManager& scenes, SceneList list, const SceneOptions& options) {
   switch (list) {
     case SceneList::Game:
       scenes.Register(0, "Main Menu", [options](Scene& scene) { BuildMainScene(scene, options); });
       scenes.Register(1, "Game", [](Scene& scene) { BuildLoadingScene(scene); });
+      // The menu's mini shooter button opens it; Escape comes back.
+      scenes.Register(2, "Mini Shooter", BuildMiniShooterScene);
       return;
     case SceneList::MiniShooter:
-      RegisterPlaceholder(scenes, "Mini Shooter");
+      RegisterMiniShooterScenes(scenes);
       return;
     case SceneList::TimedRewards:
-      RegisterPlaceholder(scenes, "Timed Rewards Menu");
+      RegisterTimedRewardScenes(scenes);
       return;
   }
 }

@@ -10,6 +10,7 @@
 #include "gameflow/GameControl.h"
 #include "platform/Collider2D.h"
 #include "platform/PrefStore.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/RunCounters.h"
 #include "platform/Text.h"
 #include "targets/EnemySpawner.h"
@@ -354,6 +355,30 @@ TEST(EnemyAvailabilityTest, StaysAvailableOnceItWas) {
 }
 
 // ---- Weapons in the body ---------------------------------------------------------
+
+// A weapon touching the body is pushed along its own up direction, even when
+// it is not flying (and so does not stick).
+TEST(EnemyContactTest, WeaponTouchingTheBodyIsPushedAlongItsOwnUp) {
+  for (float turn : {0.0f, 90.0f}) {
+    SCOPED_TRACE("weapon turned " + std::to_string(turn));
+    TargetField field;
+    GameObject& unit = field.MakeStartedUnit(0.0f);
+    GameObject& weapon = field.spawner->gameObject().CreateChild("Weapon");
+    weapon.transform().SetPosition(unit.transform().position());
+    weapon.transform().SetRotation(turn);
+    auto& body = weapon.AddComponent<Rigidbody2D>();
+    body.gravityScale = 0.0f;
+    auto& collider = weapon.AddComponent<CircleCollider2D>();
+    collider.isTrigger = true;
+    collider.radius = 10.0f;
+    weapon.AddComponent<Weapon>().speed = 100.0f;
+    field.Frames(2);
+    const Vec2 up = Vec2{0.0f, 1.0f}.Rotated(turn);
+    const Vec2 velocity = body.velocity();
+    EXPECT_GT(velocity.x * up.x + velocity.y * up.y, 1.0f);
+    EXPECT_NEAR(velocity.x * up.y - velocity.y * up.x, 0.0f, 1e-3f) << "no push sideways";
+  }
+}
 
 GameObject& StickWeapon(GameObject& holder, Vec2 localPosition) {
   GameObject& weapon = holder.CreateChild("Weapon");

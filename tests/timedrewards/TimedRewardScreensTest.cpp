@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/AppTestScene.h"
 #include "app/HeadlessRunner.h"

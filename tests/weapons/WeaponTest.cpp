@@ -1,0 +1,109 @@
+#include "weapons/Weapon.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/PrefStore.h"
+#include "platform/RunCounters.h"
+#include "platform/Time.h"
+#include "scenes/MainSceneFixture.h"
+#include "targets/Enemy.h"
+
+namespace spindrop {
+namespace {
+
+using testing::MainSceneTest;
+
+class WeaponThrowTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    Open();
+    OnlySteadyTargets();
+    StartGame();
+  }
+};
+
+TEST_F(WeaponThrowTest, CollectsAStarOnTheWayAndThenSticks) {
+  Enemy& enemy = PrepareTarget(22.5f);  // star slot 0 faces the launcher
+  GameObject& star = *enemy.coins[0];
+  star.SetActive(true);
+  const float health = enemy.Health();
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
+  Weapon& weapon = *thrownWeapon();
+  EXPECT_EQ(control()._starCollect, 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("StarCollectInSession"), 1);
+  Frames(1);
+  EXPECT_FALSE(enemy.coins[0]) << "the star is destroyed";
+  EXPECT_EQ(weapon.transform().parent(), enemy.weaponsIn->transform().GetChild(0)->parent())
+      << "stuck in the weapon holder";
+  EXPECT_EQ(&weapon.transform().parent()->gameObject(), enemy.weaponsIn.get());
+  EXPECT_TRUE(weapon.weaponObstacle->activeSelf());
+  EXPECT_FALSE(weapon._move);
+  EXPECT_FALSE(launcher().isWeaponFly);
+  EXPECT_EQ(weapon._physicsBody->bodyType(), Rigidbody2D::BodyType::Static);
+  EXPECT_EQ(enemy.Health(), health - 1.0f);
+  EXPECT_EQ(control()._hitsCollect, 1);
+  EXPECT_EQ(RunCounters::Get("throws"), 1);
+}
+
+TEST_F(WeaponThrowTest, StuckWeaponTurnsWithItsTarget) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
+  Weapon& weapon = *thrownWeapon();
+  const Vec2 before = enemy.transform().InverseTransformPoint(weapon.transform().position());
+  enemy.SetRotateSpeed(90.0f);
+  RunFor(1.0f);
+  const Vec2 after = enemy.transform().InverseTransformPoint(weapon.transform().position());
+  EXPECT_NEAR(before.x, after.x, 0.5f);
+  EXPECT_NEAR(before.y, after.y, 0.5f);
+}
+
+TEST_F(WeaponThrowTest, ObstacleFailsTheThrowAndLosesTheGameHalfASecondLater) {
+  Enemy& enemy = PrepareTarget(0.0f);  // obstacle slot 0 faces the launcher
+  enemy.obstacles[0]->SetActive(true);
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isLose; }, 2.0f));
+  const double failedAt = Time::time();
+  Weapon& weapon = *thrownWeapon();
+  EXPECT_TRUE(weapon.isFall);
+  EXPECT_EQ(&weapon.transform().parent()->gameObject(), &control().gameObject());
+  EXPECT_EQ(weapon._physicsBody->bodyType(), Rigidbody2D::BodyType::Kinematic);
+  EXPECT_FALSE(weapon.polygonCollider_->enabled());
+  EXPECT_EQ(RunCounters::Get("failedThrows"), 1);
+  // Obstacle and rim are met in one physics step; the hit may count first.
+  EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 0);
+  EXPECT_FALSE(control()._losePanel->activeSelf());
+
+  ASSERT_TRUE(RunUntil([this] { return control()._losePanel->activeSelf(); }, 2.0f));
+  EXPECT_NEAR(Time::time() - failedAt, 0.5, 2.0 * kFrame);
+  EXPECT_FALSE(thrownWeapon()) << "the fallen weapon is gone with the panel";
+}
+
+TEST_F(WeaponThrowTest, StrikingAStuckWeaponFails) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
+  ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
+  Tap();  // the same angle again: into the handle of the first
+  ASSERT_TRUE(RunUntil([&] { return RunCounters::Get("failedThrows") > 0; }, 2.0f));
+  EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 1);
+}
+
+TEST_F(WeaponThrowTest, TouchingABodyWhilePlayIsStoppedFliesOn) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  const float health = enemy.Health();
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_move; }, 1.0f));
+  Frames(2);
+  Click("Canvas/GamePlay/Pause");
+  // The push has ended, the weapon coasts through the body and on up.
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() == nullptr; }, 3.0f))
+      << "the destroy zone above the field takes it";
+  EXPECT_EQ(enemy.Health(), health);
+  EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 0);
+  EXPECT_EQ(control()._hitsCollect, 0);
+}
+
+}  // namespace
+}  // namespace spindrop
