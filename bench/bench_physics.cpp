@@ -17,17 +17,18 @@
 #include "platform/SceneManager.h"
 
 // Counts heap allocations, to show that a step in steady state makes none.
+// Out of line, or GCC sees malloc and free through them and calls them mismatched.
 namespace {
 long allocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
   ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace spindrop {
 namespace {

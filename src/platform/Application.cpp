@@ -216,4 +216,6 @@ bool Application::OpenURL(std::string_view url) { return App().OpenURL(url); }
 
 void Application::Quit() { App().RequestQuit(); }
 
+bool Application::isFocused() { return App().isFocused(); }
+
 }  // namespace spindrop

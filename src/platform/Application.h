@@ -50,9 +50,14 @@ class AppServices {
   // The game asked to end the program; the main loop ends after this frame.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Whether the program's window has the input focus; a run without a window
+  // always has it. The window runner follows the window's focus events.
+  bool isFocused() const { return focused_; }
+  void SetFocused(bool focused) { focused_ = focused; }
 
  private:
   bool quitRequested_ = false;
+  bool focused_ = true;
   std::optional<NetworkReachability> forced_;
   std::optional<NetworkReachability> fromEnvironment_;
   std::string lastOpenedUrl_;
@@ -70,6 +75,8 @@ struct Application {
   static bool OpenURL(std::string_view url);
   // Asks the program to end (the loop that runs the engine reads quitRequested).
   static void Quit();
+  // The window has the input focus (a player who switched away has not).
+  static bool isFocused();
 };
 
 }  // namespace spindrop

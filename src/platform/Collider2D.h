@@ -14,7 +14,8 @@ class Rigidbody2D;
 // A collision shape on an object; with isTrigger it only reports overlaps.
 // Trigger overlaps are reported between any two colliders of which one is a
 // trigger and either has a body (its own or a parent's), also when neither body
-// is dynamic. Pairs meet only when each one's category is in the other's mask.
+// is dynamic; never two colliders of one body. Pairs meet only when each one's
+// category is in the other's mask. Shapes scale with the object's lossyScale.
 class Collider2D : public Component {
  public:
   Collider2D() = default;
@@ -41,7 +42,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
-  void* proxy_ = nullptr;  // the world's record of this collider
+  void* proxy_ = nullptr;          // the world's record of this collider
   PhysicsWorld* world_ = nullptr;  // the world that keeps the record
 };
 

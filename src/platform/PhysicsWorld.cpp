@@ -274,8 +274,7 @@ void PhysicsWorld::Impl::ReadSettings(ColliderRecord& record) {
 bool PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
   record.needsResolve = false;
   const Rigidbody2D* rb = record.component->attachedRigidbody();
-  BodyRecord* body =
-      rb && rb->world_ == &owner ? static_cast<BodyRecord*>(rb->body_) : nullptr;
+  BodyRecord* body = rb && rb->world_ == &owner ? static_cast<BodyRecord*>(rb->body_) : nullptr;
   const bool waiting = rb && !body;
   if (body == record.body && waiting == record.waitingForBody) return false;
   Detach(record);

@@ -12,13 +12,15 @@ class Rigidbody2D;
 // The 2D world on Box2D. One Step: FixedUpdate has run; placements of
 // kinematic and static bodies are pushed to the world, the world steps, dynamic
 // bodies write their placements back, then trigger and collision enters are
-// delivered to the components of both objects.
+// delivered to the components of both objects. The game measures in canvas
+// units; Box2D gets metres (100 units to the metre) and radians.
 class PhysicsWorld {
  public:
   PhysicsWorld();
   ~PhysicsWorld();
 
   void Step(float dt);
+  // Units per second squared; (0, -981) at first.
   Vec2 gravity() const;
   void SetGravity(Vec2 gravity);
 
@@ -28,6 +30,7 @@ class PhysicsWorld {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
 
+  // Bodies and colliders in the world (enabled, on active objects).
   int bodyCount() const;
   int colliderCount() const;
 

@@ -51,7 +51,7 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   BodyRecord* MovingRecord() const;
 
   BodyType bodyType_ = BodyType::Dynamic;
-  void* body_ = nullptr;  // the world's body; null until the world has made it
+  void* body_ = nullptr;           // the world's body; null until the world has made it
   PhysicsWorld* world_ = nullptr;  // the world that made it
 };
 

@@ -62,13 +62,16 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void Enemy::Awake() {
-  if (auto* marker = FindObjectOfType<AvailableControl>()) availableControl_ = &marker->gameObject();
+  if (auto* marker = FindObjectOfType<AvailableControl>())
+    availableControl_ = &marker->gameObject();
   transform_ = &transform();
   _imageComponent = GetComponent<Image>();
   GameObject* root = gameObject().parent();
   MovingEnemy* unit = root ? root->GetComponent<MovingEnemy>() : nullptr;
-  if (!unit) Debug::LogError("Enemy '" + gameObject().name() + "' has no MovingEnemy on its parent");
-  if (unit && unit->destroyedEnemy_) enemyDestroyedImage_ = unit->destroyedEnemy_->GetComponent<Image>();
+  if (!unit)
+    Debug::LogError("Enemy '" + gameObject().name() + "' has no MovingEnemy on its parent");
+  if (unit && unit->destroyedEnemy_)
+    enemyDestroyedImage_ = unit->destroyedEnemy_->GetComponent<Image>();
   gameControl_ = FindObjectOfType<GameControl>();
   weaponManager_ = FindObjectOfType<WeaponManager>();
   backgroundManager_ = FindObjectOfType<BackgroundManager>();
@@ -91,7 +94,8 @@ void Enemy::Start() {
   StartCoroutine(EnemyBornAnimation());
   enemyBorn = true;
   if (_imageComponent && !enemySprites_.empty())
-    _imageComponent->sprite = enemySprites_[Random::Range(0, static_cast<int>(enemySprites_.size()))];
+    _imageComponent->sprite =
+        enemySprites_[Random::Range(0, static_cast<int>(enemySprites_.size()))];
   DrawSpeed();
   const int level = gameControl_->CurrentLevelValue_();
   if (level >= 3) _mode = Enemy_Setup::Mode::RotateChanging;
@@ -163,11 +167,21 @@ void Enemy::DrawKey() {
 
 void Enemy::StartMotion() {
   switch (_mode) {
-    case Enemy_Setup::Mode::Default: StartCoroutine(MoveEnemy()); break;
-    case Enemy_Setup::Mode::SpeedChanging: StartCoroutine(MoveEnemy("Speed")); break;
-    case Enemy_Setup::Mode::RotateChanging: StartCoroutine(MoveEnemy("Rotate")); break;
-    case Enemy_Setup::Mode::Breaker: StartCoroutine(MoveEnemy("Breaker")); break;
-    case Enemy_Setup::Mode::Universal: StartCoroutine(MoveEnemy("Universal")); break;
+    case Enemy_Setup::Mode::Default:
+      StartCoroutine(MoveEnemy());
+      break;
+    case Enemy_Setup::Mode::SpeedChanging:
+      StartCoroutine(MoveEnemy("Speed"));
+      break;
+    case Enemy_Setup::Mode::RotateChanging:
+      StartCoroutine(MoveEnemy("Rotate"));
+      break;
+    case Enemy_Setup::Mode::Breaker:
+      StartCoroutine(MoveEnemy("Breaker"));
+      break;
+    case Enemy_Setup::Mode::Universal:
+      StartCoroutine(MoveEnemy("Universal"));
+      break;
   }
 }
 
@@ -203,9 +217,10 @@ void Enemy::EnemyBorned() {
   if (collider_1) collider_1->SetEnabled(true);
   if (collider_2) collider_2->SetEnabled(true);
   const GameControl& control = *gameControl_;
-  const bool blocked = (control.LosePanel() && control.LosePanel()->activeSelf()) ||
-                       (control.PausePanel() && control.PausePanel()->activeSelf()) ||
-                       (control.AfterBossScoreWindow_() && control.AfterBossScoreWindow_()->activeSelf());
+  const bool blocked =
+      (control.LosePanel() && control.LosePanel()->activeSelf()) ||
+      (control.PausePanel() && control.PausePanel()->activeSelf()) ||
+      (control.AfterBossScoreWindow_() && control.AfterBossScoreWindow_()->activeSelf());
   if (!blocked) gameControl_->SetCanPlay(true);
 }
 
@@ -252,7 +267,8 @@ Routine Enemy::WeaponAbsorver() {
       SetShown(child, false);
     }
     for (int i = 0; weaponsIn && i < weaponsIn->transform().childCount(); ++i)
-      if (weaponsIn->transform().GetChild(i)->gameObject().activeSelf()) StartCoroutine(WeaponAbsorver());
+      if (weaponsIn->transform().GetChild(i)->gameObject().activeSelf())
+        StartCoroutine(WeaponAbsorver());
   }
   gameControl_->SetCanPlay(true);
   const float grown = transform_->localScale() + kAbsorbGrowth;
@@ -269,7 +285,8 @@ void Enemy::GenerateCoins() {
 
 // Hides all, then shows the objects that n draws land on; a draw on an object
 // already shown is lost, not repeated.
-void Enemy::ShowRandomChoice(std::vector<Ref<GameObject>>& objects, int minDraws, int maxDraws) {
+void Enemy::ShowRandomChoice(const std::vector<Ref<GameObject>>& objects, int minDraws,
+                             int maxDraws) {
   for (const Ref<GameObject>& object : objects) SetShown(object, false);
   const int draws = Random::Range(minDraws, maxDraws + 1);
   if (objects.empty()) return;
@@ -299,10 +316,14 @@ Routine Enemy::MoveEnemy() {
 
 Routine Enemy::MoveEnemy(std::string action) {
   std::string change;
-  if (action == "Speed") change = "ChangeSpeed";
-  else if (action == "Rotate") change = "ChangeRotation";
-  else if (action == "Breaker") change = "SharpBreak";
-  else if (action != "Universal") Debug::LogWarning("Enemy: unknown motion action '" + action + "'");
+  if (action == "Speed")
+    change = "ChangeSpeed";
+  else if (action == "Rotate")
+    change = "ChangeRotation";
+  else if (action == "Breaker")
+    change = "SharpBreak";
+  else if (action != "Universal")
+    Debug::LogWarning("Enemy: unknown motion action '" + action + "'");
   for (;;) {
     if (gameControl_->CanPlay() && !change.empty()) MotionStep(change);
     co_await NextFrame{};

@@ -138,7 +138,8 @@ class Enemy : public ComponentOf<Enemy> {
   float FirstDelay(const std::string& change) const;
   float LaterDelay() const;
   void ScheduleChange(const std::string& change, float delay);
-  static void ShowRandomChoice(std::vector<Ref<GameObject>>& objects, int minDraws, int maxDraws);
+  static void ShowRandomChoice(const std::vector<Ref<GameObject>>& objects, int minDraws,
+                               int maxDraws);
 };
 
 }  // namespace spindrop

@@ -76,7 +76,8 @@ Routine EnemySpawner::BossEnemySpawn() {
     Debug::LogError("EnemySpawner: no boss templates");
     co_return;
   }
-  const Ref<GameObject>& prefab = bossEnemyPrefabs_[Random::Range(0, static_cast<int>(bossEnemyPrefabs_.size()))];
+  const Ref<GameObject>& prefab =
+      bossEnemyPrefabs_[Random::Range(0, static_cast<int>(bossEnemyPrefabs_.size()))];
   boss_ = &SpawnUnder(*prefab, kBossLocalPosition);
   RunCounters::Add("bossesSpawned");
   gameControl_->SetCanPlay(true);
@@ -106,7 +107,8 @@ void EnemySpawner::DestroyBoss() {
 void EnemySpawner::DestroyAllSimpleEnemy() {
   const std::vector<Ref<GameObject>> units = spawnedEnemys_;
   for (const Ref<GameObject>& unit : units)
-    if (MovingEnemy* moving = unit ? unit->GetComponent<MovingEnemy>() : nullptr) moving->EnemyDestroy(false);
+    if (MovingEnemy* moving = unit ? unit->GetComponent<MovingEnemy>() : nullptr)
+      moving->EnemyDestroy(false);
 }
 
 float EnemySpawner::GetRandomX() const { return Random::Range(x_min, x_max); }

@@ -10,7 +10,13 @@ namespace spindrop {
 // and difficulty vocabulary of the game.
 class Enemy_Setup {
  public:
-  enum class Mode : int { Default = 0, SpeedChanging = 1, RotateChanging = 2, Breaker = 3, Universal = 4 };
+  enum class Mode : int {
+    Default = 0,
+    SpeedChanging = 1,
+    RotateChanging = 2,
+    Breaker = 3,
+    Universal = 4
+  };
   enum class Difficulty : int { Default = 0, Eazy = 1, Medium = 2, Hard = 3, Boss = 4 };
 
   static constexpr int MAX_OBSTACLE_VALUE = 16;
@@ -40,7 +46,9 @@ class Enemy_Setup {
   void SetSprites(std::vector<std::string> value) { _sprites = std::move(value); }
   // The lists themselves, so edits through them land in the record.
   std::vector<int>& DesiredObstacleIndex() { return _desiredObstaclesIndexes; }
-  void SetDesiredObstacleIndex(std::vector<int> value) { _desiredObstaclesIndexes = std::move(value); }
+  void SetDesiredObstacleIndex(std::vector<int> value) {
+    _desiredObstaclesIndexes = std::move(value);
+  }
   std::vector<int>& DesiredCoinsIndex() { return _desiredCoinsIndexes; }
   void SetDesiredCoinsIndex(std::vector<int> value) { _desiredCoinsIndexes = std::move(value); }
   bool RandomObstacles() const { return _randomObstacles; }

@@ -23,7 +23,9 @@ void MovingEnemy::Update() {
   transform_->SetPosition(position);
 }
 
-void MovingEnemy::DeclareOperations(OperationList& ops) const { ops.Add("DestroyAll", &MovingEnemy::DestroyAll); }
+void MovingEnemy::DeclareOperations(OperationList& ops) const {
+  ops.Add("DestroyAll", &MovingEnemy::DestroyAll);
+}
 
 // Several removals can reach one unit within a frame (two weapons, both body
 // colliders on a zone); only the first removes and counts it.

@@ -27,8 +27,9 @@ class MiniShooterTest : public ::testing::Test {
     ASSERT_TRUE(spawner && controls);
   }
 
-  // Holds spawning after the first target and makes that target still and bare.
-  miniEnemy& OneStillTarget() {
+  // Holds spawning after the first target and makes that target still and bare,
+  // at the given x of the spawn line.
+  miniEnemy& OneStillTarget(float x = 0.0f) {
     spawner->respawnDelay_ = 1000.0f;
     auto* prefab = spawner->miniEnemyPrefab_->GetComponent<miniEnemy>();
     prefab->SetRotateSpeed_(0.0f);
@@ -37,7 +38,8 @@ class MiniShooterTest : public ::testing::Test {
     engine.StepFixed();
     EXPECT_EQ(spawner->MiniEnemys_().size(), 1u);
     GameObject& target = *spawner->MiniEnemys_().front();
-    target.transform().SetLocalPosition({0.0f, 0.0f});
+    target.transform().SetLocalPosition({x, 0.0f});
+    engine.StepFixed();  // the waiting weapon takes the new aim
     return *target.GetComponent<miniEnemy>();
   }
 
@@ -111,7 +113,8 @@ TEST_F(MiniShooterTest, WeaponMeetingAnObstacleRemovesOnlyItself) {
 }
 
 TEST_F(MiniShooterTest, RemovalZoneTakesATargetThatReachesIt) {
-  miniEnemy& target = OneStillTarget();
+  // Off to the side, clear of the weapon waiting at the bottom.
+  miniEnemy& target = OneStillTarget(300.0f);
   Ref<GameObject> targetObject = &target.gameObject();
   target.SetMoveSpeed_(600.0f);
   engine.RunFor(4.0f);

@@ -80,8 +80,8 @@ TEST_F(TriggerTest, PairsMeetWhenOneIsATriggerAndOneHasABody) {
   float x = 0.0f;
   for (const Case& c : cases) {
     GameObject& a = Make("A", {x, 0.0f});
-    GameObject& b = c.b == Body::SameAsA ? Make("B", {x + 10.0f, 0.0f}, &a)
-                                         : Make("B", {x + 10.0f, 0.0f});
+    GameObject& b =
+        c.b == Body::SameAsA ? Make("B", {x + 10.0f, 0.0f}, &a) : Make("B", {x + 10.0f, 0.0f});
     auto addBody = [&](GameObject& object, Body body) {
       if (body == Body::Dynamic) AddBody(object, BodyType::Dynamic);
       if (body == Body::Kinematic) AddBody(object, BodyType::Kinematic);

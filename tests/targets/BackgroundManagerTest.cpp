@@ -1,5 +1,3 @@
-#include "targets/BackgroundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 
 #include "gameflow/GameControl.h"
 #include "platform/Image.h"
+#include "targets/BackgroundManager.h"
 #include "targets/EnemySpawner.h"
 #include "targets/TargetField.h"
 

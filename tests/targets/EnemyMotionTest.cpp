@@ -50,10 +50,12 @@ std::vector<double> SignFlips(const std::vector<Sample>& samples, float startSpe
   return flips;
 }
 
-std::vector<std::size_t> HintChanges(const std::vector<Sample>& samples, bool positive, bool negative) {
+std::vector<std::size_t> HintChanges(const std::vector<Sample>& samples, bool positive,
+                                     bool negative) {
   std::vector<std::size_t> changes;
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    if (samples[i].positiveHint != positive || samples[i].negativeHint != negative) changes.push_back(i);
+    if (samples[i].positiveHint != positive || samples[i].negativeHint != negative)
+      changes.push_back(i);
     positive = samples[i].positiveHint;
     negative = samples[i].negativeHint;
   }
@@ -75,7 +77,8 @@ TEST(EnemyMotionTest, DefaultTurnsAtItsSpeedOnlyWhilePlayGoesOn) {
   const float before = body.transform().localRotation();
   const double start = Time::time();
   field.Frames(30);
-  EXPECT_NEAR(body.transform().localRotation() - before, speed * (Time::time() - start), 0.01 * std::abs(speed));
+  EXPECT_NEAR(body.transform().localRotation() - before, speed * (Time::time() - start),
+              0.01 * std::abs(speed));
 
   field.SetPaused(true);
   const float paused = body.transform().localRotation();
@@ -153,7 +156,8 @@ TEST(EnemyMotionTest, UniversalNeverTurnsNorSchedules) {
   field.RunFor(3.0f);
   EXPECT_EQ(body._rotateSpeed, speed);
   EXPECT_EQ(body.transform().localRotation(), rotation);
-  for (const char* change : {"ChangeSpeed", "ChangeRotation", "SharpBreak"}) EXPECT_FALSE(body.IsInvoking(change));
+  for (const char* change : {"ChangeSpeed", "ChangeRotation", "SharpBreak"})
+    EXPECT_FALSE(body.IsInvoking(change));
 }
 
 TEST(EnemyMotionTest, ReversingBossSetsItsHintsOneSecondBeforeEachReversal) {
@@ -167,7 +171,8 @@ TEST(EnemyMotionTest, ReversingBossSetsItsHintsOneSecondBeforeEachReversal) {
   for (std::size_t k = 1; k < flips.size(); ++k) {
     SCOPED_TRACE("reversal at " + std::to_string(flips[k]));
     auto closest = std::min_element(hints.begin(), hints.end(), [&](std::size_t a, std::size_t b) {
-      return std::abs(samples[a].time - (flips[k] - 1)) < std::abs(samples[b].time - (flips[k] - 1));
+      return std::abs(samples[a].time - (flips[k] - 1)) <
+             std::abs(samples[b].time - (flips[k] - 1));
     });
     ASSERT_NE(closest, hints.end());
     const Sample& set = samples[*closest];
@@ -181,7 +186,8 @@ TEST(EnemyMotionTest, ShortFirstDelaySetsTheBossHintsAtTheNextFrame) {
   TargetField field(WithMotion(Mode::RotateChanging, 0.5f, 3.0f));
   Enemy& body = TargetField::BodyOf(field.MakeStartedUnit(0.0f, /*boss=*/true));
   field.Frames(2);
-  EXPECT_NE(body.rotateHelperImage_1->gameObject().activeSelf(), body.rotateHelperImage_2->gameObject().activeSelf());
+  EXPECT_NE(body.rotateHelperImage_1->gameObject().activeSelf(),
+            body.rotateHelperImage_2->gameObject().activeSelf());
 }
 
 TEST(EnemyMotionTest, HintsAreNeverTouchedInTheDemoOrForOrdinaryTargets) {
@@ -211,7 +217,8 @@ TEST(EnemyMotionTest, PendingChangeRunsDuringAPauseAndTheNextWaitsForPlay) {
   const float pausedSpeed = body._rotateSpeed;
   const std::vector<Sample> paused = Record(field, body, 2.5);
   const std::vector<double> duringPause = SignFlips(paused, pausedSpeed);
-  ASSERT_EQ(duringPause.size(), 1u) << "the pending reversal still runs, and nothing new is scheduled";
+  ASSERT_EQ(duringPause.size(), 1u)
+      << "the pending reversal still runs, and nothing new is scheduled";
   EXPECT_NEAR(duringPause[0], firstFlip + 1.0, kTolerance);
   for (const Sample& s : paused) EXPECT_EQ(s.rotation, pausedRotation);
 

@@ -1,5 +1,3 @@
-#include "targets/EnemySpawner.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "platform/Time.h"
 #include "targets/BackgroundManager.h"
 #include "targets/Enemy.h"
+#include "targets/EnemySpawner.h"
 #include "targets/MovingEnemy.h"
 #include "targets/TargetField.h"
 #include "weapons/WeaponManager.h"
@@ -30,13 +29,16 @@ double RunUntilUnits(TargetField& field, std::size_t count, double maxSeconds) {
 }
 
 // The game controller runs the first pass of a game.
-void StartFirstPass(TargetField& field) { field.control->StartCoroutine(field.spawner->EnemySpawn()); }
+void StartFirstPass(TargetField& field) {
+  field.control->StartCoroutine(field.spawner->EnemySpawn());
+}
 
 TEST(EnemySpawnerTest, MakesAUnitAtOnceAndThenOneEverySpawnTimeOnItsLine) {
   TargetField field;
   const double start = Time::time();
   StartFirstPass(field);
-  ASSERT_EQ(field.spawner->spawnedEnemys_.size(), 1u) << "a pass that finds play allowed makes its unit at once";
+  ASSERT_EQ(field.spawner->spawnedEnemys_.size(), 1u)
+      << "a pass that finds play allowed makes its unit at once";
   for (std::size_t count = 2; count <= 4; ++count) {
     const double made = RunUntilUnits(field, count, 3.0);
     EXPECT_NEAR(made - start, 2.0 * (count - 1), 1.5 * kFrame) << "unit " << count;
@@ -109,7 +111,8 @@ TEST(EnemySpawnerTest, NoUnitsDuringBossOrMiniBossTime) {
     EXPECT_TRUE(field.spawner->spawnedEnemys_.empty());
     (mini ? field.spawner->isMiniBossTime_ : field.spawner->isBossTime_) = false;
     RunUntilUnits(field, 1, 2.5);
-    EXPECT_EQ(field.spawner->spawnedEnemys_.size(), 1u) << "the chain goes on once the boss has gone";
+    EXPECT_EQ(field.spawner->spawnedEnemys_.size(), 1u)
+        << "the chain goes on once the boss has gone";
   }
 }
 
@@ -157,7 +160,8 @@ TEST(EnemySpawnerTest, BossArrivesBelowTheLineAfterTheFieldIsCleared) {
   EXPECT_EQ(field.control->EnemyDestroyedCount_(), 0);
   EXPECT_EQ(RunCounters::Get("bossesSpawned"), 1);
   const auto& bossPictures = field.backgrounds->bossBGs_;
-  EXPECT_NE(std::find(bossPictures.begin(), bossPictures.end(), field.backgrounds->BG_2->sprite), bossPictures.end());
+  EXPECT_NE(std::find(bossPictures.begin(), bossPictures.end(), field.backgrounds->BG_2->sprite),
+            bossPictures.end());
 }
 
 TEST(EnemySpawnerTest, BossSpawnWhileABossExistsChangesNothing) {
@@ -213,7 +217,8 @@ TEST(EnemySpawnerTest, MiniBossClearsTheFieldAndHoldsOrdinarySpawning) {
   EXPECT_FALSE(field.spawner->boss_);
   field.spawner->StartCoroutine(field.spawner->MiniBossEnemySpawn());
   field.RunFor(5.0f);
-  EXPECT_EQ(field.spawner->transform().childCount(), childrenBefore - 2 + 1) << "one mini-boss, no units";
+  EXPECT_EQ(field.spawner->transform().childCount(), childrenBefore - 2 + 1)
+      << "one mini-boss, no units";
 }
 
 TEST(EnemySpawnerTest, StartEnemySpawnBringsBackAnOrdinaryBackgroundAndSpawns) {

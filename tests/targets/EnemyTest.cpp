@@ -1,5 +1,3 @@
-#include "targets/Enemy.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/RunCounters.h"
 #include "platform/Text.h"
+#include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
 #include "targets/MovingEnemy.h"
 #include "targets/TargetField.h"
@@ -36,9 +35,9 @@ struct OrdinaryBand {
 
 TEST(EnemyDrawTest, OrdinaryTargetTakesTheBoundsOfItsLevel) {
   const OrdinaryBand bands[] = {
-      {-1, 3, 3, 1, 2}, {0, 3, 3, 1, 2},  {2, 3, 3, 1, 2},  {3, 3, 4, 1, 2},  {6, 3, 4, 1, 2},
-      {7, 3, 4, 2, 2},  {8, 3, 5, 2, 2},  {11, 3, 5, 2, 2}, {12, 4, 5, 2, 3}, {15, 4, 5, 2, 3},
-      {16, 5, 7, 2, 3}, {40, 5, 7, 2, 3},
+      {-1, 3, 3, 1, 2}, {0, 3, 3, 1, 2},  {2, 3, 3, 1, 2},  {3, 3, 4, 1, 2},
+      {6, 3, 4, 1, 2},  {7, 3, 4, 2, 2},  {8, 3, 5, 2, 2},  {11, 3, 5, 2, 2},
+      {12, 4, 5, 2, 3}, {15, 4, 5, 2, 3}, {16, 5, 7, 2, 3}, {40, 5, 7, 2, 3},
   };
   int drawsAboveTheUpperBound = 0;
   for (const OrdinaryBand& band : bands) {
@@ -80,14 +79,15 @@ struct BossCase {
 // The boss template: obstacles 1 to 2, stars 0 to 1, mode Breaker.
 TEST(EnemyDrawTest, BossRaisesItsTemplateBoundsByLevel) {
   const BossCase cases[] = {
-      {0, 3, 4, 10, 11, 2, 4, Mode::Breaker},         {2, 3, 4, 10, 11, 2, 4, Mode::Breaker},
-      {3, 3, 4, 10, 11, 2, 4, Mode::RotateChanging},  {4, 3, 4, 17, 18, 4, 6, Mode::Default},
-      {5, 3, 4, 17, 18, 4, 6, Mode::Default},         {5, 10, 12, 24, 17, 4, 6, Mode::Default},
+      {0, 3, 4, 10, 11, 2, 4, Mode::Breaker},        {2, 3, 4, 10, 11, 2, 4, Mode::Breaker},
+      {3, 3, 4, 10, 11, 2, 4, Mode::RotateChanging}, {4, 3, 4, 17, 18, 4, 6, Mode::Default},
+      {5, 3, 4, 17, 18, 4, 6, Mode::Default},        {5, 10, 12, 24, 17, 4, 6, Mode::Default},
       {9, 10, 10, 24, 24, 4, 6, Mode::Default},
   };
   for (const BossCase& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", template health " +
-                 std::to_string(c.templateMinHealth) + " to " + std::to_string(c.templateMaxHealth));
+                 std::to_string(c.templateMinHealth) + " to " +
+                 std::to_string(c.templateMaxHealth));
     TargetField field({.configureTemplate = [&](Enemy& body, MovingEnemy&) {
       body._minObstacles = 1;
       body._maxObstacles = 2;
@@ -125,7 +125,8 @@ TEST(EnemyDrawTest, SpeedPictureAndDirectionAreDrawnAtTheFirstFrame) {
     EXPECT_EQ(std::abs(body._rotateSpeed), body.beginSpeed);
     if (body._rotateSpeed < 0) ++negative;
     const auto& pictures = body.enemySprites_;
-    EXPECT_NE(std::find(pictures.begin(), pictures.end(), body._imageComponent->sprite), pictures.end());
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), body._imageComponent->sprite),
+              pictures.end());
   }
   EXPECT_GT(negative, 5);
   EXPECT_LT(negative, 35);
@@ -165,7 +166,8 @@ TEST(EnemyDrawTest, DrawsThatLandOnAShownObstacleAreLost) {
 
   body.obstacles.resize(1);
   body.GenerateObstacles();
-  EXPECT_EQ(TargetField::ShownCount(body.obstacles), 1) << "three draws on one slot show one obstacle";
+  EXPECT_EQ(TargetField::ShownCount(body.obstacles), 1)
+      << "three draws on one slot show one obstacle";
 }
 
 TEST(EnemyDrawTest, StarDrawsIncludeBothEnds) {
@@ -185,13 +187,16 @@ TEST(EnemyDrawTest, TemplateWithoutRandomDrawsKeepsItsObjects) {
   TargetField field({.configureTemplate = [](Enemy& body, MovingEnemy&) {
     body._randomObstacles = false;
     body._randomCoins = false;
-    for (std::size_t i = 0; i < body.obstacles.size(); ++i) body.obstacles[i]->SetActive(i % 2 == 0);
+    for (std::size_t i = 0; i < body.obstacles.size(); ++i)
+      body.obstacles[i]->SetActive(i % 2 == 0);
     for (std::size_t i = 0; i < body.coins.size(); ++i) body.coins[i]->SetActive(i == 5);
   }});
   field.control->currentLevelValue_ = 12;  // bounds 2 to 3 obstacles, ignored
   Enemy& body = TargetField::BodyOf(field.MakeStartedUnit());
-  for (std::size_t i = 0; i < body.obstacles.size(); ++i) EXPECT_EQ(body.obstacles[i]->activeSelf(), i % 2 == 0);
-  for (std::size_t i = 0; i < body.coins.size(); ++i) EXPECT_EQ(body.coins[i]->activeSelf(), i == 5);
+  for (std::size_t i = 0; i < body.obstacles.size(); ++i)
+    EXPECT_EQ(body.obstacles[i]->activeSelf(), i % 2 == 0);
+  for (std::size_t i = 0; i < body.coins.size(); ++i)
+    EXPECT_EQ(body.coins[i]->activeSelf(), i == 5);
 }
 
 TEST(EnemyDrawTest, HideAllHidesObstaclesAndStars) {
@@ -252,8 +257,9 @@ struct BossKillCase {
 };
 
 TEST(EnemyHitTest, BreakingABossOrMiniBossRecordsTheKill) {
-  for (const BossKillCase& c : {BossKillCase{"boss", true, false}, BossKillCase{"mini-boss", false, false},
-                                BossKillCase{"demo boss", true, true}}) {
+  for (const BossKillCase& c :
+       {BossKillCase{"boss", true, false}, BossKillCase{"mini-boss", false, false},
+        BossKillCase{"demo boss", true, true}}) {
     SCOPED_TRACE(c.name);
     TargetField field;
     field.control->isDemo_ = c.demo;
@@ -279,7 +285,8 @@ TEST(EnemyHitTest, BreakingABossOrMiniBossRecordsTheKill) {
     EXPECT_EQ(PlayerPrefs::GetInt("TotalBossDestroyed"), 1);
     EXPECT_EQ(field.control->CheckPointHits_(), 31);
     EXPECT_EQ(PlayerPrefs::GetInt("CheckPointHits"), 31);
-    EXPECT_EQ(field.control->EnemyDestroyedCount_(), 31) << "the removal brings the count to the check point";
+    EXPECT_EQ(field.control->EnemyDestroyedCount_(), 31)
+        << "the removal brings the count to the check point";
     EXPECT_EQ(field.control->AfterBossScoreWindow_()->activeSelf(), !c.demo);
     EXPECT_FALSE(field.launcher->target_);
     EXPECT_TRUE(TargetField::UnitOf(unit).isDestroyed_);
@@ -393,7 +400,8 @@ TEST(EnemyAbsorptionTest, DrawsEveryStuckWeaponInAndGrows) {
   TargetField field({.demo = true});
   Enemy& body = TargetField::BodyOf(field.MakeStartedUnit());
   std::vector<GameObject*> weapons;
-  for (int i = 0; i < 3; ++i) weapons.push_back(&StickWeapon(*body.weaponsIn, {0.0f, -150.0f - 10.0f * i}));
+  for (int i = 0; i < 3; ++i)
+    weapons.push_back(&StickWeapon(*body.weaponsIn, {0.0f, -150.0f - 10.0f * i}));
   field.control->isRewardedAdShown_ = true;
   field.control->SetCanPlay(false);
   const float health = body._health;

@@ -1,9 +1,9 @@
-#include "targets/Enemy_Setup.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "targets/Enemy_Setup.h"
 
 namespace spindrop {
 namespace {

@@ -33,10 +33,16 @@ CircleCollider2D& AddTrigger(GameObject& object, float radius) {
   return collider;
 }
 
+EngineSettings HeadlessSettings(std::uint32_t seed) {
+  EngineSettings settings;
+  settings.seed = seed;
+  settings.memoryPrefs = true;
+  return settings;
+}
+
 }  // namespace
 
-TargetField::TargetField(Options options)
-    : engine(EngineSettings{.seed = options.seed, .memoryPrefs = true}) {
+TargetField::TargetField(Options options) : engine(HeadlessSettings(options.seed)) {
   RunCounters::Reset();
   engine.scenes().Register(0, "Main", [this, options](Scene& scene) { Build(scene, options); });
   engine.scenes().LoadNow(0);
@@ -47,7 +53,8 @@ void TargetField::Build(Scene& scene, const Options& options) {
   GameObject& controlObject = scene.CreateObject("GameControl");
   control = &controlObject.AddComponent<GameControl>();
   control->isDemo_ = options.demo;
-  for (Ref<GameObject>* panel : {&control->_losePanel, &control->_pausePanel, &control->afterBossScoreWindow_}) {
+  for (Ref<GameObject>* panel :
+       {&control->_losePanel, &control->_pausePanel, &control->afterBossScoreWindow_}) {
     GameObject& object = scene.CreateObject("Panel", &controlObject.transform());
     object.SetActive(false);
     *panel = &object;
@@ -75,8 +82,10 @@ void TargetField::Build(Scene& scene, const Options& options) {
 
   GameObject& backgroundObject = scene.CreateObject("Backgrounds");
   backgrounds = &backgroundObject.AddComponent<BackgroundManager>();
-  backgrounds->BG_1 = &scene.CreateObject("BG_1", &backgroundObject.transform()).AddComponent<Image>();
-  backgrounds->BG_2 = &scene.CreateObject("BG_2", &backgroundObject.transform()).AddComponent<Image>();
+  backgrounds->BG_1 =
+      &scene.CreateObject("BG_1", &backgroundObject.transform()).AddComponent<Image>();
+  backgrounds->BG_2 =
+      &scene.CreateObject("BG_2", &backgroundObject.transform()).AddComponent<Image>();
   backgrounds->BG_1->sprite = "scene_bg";
   backgrounds->BG_2->sprite = "scene_overlay";
   backgrounds->simpleBGs_ = {"bg_0", "bg_1", "bg_2"};
@@ -198,7 +207,9 @@ void TargetField::SetPaused(bool paused) {
   if (paused) control->SetCanPlay(false);
 }
 
-Enemy& TargetField::BodyOf(GameObject& unit) { return *UnitOf(unit).mainEnemy_->GetComponent<Enemy>(); }
+Enemy& TargetField::BodyOf(GameObject& unit) {
+  return *UnitOf(unit).mainEnemy_->GetComponent<Enemy>();
+}
 
 MovingEnemy& TargetField::UnitOf(GameObject& unit) { return *unit.GetComponent<MovingEnemy>(); }
 

@@ -34,9 +34,8 @@ TEST_F(WeaponThrowTest, CollectsAStarOnTheWayAndThenSticks) {
   EXPECT_EQ(PlayerPrefs::GetInt("StarCollectInSession"), 1);
   Frames(1);
   EXPECT_FALSE(enemy.coins[0]) << "the star is destroyed";
-  EXPECT_EQ(weapon.transform().parent(), enemy.weaponsIn->transform().GetChild(0)->parent())
+  EXPECT_EQ(&weapon.transform().parent()->gameObject(), enemy.weaponsIn.get())
       << "stuck in the weapon holder";
-  EXPECT_EQ(&weapon.transform().parent()->gameObject(), enemy.weaponsIn.get());
   EXPECT_TRUE(weapon.weaponObstacle->activeSelf());
   EXPECT_FALSE(weapon._move);
   EXPECT_FALSE(launcher().isWeaponFly);

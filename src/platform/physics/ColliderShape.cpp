@@ -75,9 +75,12 @@ bool ColliderShape::Read(const Collider2D& collider) {
 ColliderShape::Result ColliderShape::Build(float scale, const b2Transform& frame) {
   problem_.clear();
   switch (kind_) {
-    case Kind::Box: return BuildBox(scale, frame);
-    case Kind::Circle: return BuildCircle(scale, frame);
-    case Kind::Polygon: return BuildPolygon(scale, frame);
+    case Kind::Box:
+      return BuildBox(scale, frame);
+    case Kind::Circle:
+      return BuildCircle(scale, frame);
+    case Kind::Polygon:
+      return BuildPolygon(scale, frame);
   }
   return Result::Invalid;
 }

@@ -9,8 +9,7 @@ namespace spindrop {
 namespace {
 
 bool StillMeet(Collider2D* const& self, Collider2D* const& other) {
-  return self && other && !self->gameObject().IsDestroyed() &&
-         !other->gameObject().IsDestroyed();
+  return self && other && !self->gameObject().IsDestroyed() && !other->gameObject().IsDestroyed();
 }
 
 // `self` and `other` are the event's slots, read again before every call.
@@ -31,7 +30,8 @@ void DeliverToSide(Collider2D* const& self, Collider2D* const& other, const Call
   DeliverToObject(object, self, other, call);
   if (!StillMeet(self, other)) return;
   Rigidbody2D* body = self->attachedRigidbody();
-  if (body && &body->gameObject() != &object) DeliverToObject(body->gameObject(), self, other, call);
+  if (body && &body->gameObject() != &object)
+    DeliverToObject(body->gameObject(), self, other, call);
 }
 
 Collision2D CollisionFor(Collider2D& self, Collider2D& other, const b2Vec2& point,

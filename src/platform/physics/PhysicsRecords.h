@@ -17,9 +17,12 @@ class Collider2D;
 
 inline b2BodyType ToBox2D(Rigidbody2D::BodyType type) {
   switch (type) {
-    case Rigidbody2D::BodyType::Dynamic: return b2_dynamicBody;
-    case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
-    case Rigidbody2D::BodyType::Static: return b2_staticBody;
+    case Rigidbody2D::BodyType::Dynamic:
+      return b2_dynamicBody;
+    case Rigidbody2D::BodyType::Kinematic:
+      return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Static:
+      return b2_staticBody;
   }
   return b2_staticBody;
 }
@@ -39,8 +42,8 @@ struct BodyRecord {
   float linearDrag = kUnset;
   float angularDrag = kUnset;
   bool freezeRotation = false;
-  bool massDirty = true;  // shapes, type or mass changed: mass data to recompute
-  b2MassData shapeMass;  // sum over the shapes while recomputing
+  bool massDirty = true;     // shapes, type or mass changed: mass data to recompute
+  b2MassData shapeMass;      // sum over the shapes while recomputing
   b2Vec2 force{0.0f, 0.0f};  // queued for the next step, newtons
   float torque = 0.0f;
   b2Transform beforeStep = IdentityTransform();
@@ -51,7 +54,7 @@ struct ColliderRecord {
   explicit ColliderRecord(ColliderShape::Kind kind) : shape(kind) {}
 
   Collider2D* component = nullptr;
-  ColliderShape shape;  // in the host's frame: its body's, or its own placement
+  ColliderShape shape;          // in the host's frame: its body's, or its own placement
   BodyRecord* body = nullptr;   // the attached body, when it is in the world
   bool waitingForBody = false;  // attached to a body that is not in the world
   bool needsResolve = true;     // the attached body may have changed
@@ -62,7 +65,7 @@ struct ColliderRecord {
   float scale = BodyRecord::kUnset;
   b2Transform frame = IdentityTransform();  // collider frame in the host frame
   b2Transform pose = IdentityTransform();   // world placement of a collider without a body
-  b2Body* host = nullptr;  // own static body of a solid collider without a body
+  b2Body* host = nullptr;                   // own static body of a solid collider without a body
   b2Fixture* fixture = nullptr;
   // Trigger tracking: the tree proxy, the host placement it was last put at,
   // and whether it moved or changed shape in this step.

@@ -11,9 +11,7 @@ namespace spindrop {
 inline constexpr float kUnitsPerMetre = 100.0f;
 inline constexpr float kDegreesPerRadian = 180.0f / b2_pi;
 
-inline b2Vec2 ToMetres(Vec2 units) {
-  return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre};
-}
+inline b2Vec2 ToMetres(Vec2 units) { return {units.x / kUnitsPerMetre, units.y / kUnitsPerMetre}; }
 inline Vec2 ToUnits(b2Vec2 metres) {
   return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre};
 }

@@ -25,8 +25,7 @@ void TriggerTracker::Add(ColliderRecord& record, const b2AABB& box) {
   queries_.push_back(record.proxy);
 }
 
-void TriggerTracker::Move(ColliderRecord& record, const b2AABB& box,
-                          const b2Vec2& displacement) {
+void TriggerTracker::Move(ColliderRecord& record, const b2AABB& box, const b2Vec2& displacement) {
   if (tree_.MoveProxy(record.proxy, box, displacement)) queries_.push_back(record.proxy);
 }
 
@@ -98,8 +97,8 @@ void TriggerTracker::UpdatePairs() {
     if (!CanMeet(a, b) || !b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy)))
       continue;
     if (pair.fresh || a.moved || b.moved) {
-      const bool touching = b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0,
-                                          a.hostTransform, b.hostTransform);
+      const bool touching =
+          b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0, a.hostTransform, b.hostTransform);
       if (touching && !pair.touching) enters_.push_back({a.component, b.component});
       pair.touching = touching;
       pair.fresh = false;

@@ -56,10 +56,10 @@ class TriggerTracker {
   void UpdatePairs();
 
   b2DynamicTree tree_;
-  std::vector<int> queries_;            // proxies to look for partners of
+  std::vector<int> queries_;  // proxies to look for partners of
   int queryProxy_ = b2_nullNode;
-  std::vector<std::uint64_t> found_;    // candidate keys of this update
-  std::vector<Pair> pairs_;             // sorted by key
+  std::vector<std::uint64_t> found_;  // candidate keys of this update
+  std::vector<Pair> pairs_;           // sorted by key
   std::vector<Pair> merged_;
   std::vector<Enter> enters_;
 };

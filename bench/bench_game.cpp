@@ -1,0 +1,110 @@
+// The main scene's frame under load, and the seeded ten-minute autoplay run.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessRunner.h"
+#include "app/LaunchOptions.h"
+#include "gameflow/GameControl.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/PrefStore.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SceneManager.h"
+#include "scenes/SceneCatalog.h"
+#include "targets/Enemy.h"
+#include "targets/EnemySpawner.h"
+#include "targets/MovingEnemy.h"
+#include "weapons/Weapon.h"
+#include "weapons/WeaponManager.h"
+
+namespace spindrop {
+namespace {
+
+constexpr int kColumns = 6;
+constexpr float kColumnStep = 520.0f;
+// World heights of the rows: clear of the bottom line and of the weapon zone.
+constexpr float kRows[] = {-100.0f, 420.0f, 940.0f, 2100.0f, 2620.0f};
+constexpr int kWeaponsPerTarget = 10;
+
+EngineSettings BenchSettings() {
+  EngineSettings settings;
+  settings.seed = 1;
+  settings.memoryPrefs = true;
+  settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
+  return settings;
+}
+
+// Sticks a weapon into the body's holder at the given angle, as a hit leaves it.
+void Stick(const WeaponManager& launcher, Enemy& enemy, float degrees, float rim) {
+  GameObject& weapon = Instantiate(*launcher.weaponPrefabs, &enemy.weaponsIn->transform());
+  const Vec2 outward = Vec2{1.0f, 0.0f}.Rotated(degrees);
+  weapon.transform().SetLocalPosition(outward * (rim + 40.0f));
+  weapon.transform().SetLocalRotation(degrees + 90.0f);  // tip towards the centre
+  Weapon& component = *weapon.GetComponent<Weapon>();
+  component._isConnect = true;
+  component.weaponObstacle->SetActive(true);
+  component._physicsBody->SetBodyType(Rigidbody2D::BodyType::Static);
+  component.polygonCollider_->SetEnabled(true);
+}
+
+// 30 turning targets, each holding 10 stuck weapons, spread over the world so
+// that none touches another.
+void FillField(EnemySpawner& spawner, const WeaponManager& launcher) {
+  const float spawnerY = spawner.transform().position().y;
+  int kind = 0;
+  for (float row : kRows) {
+    for (int column = 0; column < kColumns; ++column) {
+      const GameObject& prefab = *spawner.enemyPrefabs_[kind++ % spawner.enemyPrefabs_.size()];
+      GameObject& unit = Instantiate(prefab, &spawner.transform());
+      const float x = (static_cast<float>(column) - (kColumns - 1) * 0.5f) * kColumnStep;
+      unit.transform().SetLocalPosition({x, row - spawnerY});
+      unit.GetComponent<MovingEnemy>()->moveXSpeed_ = 0.0f;
+      Enemy& enemy = *unit.GetComponent<MovingEnemy>()->mainEnemy_->GetComponent<Enemy>();
+      const float rim = enemy.gameObject().GetComponent<CircleCollider2D>()->radius;
+      for (int i = 0; i < kWeaponsPerTarget; ++i)
+        Stick(launcher, enemy, 36.0f * static_cast<float>(i), rim);
+    }
+  }
+}
+
+void BM_FrameWith30TargetsHolding10Weapons(benchmark::State& state) {
+  Engine engine(BenchSettings());
+  RegisterScenes(engine.scenes(), SceneList::Game, {});
+  engine.scenes().LoadNow(0);
+  engine.StepFixed();
+  GameControl& control = *FindObjectOfType<GameControl>();
+  EnemySpawner& spawner = *FindObjectOfType<EnemySpawner>();
+  control.GetStart(true);
+  spawner.SetIsMiniBossTime_(true);  // no more units of its own
+  engine.RunFor(1.0f);
+  spawner.DestroyAllSimpleEnemy();
+  FillField(spawner, *FindObjectOfType<WeaponManager>());
+  engine.RunFor(1.0f);  // everything awake and in the world
+  for (auto _ : state) engine.StepFixed();
+  state.counters["canPlay"] = control.CanPlay() ? 1 : 0;
+}
+BENCHMARK(BM_FrameWith30TargetsHolding10Weapons)->Unit(benchmark::kMicrosecond);
+
+void BM_SeededTenMinuteAutoplay(benchmark::State& state) {
+  for (auto _ : state) {
+    LaunchOptions options;
+    options.headless = true;
+    options.autoplay = true;
+    options.seed = 1;
+    options.seconds = 600.0;
+    options.memoryPrefs = true;
+    options.quiet = true;
+    std::ostringstream out, err;
+    HeadlessRunner runner(options, out, err);
+    runner.Run();
+    state.counters["bosses"] = runner.engine().prefs().GetInt("TotalBossDestroyed");
+  }
+}
+BENCHMARK(BM_SeededTenMinuteAutoplay)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace spindrop
+
+BENCHMARK_MAIN();

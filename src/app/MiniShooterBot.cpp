@@ -1,0 +1,69 @@
+#include "app/MiniShooterBot.h"
+
+#include <cmath>
+
+#include "minishooter/MiniEnemySpawner.h"
+#include "minishooter/MiniShooterControls.h"
+#include "minishooter/MiniWeapon.h"
+#include "minishooter/Prob.h"
+#include "minishooter/WeaponController.h"
+#include "minishooter/miniEnemy.h"
+#include "platform/Collider2D.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+
+namespace spindrop {
+
+namespace {
+
+// Half the angle, seen from the body's centre, that an obstacle blocks for a
+// weapon coming straight up, with a margin.
+constexpr float kBlockedHalfAngle = 32.0f;
+constexpr float kPi = 3.14159265f;
+
+float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * 180.0f / kPi; }
+
+// Distance between two angles in degrees, 0 to 180.
+float AngleBetween(float a, float b) {
+  const float d = std::fmod(std::fabs(a - b), 360.0f);
+  return d > 180.0f ? 360.0f - d : d;
+}
+
+// Seconds from now until the weapon's tip meets the bottom of the body.
+float TimeToImpact(const MiniShooterControls& controls, const GameObject& weapon,
+                   const Prob& body, float radius, float sinkSpeed) {
+  const float lineUp = weapon.GetComponent<MiniWeapon>()->MoveReactionTime_();
+  const auto* shape = weapon.GetComponent<BoxCollider2D>();
+  const float tip = weapon.transform().position().y + (shape ? shape->size.y * 0.5f : 0.0f);
+  const float gap = body.transform().position().y - radius - tip - sinkSpeed * lineUp;
+  return lineUp + gap / (controls.weaponSpeed + sinkSpeed);
+}
+
+}  // namespace
+
+void MiniShooterBot::BeforeFrame(const MiniShooterControls& controls) {
+  const GameObject* weapon = controls.weapons->activeWeapon();
+  const GameObject* target = controls.spawner->FirstEnemy_();
+  if (controls.IsFiring() || !weapon || !target) return;
+  const auto* enemy = target->GetComponent<miniEnemy>();
+  const Prob* body = target->GetComponentInChildren<Prob>();
+  const auto* shape = body ? body->GetComponent<CircleCollider2D>() : nullptr;
+  if (!enemy || !shape) return;
+
+  const float radius = shape->radius * body->transform().lossyScale();
+  const float seconds = TimeToImpact(controls, *weapon, *body, radius, enemy->MoveSpeed_());
+  if (seconds <= 0.0f) return;
+  // The target turns its body and the body turns again on itself.
+  const float steps = seconds / Time::fixedDeltaTime();
+  const float turn = 2.0f * enemy->RotateSpeed_() * steps;
+  const Vec2 centre = body->transform().position();
+  for (const auto& obstacle : body->obstacles_) {
+    if (!obstacle || !obstacle->activeInHierarchy()) continue;
+    const float then = AngleOf(obstacle->transform().position() - centre) + turn;
+    if (AngleBetween(then, -90.0f) < kBlockedHalfAngle) return;
+  }
+  Engine::Current().input().QueueKeyDown(KeyCode::Space);
+}
+
+}  // namespace spindrop

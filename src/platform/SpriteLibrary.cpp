@@ -1,0 +1,132 @@
+#include "platform/SpriteLibrary.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace spindrop {
+
+namespace {
+
+// Scaled pictures are kept at half-octave steps of their longer side.
+constexpr std::array<int, 14> kSteps{16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536};
+constexpr int kLargest = 2048;
+// Sizes not drawn for this many frames are freed, checked every kSweepEvery.
+constexpr std::uint64_t kKeepFrames = 300;
+constexpr std::uint64_t kSweepEvery = 120;
+
+int StepFor(float pixels) {
+  for (const int step : kSteps)
+    if (static_cast<float>(step) >= pixels) return step;
+  return kSteps.back();
+}
+
+int Clamped(float pixels) {
+  return std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargest);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer)
+    // The software renderer samples rotated quads without filtering anyway;
+    // smoothing its straight copies would only cost time.
+    : renderer_(renderer), smoothScaling_(!IsSoftware(renderer)) {}
+
+SpriteLibrary::~SpriteLibrary() {
+  for (auto& [name, entry] : entries_)
+    for (Sized& sized : entry.sizes) Free(sized);
+}
+
+SpriteLibrary::Size SpriteLibrary::SizeFor(const art::Recipe& recipe, Vec2 canvasSize,
+                                           float pixelsPerUnit, float objectScale) {
+  if (recipe.fit == art::Recipe::Fit::Exact)
+    return {Clamped(canvasSize.x * pixelsPerUnit), Clamped(canvasSize.y * pixelsPerUnit),
+            canvasSize.x};
+  const Vec2 drawn = canvasSize * (pixelsPerUnit * std::abs(objectScale));
+  const float aspect = recipe.units.x / recipe.units.y;
+  const int longer = StepFor(std::max(drawn.x, drawn.y));
+  if (aspect >= 1.0f) return {longer, Clamped(static_cast<float>(longer) / aspect), recipe.units.x};
+  return {Clamped(static_cast<float>(longer) * aspect), longer, recipe.units.x};
+}
+
+art::Bitmap SpriteLibrary::PaintAt(const art::Recipe& recipe, Size size) {
+  art::Bitmap bitmap(size.width, size.height);
+  art::Painter painter(bitmap, size.unitsWide);
+  recipe.paint(painter);
+  return bitmap;
+}
+
+std::optional<art::Bitmap> SpriteLibrary::Paint(std::string_view name, Vec2 canvasSize,
+                                                float pixelsPerUnit, float objectScale) {
+  const std::optional<art::Recipe> recipe = art::FindRecipe(name);
+  if (!recipe) return std::nullopt;
+  return PaintAt(*recipe, SizeFor(*recipe, canvasSize, pixelsPerUnit, objectScale));
+}
+
+SpriteLibrary::Entry& SpriteLibrary::EntryFor(const std::string& name) {
+  if (auto found = entries_.find(name); found != entries_.end()) return found->second;
+  std::optional<art::Recipe> recipe = art::FindRecipe(name);
+  if (!recipe) {
+    Debug::LogWarning("SpriteLibrary: no picture is named \"" + name + "\"; drawing a placeholder");
+    recipe = art::PlaceholderRecipe();
+  }
+  return entries_.emplace(name, Entry{std::move(*recipe), {}}).first->second;
+}
+
+const SpriteLibrary::Picture* SpriteLibrary::Find(const std::string& name, Vec2 canvasSize,
+                                                  float pixelsPerUnit, float objectScale) {
+  Entry& entry = EntryFor(name);
+  const Size size = SizeFor(entry.recipe, canvasSize, pixelsPerUnit, objectScale);
+  for (Sized& sized : entry.sizes)
+    if (sized.width == size.width && sized.height == size.height) {
+      sized.lastUsed = frame_;
+      return &sized.picture;
+    }
+  const std::optional<Picture> picture = MakeTexture(PaintAt(entry.recipe, size), name);
+  if (!picture) return nullptr;
+  ++painted_;
+  entry.sizes.push_back({size.width, size.height, *picture, frame_});
+  return &entry.sizes.back().picture;
+}
+
+std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitmap& bitmap,
+                                                                 const std::string& name) {
+  SDL_Surface* surface = bitmap.ToSurface();
+  if (!surface) return std::nullopt;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Debug::LogError("SpriteLibrary: cannot make the texture of \"" + name + "\": " + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return Picture{texture, bitmap.width(), bitmap.height()};
+}
+
+void SpriteLibrary::Free(Sized& sized) {
+  if (sized.picture.texture) SDL_DestroyTexture(sized.picture.texture);
+  sized.picture.texture = nullptr;
+}
+
+void SpriteLibrary::EndFrame() {
+  ++frame_;
+  if (frame_ % kSweepEvery != 0) return;
+  for (auto& [name, entry] : entries_)
+    std::erase_if(entry.sizes, [&](Sized& sized) {
+      if (frame_ - sized.lastUsed <= kKeepFrames) return false;
+      Free(sized);
+      return true;
+    });
+}
+
+}  // namespace spindrop

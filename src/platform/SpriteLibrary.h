@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Vec2.h"
+#include "platform/art/Bitmap.h"
+#include "platform/art/SpriteCatalog.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace spindrop {
+
+// The game's pictures by name, painted in code the first time each is drawn
+// and kept as textures of the renderer. A picture is painted at about the
+// size it shows at, so it is neither blurred by stretching nor wasted; a name
+// nothing paints draws a grey placeholder and is logged once.
+class SpriteLibrary {
+ public:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  explicit SpriteLibrary(SDL_Renderer* renderer);
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  // The picture for an image of `canvasSize` canvas units drawn at
+  // `pixelsPerUnit` output pixels per unit, under an object scale of
+  // `objectScale`. Null only when the renderer cannot make the texture.
+  const Picture* Find(const std::string& name, Vec2 canvasSize, float pixelsPerUnit,
+                      float objectScale);
+  // Frees pictures not drawn for a while (a resized window leaves old sizes).
+  void EndFrame();
+  // Pictures painted so far, at all their sizes.
+  int paintedCount() const { return painted_; }
+
+  // Paints without a renderer, at the size Find would choose; none for an
+  // unknown name.
+  static std::optional<art::Bitmap> Paint(std::string_view name, Vec2 canvasSize,
+                                          float pixelsPerUnit, float objectScale = 1.0f);
+
+ private:
+  struct Sized {
+    int width;
+    int height;
+    Picture picture;
+    std::uint64_t lastUsed;
+  };
+  struct Entry {
+    art::Recipe recipe;
+    std::vector<Sized> sizes;
+  };
+  struct Size {
+    int width;
+    int height;
+    float unitsWide;
+  };
+
+  static Size SizeFor(const art::Recipe& recipe, Vec2 canvasSize, float pixelsPerUnit,
+                      float objectScale);
+  static art::Bitmap PaintAt(const art::Recipe& recipe, Size size);
+  Entry& EntryFor(const std::string& name);
+  std::optional<Picture> MakeTexture(const art::Bitmap& bitmap, const std::string& name);
+  void Free(Sized& sized);
+
+  SDL_Renderer* renderer_;
+  bool smoothScaling_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t frame_ = 0;
+  int painted_ = 0;
+};
+
+}  // namespace spindrop

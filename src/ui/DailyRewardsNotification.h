@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace spindrop {
+
+class Window;
+
+// Opens the daily-reward window as the scene starts.
+class DailyRewardsNotification : public ComponentOf<DailyRewardsNotification> {
+ public:
+  void Start() override;
+
+  Ref<Window> window_;  // scene value
+};
+
+}  // namespace spindrop

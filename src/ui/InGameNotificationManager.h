@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/AudioSource.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Transform.h"
+
+namespace spindrop {
+
+// A notice that slides down, stays a moment and slides back up, announcing a
+// new reward or a new weapon.
+class InGameNotificationManager : public ComponentOf<InGameNotificationManager> {
+ public:
+  enum class NotificationType : std::int32_t { NewReward = 0, NewWeapon = 1 };
+
+  void Start() override;
+  void DeclareOperations(OperationList& ops) const override;
+
+  void SetupNotification(NotificationType type);
+  Routine ShowNotification();
+  void CloseNotification();
+
+  // Fields in declared order: scene values unless noted. Despite their names
+  // the two positions are local Y values: the notice slides vertically.
+  float startXPosition_ = 0.0f;
+  float targetXPosition_ = 0.0f;
+  float moveDuration_ = 0.0f;
+  float messageWaitDuration_ = 0.0f;
+  Transform* transform_ = nullptr;  // taken before the first frame
+  Ref<AudioSource> sound_;
+  Ref<GameObject> newRewardMessage_;
+  Ref<GameObject> newWeaponMessage_;
+
+ private:
+  // Controls and scripts pass the type by its value (0 or 1).
+  void SetupNotificationByValue(int type);
+  Transform& Placement();
+  void SlideTo(float y);
+};
+
+}  // namespace spindrop

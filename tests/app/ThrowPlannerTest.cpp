@@ -1,0 +1,68 @@
+#include "app/ThrowPlanner.h"
+
+#include <gtest/gtest.h>
+
+#include "scenes/MainSceneFixture.h"
+
+namespace spindrop {
+namespace {
+
+using testing::MainSceneTest;
+
+class ThrowPlannerTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    Open();
+    OnlySteadyTargets();
+    StartGame();
+  }
+  bool ShouldThrow() {
+    planner.Observe();
+    return planner.ShouldThrow(launcher());
+  }
+  ThrowPlanner planner;
+};
+
+TEST_F(ThrowPlannerTest, ThrowsIntoAClearRimAndNotIntoAnObstacle) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  EXPECT_TRUE(ShouldThrow());
+  enemy.obstacles[0]->SetActive(true);
+  EXPECT_FALSE(ShouldThrow()) << "the obstacle faces the launcher";
+  enemy.transform().SetRotation(enemy.transform().rotation() + 60.0f);
+  EXPECT_TRUE(ShouldThrow()) << "turned well away";
+}
+
+TEST_F(ThrowPlannerTest, WaitsWhileTheTargetIsAboveTheLine) {
+  ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
+  ASSERT_FALSE(aimedEnemy()->IsAvailable_());
+  EXPECT_FALSE(ShouldThrow());
+}
+
+TEST_F(ThrowPlannerTest, PredictsTheTurnOfATurningTarget) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  enemy.SetRotateSpeed(90.0f);
+  const auto impact = ThrowPlanner::ImpactFrame(launcher(), enemy);
+  ASSERT_TRUE(impact);
+  const float before = enemy.transform().rotation();
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
+  // The weapon sits where the rim's lowest point was at the predicted frame.
+  const float predicted = -90.0f - (before + 90.0f * kFrame * static_cast<float>(impact->frame));
+  const Vec2 local = enemy.transform().InverseTransformPoint(thrownWeapon()->transform().position());
+  float error = std::atan2(local.y, local.x) * 57.29578f - predicted;
+  error = std::remainder(error, 360.0f);
+  EXPECT_NEAR(error, 0.0f, 1.0f);
+}
+
+TEST_F(ThrowPlannerTest, NeverThrowsIntoTheHandleOfAStuckWeapon) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
+  ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
+  EXPECT_FALSE(ShouldThrow());
+  enemy.transform().SetRotation(enemy.transform().rotation() + 90.0f);
+  EXPECT_TRUE(ShouldThrow());
+}
+
+}  // namespace
+}  // namespace spindrop
