@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
@@ -50,8 +51,10 @@ void Stick(const WeaponManager& launcher, Enemy& enemy, float degrees, float rim
 }
 
 // 30 turning targets, each holding 10 stuck weapons, spread over the world so
-// that none touches another.
-void FillField(EnemySpawner& spawner, const WeaponManager& launcher) {
+// that none touches another. Obstacles and stars are cleared once the targets
+// have drawn theirs, so that no stuck weapon stands on one.
+void FillField(Engine& engine, EnemySpawner& spawner, const WeaponManager& launcher) {
+  std::vector<Enemy*> targets;
   const float spawnerY = spawner.transform().position().y;
   int kind = 0;
   for (float row : kRows) {
@@ -61,11 +64,15 @@ void FillField(EnemySpawner& spawner, const WeaponManager& launcher) {
       const float x = (static_cast<float>(column) - (kColumns - 1) * 0.5f) * kColumnStep;
       unit.transform().SetLocalPosition({x, row - spawnerY});
       unit.GetComponent<MovingEnemy>()->moveXSpeed_ = 0.0f;
-      Enemy& enemy = *unit.GetComponent<MovingEnemy>()->mainEnemy_->GetComponent<Enemy>();
-      const float rim = enemy.gameObject().GetComponent<CircleCollider2D>()->radius;
-      for (int i = 0; i < kWeaponsPerTarget; ++i)
-        Stick(launcher, enemy, 36.0f * static_cast<float>(i), rim);
+      targets.push_back(unit.GetComponent<MovingEnemy>()->mainEnemy_->GetComponent<Enemy>());
     }
+  }
+  engine.StepFixed();
+  for (Enemy* enemy : targets) {
+    enemy->HideAll();
+    const float rim = enemy->gameObject().GetComponent<CircleCollider2D>()->radius;
+    for (int i = 0; i < kWeaponsPerTarget; ++i)
+      Stick(launcher, *enemy, 36.0f * static_cast<float>(i), rim);
   }
 }
 
@@ -80,10 +87,12 @@ void BM_FrameWith30TargetsHolding10Weapons(benchmark::State& state) {
   spawner.SetIsMiniBossTime_(true);  // no more units of its own
   engine.RunFor(1.0f);
   spawner.DestroyAllSimpleEnemy();
-  FillField(spawner, *FindObjectOfType<WeaponManager>());
+  FillField(engine, spawner, *FindObjectOfType<WeaponManager>());
   engine.RunFor(1.0f);  // everything awake and in the world
   for (auto _ : state) engine.StepFixed();
+  // Play went on throughout: nothing failed and nothing reached the bottom.
   state.counters["canPlay"] = control.CanPlay() ? 1 : 0;
+  state.counters["weapons"] = static_cast<double>(FindObjectsOfType<Weapon>().size());
 }
 BENCHMARK(BM_FrameWith30TargetsHolding10Weapons)->Unit(benchmark::kMicrosecond);
 

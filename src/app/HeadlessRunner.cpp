@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/ScriptDriver.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/RunCounters.h"
@@ -21,6 +22,11 @@ EngineSettings SettingsFor(const LaunchOptions& options) {
   settings.network = options.network;
   return settings;
 }
+
+// Ends a run from inside a frame step, whoever asked for the frame (a script
+// line waiting for seconds included). Not a std::exception, so the script
+// driver's error handling lets it through.
+struct RunEnded {};
 
 }  // namespace
 
@@ -45,16 +51,19 @@ int HeadlessRunner::Run() {
     RegisterScenes(engine_->scenes(), options_.sceneList, options_.sceneOptions);
   engine_->scenes().LoadNow(0);
 
-  auto outcome = ScriptDriver::Outcome::Ended;
-  if (!options_.scriptPath.empty()) {
-    ScriptDriver driver(
-        *engine_, [this] { StepFrame(); }, out_, ScreenshotFolder(options_.screenshotDir));
-    outcome = driver.RunFile(options_.scriptPath, err_);
+  try {
+    auto outcome = ScriptDriver::Outcome::Ended;
+    if (!options_.scriptPath.empty()) {
+      ScriptDriver driver(
+          *engine_, [this] { StepFrame(); }, out_, ScreenshotFolder(options_.screenshotDir));
+      outcome = driver.RunFile(options_.scriptPath, err_);
+    }
+    if (outcome == ScriptDriver::Outcome::Failed) return 1;
+    // A script is the whole run unless a limit was asked for as well.
+    if (outcome == ScriptDriver::Outcome::Ended && (options_.scriptPath.empty() || HasLimit()))
+      RunToLimit();
+  } catch (const RunEnded&) {
   }
-  if (outcome == ScriptDriver::Outcome::Failed) return 1;
-  // A script is the whole run unless a limit was asked for as well.
-  if (outcome == ScriptDriver::Outcome::Ended && (options_.scriptPath.empty() || HasLimit()))
-    RunToLimit();
 
   stats_.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -62,20 +71,26 @@ int HeadlessRunner::Run() {
 }
 
 void HeadlessRunner::StepFrame() {
+  if (Ended()) throw RunEnded{};
   if (options_.autoplay) autoplayer_.BeforeFrame();
-  engine_->StepFixed();
+  StepEngine();
   ++stats_.frames;
   stats_.simulatedSeconds += engine_->clock().unscaledDeltaTime;
 }
 
-void HeadlessRunner::RunToLimit() {
-  if (options_.frames) {
-    while (stats_.frames < *options_.frames) StepFrame();
-    return;
-  }
+void HeadlessRunner::StepEngine() { engine_->StepFixed(); }
+
+bool HeadlessRunner::Ended() const { return Closed() || engine_->app().quitRequested(); }
+
+bool HeadlessRunner::LimitReached() const {
+  if (options_.frames) return stats_.frames >= *options_.frames;
+  const std::optional<double> seconds = options_.seconds ? options_.seconds : DefaultSeconds();
   // The margin absorbs the rounding of summed float steps.
-  const double seconds = options_.seconds.value_or(LaunchOptions::kDefaultSeconds) - 1e-6;
-  while (stats_.simulatedSeconds < seconds) StepFrame();
+  return seconds && stats_.simulatedSeconds >= *seconds - 1e-6;
+}
+
+void HeadlessRunner::RunToLimit() {
+  while (!Ended() && !LimitReached()) StepFrame();
 }
 
 bool HeadlessRunner::Finish() {

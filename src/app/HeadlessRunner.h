@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "app/Autoplayer.h"
 #include "app/LaunchOptions.h"
@@ -15,7 +16,8 @@ class SceneManager;
 
 // One run without a window: the engine steps fixed frames as fast as the
 // machine allows, driven by the script and the autoplayer, until the script
-// quits or the frame or time limit is reached.
+// quits, the game asks to quit, or the frame or time limit is reached. The
+// window runner plays the same run in real time through the hooks below.
 class HeadlessRunner {
  public:
   // Registers the run's scenes; by default the scene list the options name.
@@ -25,12 +27,12 @@ class HeadlessRunner {
   // preference database that cannot be opened).
   HeadlessRunner(LaunchOptions options, std::ostream& out, std::ostream& err,
                  SceneSetup setup = {});
-  ~HeadlessRunner();
+  virtual ~HeadlessRunner();
 
   // Plays the run through and returns the exit code: 0, or 1 after a bad
   // script line or a report or screenshot that could not be written.
   int Run();
-  // One frame of the fixed step, with the autoplayer's turn before it.
+  // One frame, with the autoplayer's turn before it.
   void StepFrame();
 
   Engine& engine() { return *engine_; }
@@ -39,8 +41,19 @@ class HeadlessRunner {
   // The picture saved at the end of a run with --screenshot.
   static constexpr const char* kFinalScreenshot = "final.png";
 
+ protected:
+  const LaunchOptions& options() const { return options_; }
+  // Runs the engine through one frame: here the fixed step.
+  virtual void StepEngine();
+  // The player closed the run's window.
+  virtual bool Closed() const { return false; }
+  // How long a run without a limit lasts; none: until closed or quit.
+  virtual std::optional<double> DefaultSeconds() const { return LaunchOptions::kDefaultSeconds; }
+
  private:
   bool HasLimit() const { return options_.frames || options_.seconds; }
+  bool Ended() const;
+  bool LimitReached() const;
   void RunToLimit();
   // Summary, screenshot and report; false when one could not be written.
   bool Finish();

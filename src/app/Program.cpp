@@ -2,13 +2,17 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
+#include "app/WindowRunner.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SdlRenderBackend.h"
 
 namespace spindrop {
 
@@ -20,12 +24,26 @@ bool HasDisplay() {
   return false;
 }
 
-// The windowed game is not built yet: every run is headless for now.
-void FallBackToHeadless(LaunchOptions& options, std::ostream& out) {
-  if (!options.quiet)
-    out << (HasDisplay() ? "spindrop: the window is not available yet, running headless\n"
-                         : "spindrop: no display found, running headless\n");
-  options.headless = true;
+// The game's window; null, with one line, when there is no display to open it on.
+std::unique_ptr<WindowRunner> OpenWindow(const LaunchOptions& options, std::ostream& out,
+                                         std::ostream& err) {
+  std::unique_ptr<WindowRunner> window;
+  if (HasDisplay()) window = WindowRunner::Open(options, out, err);
+  if (!window && !options.quiet) out << "spindrop: no display found, running headless\n";
+  return window;
+}
+
+// Scripts and --screenshot take pictures: those runs draw offscreen. Others
+// draw nothing, so they run as fast as the machine allows.
+void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options) {
+  if (options.screenshotDir.empty() && options.scriptPath.empty()) return;
+  runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen());
+}
+
+int RunHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+  HeadlessRunner runner(options, out, err);
+  DrawOffscreenIfPicturesAreWanted(runner, options);
+  return runner.Run();
 }
 
 // Settles the data folder and makes it; false (with one line) when it cannot be.
@@ -49,12 +67,14 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
     return commandLine.exitCode;
   }
   LaunchOptions& options = *commandLine.options;
-  if (!options.headless) FallBackToHeadless(options, out);
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
   try {
-    HeadlessRunner runner(options, out, err);
-    return runner.Run();
+    if (!options.headless) {
+      if (auto window = OpenWindow(options, out, err)) return window->Run();
+      options.headless = true;
+    }
+    return RunHeadless(options, out, err);
   } catch (const std::exception& error) {
     err << "spindrop: " << error.what() << "\n";
     return 1;

@@ -132,8 +132,7 @@ std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
     const float half = box->size.y * 0.5f * scale;
     // The flying blade sweeps every distance beyond where its tip will stop.
     add(BlockerAt(LocalAngle(target, at), std::max(thrown.bladeNear, distance - half),
-                  distance + half,
-                  box->size.x * 0.5f * scale + thrown.bladeHalfWidth));
+                  distance + half, box->size.x * 0.5f * scale + thrown.bladeHalfWidth));
   }
   if (!target.weaponsIn) return blockers;
   for (int i = 0; i < target.weaponsIn->transform().childCount(); ++i) {
@@ -204,15 +203,21 @@ ThrowPlanner::TurnRange ThrowPlanner::PossibleTurn(const Enemy& target, float se
     case Mode::SpeedChanging:
       speeds = {speed, sign * target._minRotateSpeed, sign * target._maxRotateSpeed};
       break;
-    case Mode::RotateChanging: speeds = {speed, -speed}; break;
-    case Mode::Breaker: speeds = {speed, 0.0f, target.beginSpeed}; break;
-    default: break;
+    case Mode::RotateChanging:
+      speeds = {speed, -speed};
+      break;
+    case Mode::Breaker:
+      speeds = {speed, 0.0f, target.beginSpeed};
+      break;
+    default:
+      break;
   }
   const auto [low, high] = std::minmax_element(speeds.begin(), speeds.end());
   return {*low * seconds, *high * seconds};
 }
 
-std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher, const Enemy& target) {
+std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher,
+                                                              const Enemy& target) {
   const GameObject& weaponObject = *launcher._weaponInScene;
   const Weapon* weapon = weaponObject.GetComponent<Weapon>();
   const Rigidbody2D* body = weaponObject.GetComponent<Rigidbody2D>();

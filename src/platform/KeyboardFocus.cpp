@@ -85,7 +85,7 @@ void SortInReadingOrder(std::vector<Control>& controls) {
     while (rowEnd != controls.end() && row->centre.y - rowEnd->centre.y < kRowTolerance) ++rowEnd;
     std::stable_sort(row, rowEnd,
                      [](const Control& a, const Control& b) { return a.centre.x < b.centre.x; });
-    row = rowEnd; break;
+    row = rowEnd;
   }
 }
 

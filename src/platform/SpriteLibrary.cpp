@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -12,17 +11,18 @@ namespace spindrop {
 
 namespace {
 
-// Scaled pictures are kept at half-octave steps of their longer side.
-constexpr std::array<int, 14> kSteps{16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536};
+// Scaled pictures are kept at quarter-octave steps of their longer side, so
+// one is never painted more than a fifth larger than it shows.
+constexpr int kSmallest = 16;
 constexpr int kLargest = 2048;
 // Sizes not drawn for this many frames are freed, checked every kSweepEvery.
 constexpr std::uint64_t kKeepFrames = 300;
 constexpr std::uint64_t kSweepEvery = 120;
 
 int StepFor(float pixels) {
-  for (const int step : kSteps)
-    if (static_cast<float>(step) >= pixels) return step;
-  return kSteps.back();
+  if (pixels <= kSmallest) return kSmallest;
+  const float quarterOctaves = std::ceil(std::log2(pixels / kSmallest) * 4.0f - 1e-3f);
+  return std::min(kLargest, static_cast<int>(std::lround(kSmallest * std::exp2(quarterOctaves / 4.0f))));
 }
 
 int Clamped(float pixels) {

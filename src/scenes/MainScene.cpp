@@ -128,8 +128,8 @@ SoundManager& BuildSound(Scene& scene) {
 void BuildBackground(Scene& scene, GameObject& layer) {
   BackgroundManager& backgrounds = layer.AddComponent<BackgroundManager>();
   backgrounds.BG_1 = &Picture(scene, layer, "BG_1", "background", {}, Canvas::kReferenceSize);
-  backgrounds.BG_2 = &Picture(scene, layer, "BG_2", "background_boss", {}, Canvas::kReferenceSize,
-                              Color::Clear());
+  backgrounds.BG_2 =
+      &Picture(scene, layer, "BG_2", "background_boss", {}, Canvas::kReferenceSize, Color::Clear());
   backgrounds.simpleBGs_ = {"background"};
   backgrounds.bossBGs_ = {"background_boss"};
   backgrounds.backgroundSwitchTime_ = kBackgroundSwitchTime;
@@ -147,7 +147,8 @@ BoxCollider2D& Zone(GameObject& object, Vec2 size, unsigned short category, unsi
 }
 
 EnemySpawner& BuildSpawner(Scene& scene, GameObject& field) {
-  EnemySpawner& spawner = Group(scene, field, "Spawner", {0.0f, kSpawnerY}).AddComponent<EnemySpawner>();
+  EnemySpawner& spawner =
+      Group(scene, field, "Spawner", {0.0f, kSpawnerY}).AddComponent<EnemySpawner>();
   spawner.x_min = -kSpawnerHalfBand;
   spawner.x_max = kSpawnerHalfBand;
   spawner.spawnTime_ = kSpawnTime;
@@ -164,7 +165,8 @@ WeaponManager& BuildLauncher(Scene& scene, GameObject& field) {
       Group(scene, field, "Launcher", {0.0f, kLauncherY}).AddComponent<WeaponManager>();
   launcher.weaponPrefabs = &BuildWeaponTemplate(scene);
   launcher.weaponDefaultSprite = "weapon_0";
-  for (int i = 0; i < kWeaponCount; ++i) launcher.weaponSprite.push_back("weapon_" + std::to_string(i));
+  for (int i = 0; i < kWeaponCount; ++i)
+    launcher.weaponSprite.push_back("weapon_" + std::to_string(i));
   launcher.selectedWeaponSprite = launcher.weaponDefaultSprite;
   launcher.attackTime = kAttackTime;
   launcher.speed = kLauncherSpeed;
@@ -211,12 +213,12 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
 
   control._hitAmountsText = &Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 110.0f);
-  control._currentLevelValueText = &Label(scene, layer, "Level", "0", {-420.0f, 860.0f}, 56.0f,
-                                          {200.0f, 80.0f});
-  control._starCountText = &Label(scene, layer, "Stars", "0", {300.0f, 880.0f}, 50.0f,
-                                  {200.0f, 70.0f});
-  control._totalKeysCounterInGame = &Label(scene, layer, "Keys", "0", {300.0f, 810.0f}, 50.0f,
-                                           {200.0f, 70.0f});
+  control._currentLevelValueText =
+      &Label(scene, layer, "Level", "0", {-420.0f, 860.0f}, 56.0f, {200.0f, 80.0f});
+  control._starCountText =
+      &Label(scene, layer, "Stars", "0", {300.0f, 880.0f}, 50.0f, {200.0f, 70.0f});
+  control._totalKeysCounterInGame =
+      &Label(scene, layer, "Keys", "0", {300.0f, 810.0f}, 50.0f, {200.0f, 70.0f});
   MakeButton(scene, layer, "Pause", "II", {470.0f, 860.0f}, {110.0f, 110.0f},
              {{&control, "PauseGame"}});
 }
@@ -224,15 +226,15 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
 void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, SoundManager& sound) {
   Label(scene, layer, "Title", "SPINDROP", {0.0f, 620.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
   Label(scene, layer, "BestCaption", "BEST", {-240.0f, 380.0f}, 44.0f, {400.0f, 60.0f});
-  control.bestScoreValueText_ = &Label(scene, layer, "Best", "0", {-240.0f, 310.0f}, 80.0f,
-                                       {400.0f, 100.0f});
+  control.bestScoreValueText_ =
+      &Label(scene, layer, "Best", "0", {-240.0f, 310.0f}, 80.0f, {400.0f, 100.0f});
   Label(scene, layer, "CheckPointCaption", "CHECK POINT", {240.0f, 380.0f}, 44.0f, {400.0f, 60.0f});
-  control.currentScoreValueText = &Label(scene, layer, "CheckPoint", "0", {240.0f, 310.0f}, 80.0f,
-                                         {400.0f, 100.0f});
-  control._totalStarCountText = &Label(scene, layer, "Stars", "0", {-240.0f, 170.0f}, 64.0f,
-                                       {400.0f, 90.0f});
-  control._totalKeyCounterText = &Label(scene, layer, "Keys", "0", {240.0f, 170.0f}, 64.0f,
-                                        {400.0f, 90.0f});
+  control.currentScoreValueText =
+      &Label(scene, layer, "CheckPoint", "0", {240.0f, 310.0f}, 80.0f, {400.0f, 100.0f});
+  control._totalStarCountText =
+      &Label(scene, layer, "Stars", "0", {-240.0f, 170.0f}, 64.0f, {400.0f, 90.0f});
+  control._totalKeyCounterText =
+      &Label(scene, layer, "Keys", "0", {240.0f, 170.0f}, 64.0f, {400.0f, 90.0f});
   MakeButton(scene, layer, "Play", "PLAY", {0.0f, -150.0f}, {620.0f, 190.0f},
              {{&control, "GetStart", {true}}});
   MakeButton(scene, layer, "ClearProgress", "RESET", {-360.0f, -700.0f}, kSmallButton,
@@ -248,8 +250,8 @@ void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, SoundManag
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
   Label(scene, panel, "Title", "GAME OVER", {0.0f, 480.0f}, 110.0f, {900.0f, 150.0f});
-  control._resultValue = &Label(scene, panel, "Result", "0", {0.0f, 300.0f}, 140.0f,
-                                {600.0f, 170.0f});
+  control._resultValue =
+      &Label(scene, panel, "Result", "0", {0.0f, 300.0f}, 140.0f, {600.0f, 170.0f});
   GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 150.0f});
   Label(scene, record, "Text", "NEW BEST LEVEL!", {}, 56.0f);
   record.SetActive(false);
@@ -288,10 +290,10 @@ void BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control, Enem
 
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
   Label(scene, panel, "Title", "BOSS DEFEATED!", {0.0f, 480.0f}, 96.0f, {900.0f, 150.0f});
-  control.starCollectScoreText_ = &Label(scene, panel, "Stars", "0", {-200.0f, 200.0f}, 110.0f,
-                                         {360.0f, 150.0f});
-  control.doubleStarCollectScoreText_ = &Label(scene, panel, "DoubleStars", "0",
-                                               {200.0f, 200.0f}, 110.0f, {360.0f, 150.0f});
+  control.starCollectScoreText_ =
+      &Label(scene, panel, "Stars", "0", {-200.0f, 200.0f}, 110.0f, {360.0f, 150.0f});
+  control.doubleStarCollectScoreText_ =
+      &Label(scene, panel, "DoubleStars", "0", {200.0f, 200.0f}, 110.0f, {360.0f, 150.0f});
   MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -100.0f}, {340.0f, 140.0f},
              {{&control, "CollectReward"}});
   MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -100.0f}, {340.0f, 140.0f},
@@ -310,8 +312,8 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   control.bossTextObject_ = layers.bossText;
 
   Label(scene, *layers.noInternet, "Text", "NO CONNECTION", {0.0f, 60.0f}, 80.0f);
-  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back",
-        {0.0f, -60.0f}, 44.0f, {900.0f, 70.0f});
+  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back", {0.0f, -60.0f},
+        44.0f, {900.0f, 70.0f});
   control.noInternetImage_ = layers.noInternet;
 }
 

@@ -62,7 +62,8 @@ Enemy_Setup& SetupFor(const TargetKind& kind) {
   static std::deque<Enemy_Setup> setups;
   Enemy_Setup& setup = setups.emplace_back();
   setup._sprite = kind.sprite;
-  setup._difficulty = kind.isBoss ? Enemy_Setup::Difficulty::Boss : Enemy_Setup::Difficulty::Default;
+  setup._difficulty =
+      kind.isBoss ? Enemy_Setup::Difficulty::Boss : Enemy_Setup::Difficulty::Default;
   setup._modes = {kind.mode};
   setup._randomObstacles = true;
   setup._randomCoins = true;
@@ -81,9 +82,9 @@ void AddObstacles(GameObject& holder, Enemy& enemy, const TargetKind& kind) {
   const float step = 360.0f / static_cast<float>(kind.obstacleSlots);
   for (int i = 0; i < kind.obstacleSlots; ++i) {
     const float angle = step * static_cast<float>(i);
-    GameObject& obstacle = Child(holder, "Obstacle " + std::to_string(i),
-                                 OnCircle(kind.radius + kObstacleSize.y * 0.5f - 6.0f, angle),
-                                 angle - 90.0f);
+    GameObject& obstacle =
+        Child(holder, "Obstacle " + std::to_string(i),
+              OnCircle(kind.radius + kObstacleSize.y * 0.5f - 6.0f, angle), angle - 90.0f);
     Picture(obstacle, "obstacle", kObstacleSize);
     OwnSensor<BoxCollider2D>(obstacle, kObstacleBit, kWeaponBit).size = kObstacleSize;
     obstacle.AddComponent<LoseTriggerForWeapon>();
@@ -156,7 +157,8 @@ GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   enemy._mode = kind.mode;
   enemy._modes = {kind.mode};
   enemy.enemySprites_ = {kind.sprite};
-  for (int i = 0; i < kPieces; ++i) enemy.enemyDestroyedSprites_.push_back("piece_" + std::to_string(i));
+  for (int i = 0; i < kPieces; ++i)
+    enemy.enemyDestroyedSprites_.push_back("piece_" + std::to_string(i));
 
   AddObstacles(Child(body, "Obstacles", {}), enemy, kind);
   AddStars(Child(body, "Stars", {}), enemy, kind);

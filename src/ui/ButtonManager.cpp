@@ -37,7 +37,7 @@ GameData& ButtonManager::Data() const { return game_Data ? *game_Data : GameData
 // player's choice: start from the stored texts so switch, mark and sound agree.
 void ButtonManager::Start() {
   soundManager = FindObjectOfType<spindrop::SoundManager>();
-  //ShowStoredSwitches();
+  ShowStoredSwitches();
 }
 
 void ButtonManager::ShowStoredSwitches() {

@@ -1,10 +1,9 @@
-#include "app/Autoplayer.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "AppTestScene.h"
+#include "app/Autoplayer.h"
 #include "app/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/PrefStore.h"

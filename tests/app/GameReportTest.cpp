@@ -1,7 +1,6 @@
-#include "app/GameReport.h"
-
 #include <gtest/gtest.h>
 
+#include "app/GameReport.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
@@ -22,9 +21,8 @@ TEST_F(MainSceneTest, GameReportCarriesTheControllersCounters) {
   game.checkPointHits_ = 11;
   game.SetCanPlay(false);
   const nlohmann::ordered_json report = GameReport();
-  EXPECT_EQ(report.dump(),
-            R"({"enemyDestroyedCount_":12,"currentLevelValue_":2,"_hitsCollect":40,)"
-            R"("_starCollect":5,"checkPointHits_":11,"CanPlay":false})");
+  EXPECT_EQ(report.dump(), R"({"enemyDestroyedCount_":12,"currentLevelValue_":2,"_hitsCollect":40,)"
+                           R"("_starCollect":5,"checkPointHits_":11,"CanPlay":false})");
 }
 
 TEST(GameReportTest, EmptyWithoutAController) {

@@ -1,7 +1,6 @@
-#include "app/ThrowPlanner.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ThrowPlanner.h"
 #include "scenes/MainSceneFixture.h"
 
 namespace spindrop {
@@ -48,7 +47,8 @@ TEST_F(ThrowPlannerTest, PredictsTheTurnOfATurningTarget) {
   ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
   // The weapon sits where the rim's lowest point was at the predicted frame.
   const float predicted = -90.0f - (before + 90.0f * kFrame * static_cast<float>(impact->frame));
-  const Vec2 local = enemy.transform().InverseTransformPoint(thrownWeapon()->transform().position());
+  const Vec2 local =
+      enemy.transform().InverseTransformPoint(thrownWeapon()->transform().position());
   float error = std::atan2(local.y, local.x) * 57.29578f - predicted;
   error = std::remainder(error, 360.0f);
   EXPECT_NEAR(error, 0.0f, 1.0f);

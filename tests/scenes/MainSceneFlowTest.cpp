@@ -212,23 +212,21 @@ TEST_P(ControlTest, ButtonIsBoundToItsOperation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scene, ControlTest,
-    ::testing::Values(Control{"Canvas/Menu/Play", "GameControl", "GetStart"},
-                      Control{"Canvas/GamePlay/TapArea", "WeaponManager", "AttackButton"},
-                      Control{"Canvas/GamePlay/Pause", "GameControl", "PauseGame"},
-                      Control{"Canvas/LosePanel/Continue", "GameControl",
-                              "WatchContinueRewardVideo"},
-                      Control{"Canvas/LosePanel/ContinueKey", "GameControl", "UseKeys"},
-                      Control{"Canvas/LosePanel/End", "GameControl", "GameLose"},
-                      Control{"Canvas/PausePanel/Resume", "GameControl", "GetDemoStart"},
-                      Control{"Canvas/PausePanel/Restart", "GameControl", "Restart"},
-                      Control{"Canvas/PausePanel/ClearField", "GameControl", "GetStart"},
-                      Control{"Canvas/PausePanel/MiniBoss", "EnemySpawner",
-                              "MiniBossEnemySpawn"},
-                      Control{"Canvas/AfterBossWindow/Collect", "GameControl", "CollectReward"},
-                      Control{"Canvas/AfterBossWindow/Double", "GameControl", "DoubleReward"},
-                      Control{"Canvas/Menu/ClearProgress", "GameControl", "ClearProgress"},
-                      Control{"Canvas/Menu/GrandClearProgress", "GameControl",
-                              "GrandClearProgress"}));
+    ::testing::Values(
+        Control{"Canvas/Menu/Play", "GameControl", "GetStart"},
+        Control{"Canvas/GamePlay/TapArea", "WeaponManager", "AttackButton"},
+        Control{"Canvas/GamePlay/Pause", "GameControl", "PauseGame"},
+        Control{"Canvas/LosePanel/Continue", "GameControl", "WatchContinueRewardVideo"},
+        Control{"Canvas/LosePanel/ContinueKey", "GameControl", "UseKeys"},
+        Control{"Canvas/LosePanel/End", "GameControl", "GameLose"},
+        Control{"Canvas/PausePanel/Resume", "GameControl", "GetDemoStart"},
+        Control{"Canvas/PausePanel/Restart", "GameControl", "Restart"},
+        Control{"Canvas/PausePanel/ClearField", "GameControl", "GetStart"},
+        Control{"Canvas/PausePanel/MiniBoss", "EnemySpawner", "MiniBossEnemySpawn"},
+        Control{"Canvas/AfterBossWindow/Collect", "GameControl", "CollectReward"},
+        Control{"Canvas/AfterBossWindow/Double", "GameControl", "DoubleReward"},
+        Control{"Canvas/Menu/ClearProgress", "GameControl", "ClearProgress"},
+        Control{"Canvas/Menu/GrandClearProgress", "GameControl", "GrandClearProgress"}));
 
 TEST_F(MainSceneTest, TapOnTheFieldReachesTheLauncherAndNotTheHiddenMenu) {
   Open();

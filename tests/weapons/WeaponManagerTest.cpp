@@ -1,5 +1,3 @@
-#include "weapons/WeaponManager.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +11,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "scenes/MainSceneFixture.h"
+#include "weapons/WeaponManager.h"
 
 namespace spindrop {
 namespace {

@@ -1,5 +1,3 @@
-#include "weapons/Weapon.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/PrefStore.h"
@@ -7,6 +5,7 @@
 #include "platform/Time.h"
 #include "scenes/MainSceneFixture.h"
 #include "targets/Enemy.h"
+#include "weapons/Weapon.h"
 
 namespace spindrop {
 namespace {

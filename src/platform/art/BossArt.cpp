@@ -121,6 +121,7 @@ void PaintShieldBoss(Painter& painter) {
 void PaintLavaBoss(Painter& painter) {
   const float pixel = painter.pixel();
   painter.Layer([=](Vec2 p) { return Lava::At(p, pixel); });
+  ShadeDisc(painter);
 }
 
 void PaintBarrelMiniBoss(Painter& painter) {

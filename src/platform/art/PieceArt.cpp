@@ -26,7 +26,8 @@ Rgba Sample(const Bitmap& disc, Vec2 p) {
 }  // namespace
 
 void PaintPiece(Painter& painter, const std::function<void(Painter&)>& paintDisc, int quarter) {
-  const int side = static_cast<int>(std::lround(2.0f / painter.pixel()));
+  // At half the piece's density: pieces are debris, seen spinning for a moment.
+  const int side = static_cast<int>(std::lround(1.0f / painter.pixel()));
   Bitmap disc(side, side);
   Painter discPainter(disc, 2.0f);
   paintDisc(discPainter);

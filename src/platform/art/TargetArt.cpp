@@ -48,10 +48,11 @@ Rgb StoneAt(Vec2 p, float r) {
   if (r > 0.82f) return Lit(c, -Bevel(p) * 0.3f);
   const Cell crack = Voronoi(p * 2.2f + Vec2{4.0f, 1.0f}, 41);
   const float visible = SmoothStep(0.45f, 0.6f, Fbm(p * 1.7f, 2, 51));
-  const float line = SmoothStep(0.035f, 0.012f, crack.edge) * visible;
+  const float line = SmoothStep(0.022f, 0.007f, crack.edge) * visible;
+  if (line <= 0.0f) return c;
+  // The crack's lower lip catches the light.
   const Cell lip = Voronoi((p + Vec2{0.012f, -0.012f}) * 2.2f + Vec2{4.0f, 1.0f}, 41);
-  const float lipLine = SmoothStep(0.03f, 0.01f, lip.edge) * visible;
-  c = Lit(c, lipLine * 0.25f);
+  c = Lit(c, SmoothStep(0.02f, 0.006f, lip.edge) * visible * 0.3f);
   return Mix(c, Hex(0x39404a), line * 0.9f);
 }
 

@@ -63,8 +63,19 @@ auto Wooden(Rgb base, float centre, float halfWidth) {
 auto Box(Vec2 centre, Vec2 half, float round) {
   return [=](Vec2 p) { return BoxSd(p, centre, half, round); };
 }
+// Far from the polygon its box's distance will do: nothing is drawn there, and
+// the box is much cheaper than every edge of a wavy blade.
 auto Poly(std::vector<Vec2> corners) {
-  return [corners = std::move(corners)](Vec2 p) { return PolygonSd(p, corners); };
+  Vec2 low = corners.front(), high = corners.front();
+  for (const Vec2 c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+  }
+  constexpr float kNear = 8.0f;
+  return [corners = std::move(corners), centre = (low + high) * 0.5f, half = (high - low) * 0.5f](Vec2 p) {
+    const float box = BoxSd(p, centre, half);
+    return box > kNear ? box : PolygonSd(p, corners);
+  };
 }
 void Gem(Painter& painter, Vec2 centre, float radius, Rgb colour) {
   const float pixel = painter.pixel();
@@ -252,12 +263,16 @@ void PaintWeapon(Painter& painter, int number) {
   kDesigns[static_cast<std::size_t>(number % kWeaponDesigns)](painter);
   const int round = number / kWeaponDesigns;
   if (round == 0) return;
-  // Later numbers: the same shapes, coloured anew.
+  // Later numbers: the same shapes, coloured anew, steel included.
   const float turns = Fract(0.29f * static_cast<float>(round));
+  const Rgb tint = HueTurn(Hex(0xff7a3d), turns);
   painter.Map([=](Rgba p) {
     if (p.a <= 0.0f) return p;
     const Rgb c = HueTurn({p.r / p.a, p.g / p.a, p.b / p.a}, turns);
-    return Rgba{c.r * p.a, c.g * p.a, c.b * p.a, p.a};
+    const float luma = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+    const Rgb tinted = Mix(c, Rgb{Clamp01(luma * tint.r * 1.5f), Clamp01(luma * tint.g * 1.5f),
+                                  Clamp01(luma * tint.b * 1.5f)}, 0.45f);
+    return Rgba{tinted.r * p.a, tinted.g * p.a, tinted.b * p.a, p.a};
   });
 }
 

@@ -115,6 +115,7 @@ ColliderShape::Result ColliderShape::BuildPolygon(float scale, const b2Transform
     return Fail("a polygon needs 3 to " + std::to_string(b2_maxPolygonVertices) +
                 " points, it has " + std::to_string(count));
   b2Vec2 vertices[b2_maxPolygonVertices];
+  for (b2Vec2& vertex : vertices) vertex.SetZero();  // b2Vec2 leaves itself unset
   for (int i = 0; i < count; ++i) vertices[i] = {points_[i].x, points_[i].y};
   if (LargestFanArea(vertices, count) == 0.0f) return Fail("a polygon's points lie on one line");
   for (int i = 0; i < count; ++i)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "app/HeadlessRunner.h"
+
+union SDL_Event;
+
+namespace spindrop {
+
+class SdlRenderBackend;
+
+// The game in a real window: each frame takes the window's events as the
+// frame's input (clicks and touches as taps at their canvas point, the game's
+// keys, focus changes), steps the engine by the real time that passed (capped)
+// and then waits out the rest of the target frame time. The run ends when the
+// window closes, the game asks to quit, or a limit or script says so; without
+// a limit it lasts until the window closes. F11 switches full screen.
+class WindowRunner : public HeadlessRunner {
+ public:
+  // Opens the window and the sound device (the game goes on silent without
+  // one); null, with one debug line, when no window can be opened.
+  static std::unique_ptr<WindowRunner> Open(LaunchOptions options, std::ostream& out,
+                                            std::ostream& err, SceneSetup setup = {});
+  ~WindowRunner() override;
+
+  // The longest real step a frame takes, so a stalled window (one being
+  // dragged, say) does not jump the game ahead.
+  static constexpr float kMaxFrameSeconds = 0.1f;
+
+ protected:
+  void StepEngine() override;
+  bool Closed() const override { return closed_; }
+  std::optional<double> DefaultSeconds() const override { return std::nullopt; }
+
+ private:
+  WindowRunner(LaunchOptions options, std::ostream& out, std::ostream& err, SceneSetup setup,
+               std::unique_ptr<SdlRenderBackend> window);
+
+  void PollEvents();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event, bool down);
+  void QueueTapAt(float windowX, float windowY);
+  // Real seconds since the last frame, capped.
+  float TakeFrameSeconds();
+  void HoldFrameRate();
+
+  SdlRenderBackend* window_;  // owned by the engine
+  bool closed_ = false;
+  std::uint64_t lastFrame_ = 0;  // performance-counter ticks
+  std::uint64_t nextFrame_ = 0;
+};
+
+}  // namespace spindrop
