@@ -47,8 +47,8 @@ class Counter : public ComponentOf<Counter> {
   int frames_ = 0;
 };
 
-Image& Picture(Scene& scene, Transform* parent, const std::string& sprite, Vec2 position,
-               Vec2 size, float rotation = 0.0f) {
+Image& Picture(Scene& scene, Transform* parent, const std::string& sprite, Vec2 position, Vec2 size,
+               float rotation = 0.0f) {
   GameObject& object = scene.CreateObject(sprite, parent);
   object.transform().SetLocalPosition(position);
   object.transform().SetLocalRotation(rotation);
@@ -108,11 +108,12 @@ void BuildHud(Scene& scene) {
   Label(scene, "12", {300.0f, 880.0f}, 50.0f, false);
   Label(scene, "2", {300.0f, 810.0f}, 50.0f, false);
   Label(scene, "II", {470.0f, 860.0f}, 50.0f, true);
-  static constexpr std::array<const char*, 6> kCaptions{"RESET", "RATE", "MUSIC",
-                                                        "SHOP", "TASKS", "MORE"};
+  static constexpr std::array<const char*, 6> kCaptions{"RESET", "RATE",  "MUSIC",
+                                                        "SHOP",  "TASKS", "MORE"};
   for (int i = 0; i < 6; ++i)
     Label(scene, kCaptions[i], {-360.0f + 144.0f * i, -860.0f}, 34.0f, true);
-  for (int i = 0; i < 4; ++i) Label(scene, "BEST " + std::to_string(i * 10), {0, -560.0f - 40.0f * i}, 32.0f, false);
+  for (int i = 0; i < 4; ++i)
+    Label(scene, "BEST " + std::to_string(i * 10), {0, -560.0f - 40.0f * i}, 32.0f, false);
 }
 
 void BuildScene(Scene& scene) {
@@ -151,7 +152,9 @@ void BM_RenderFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     scene.engine.Step(kFrame);
-    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
   state.counters["median_ms"] = Percentile(frames, 0.5);
   state.counters["p99_ms"] = Percentile(frames, 0.99);
@@ -164,7 +167,9 @@ void BM_FirstFrame(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     RenderedScene scene;
     scene.engine.Step(kFrame);
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
     state.counters["pictures"] = scene.backend->sprites().paintedCount();
   }
   state.counters["median_ms"] = Percentile(times, 0.5);

@@ -23,11 +23,6 @@ EngineSettings SettingsFor(const LaunchOptions& options) {
   return settings;
 }
 
-// Ends a run from inside a frame step, whoever asked for the frame (a script
-// line waiting for seconds included). Not a std::exception, so the script
-// driver's error handling lets it through.
-struct RunEnded {};
-
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(LaunchOptions options, std::ostream& out, std::ostream& err,
@@ -51,31 +46,29 @@ int HeadlessRunner::Run() {
     RegisterScenes(engine_->scenes(), options_.sceneList, options_.sceneOptions);
   engine_->scenes().LoadNow(0);
 
-  try {
-    auto outcome = ScriptDriver::Outcome::Ended;
-    if (!options_.scriptPath.empty()) {
-      ScriptDriver driver(
-          *engine_, [this] { StepFrame(); }, out_, ScreenshotFolder(options_.screenshotDir));
-      outcome = driver.RunFile(options_.scriptPath, err_);
-    }
-    if (outcome == ScriptDriver::Outcome::Failed) return 1;
-    // A script is the whole run unless a limit was asked for as well.
-    if (outcome == ScriptDriver::Outcome::Ended && (options_.scriptPath.empty() || HasLimit()))
-      RunToLimit();
-  } catch (const RunEnded&) {
+  auto outcome = ScriptDriver::Outcome::Ended;
+  if (!options_.scriptPath.empty()) {
+    ScriptDriver driver(
+        *engine_, [this] { return StepFrame(); }, out_, ScreenshotFolder(options_.screenshotDir));
+    outcome = driver.RunFile(options_.scriptPath, err_);
   }
+  if (outcome == ScriptDriver::Outcome::Failed) return 1;
+  // A script is the whole run unless a limit was asked for as well.
+  if (outcome == ScriptDriver::Outcome::Ended && (options_.scriptPath.empty() || HasLimit()))
+    RunToLimit();
 
   stats_.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return Finish() ? 0 : 1;
 }
 
-void HeadlessRunner::StepFrame() {
-  if (Ended()) throw RunEnded{};
+bool HeadlessRunner::StepFrame() {
+  if (Ended()) return false;
   if (options_.autoplay) autoplayer_.BeforeFrame();
   StepEngine();
   ++stats_.frames;
   stats_.simulatedSeconds += engine_->clock().unscaledDeltaTime;
+  return true;
 }
 
 void HeadlessRunner::StepEngine() { engine_->StepFixed(); }
@@ -90,7 +83,8 @@ bool HeadlessRunner::LimitReached() const {
 }
 
 void HeadlessRunner::RunToLimit() {
-  while (!Ended() && !LimitReached()) StepFrame();
+  while (!LimitReached() && StepFrame()) {
+  }
 }
 
 bool HeadlessRunner::Finish() {

@@ -32,8 +32,9 @@ class HeadlessRunner {
   // Plays the run through and returns the exit code: 0, or 1 after a bad
   // script line or a report or screenshot that could not be written.
   int Run();
-  // One frame, with the autoplayer's turn before it.
-  void StepFrame();
+  // One frame, with the autoplayer's turn before it; false (and no frame)
+  // once the run has ended.
+  bool StepFrame();
 
   Engine& engine() { return *engine_; }
   const RunStats& stats() const { return stats_; }
@@ -42,7 +43,6 @@ class HeadlessRunner {
   static constexpr const char* kFinalScreenshot = "final.png";
 
  protected:
-  const LaunchOptions& options() const { return options_; }
   // Runs the engine through one frame: here the fixed step.
   virtual void StepEngine();
   // The player closed the run's window.

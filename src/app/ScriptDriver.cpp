@@ -126,7 +126,7 @@ std::string PrefShown(const PrefStore& prefs, std::string_view key) {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(Engine& engine, std::function<void()> stepFrame, std::ostream& out,
+ScriptDriver::ScriptDriver(Engine& engine, std::function<bool()> stepFrame, std::ostream& out,
                            ScreenshotFolder screenshots)
     : engine_(engine),
       stepFrame_(std::move(stepFrame)),
@@ -169,12 +169,18 @@ bool ScriptDriver::RunLine(std::string_view line) {
   const auto handler = kCommands.find(command);
   if (handler == kCommands.end()) throw Error("unknown command '" + std::string(command) + "'");
   (this->*handler->second)(args);
-  return true;
+  return !ended_;
+}
+
+bool ScriptDriver::Step() {
+  if (!ended_) ended_ = !stepFrame_();
+  return !ended_;
 }
 
 void ScriptDriver::Frames(std::string_view args) {
   const auto count = ParseCount<std::int64_t>(args, "frames N");
-  for (std::int64_t i = 0; i < count; ++i) stepFrame_();
+  for (std::int64_t i = 0; i < count && Step(); ++i) {
+  }
 }
 
 void ScriptDriver::Wait(std::string_view args) {
@@ -182,7 +188,8 @@ void ScriptDriver::Wait(std::string_view args) {
   // Real (fixed-step) seconds, so a paused game cannot stall the script; the
   // small margin absorbs the rounding of summed float steps.
   const double until = engine_.clock().unscaledTime + seconds - 1e-6;
-  while (engine_.clock().unscaledTime < until) stepFrame_();
+  while (engine_.clock().unscaledTime < until && Step()) {
+  }
 }
 
 void ScriptDriver::Tap(std::string_view args) {
@@ -192,17 +199,20 @@ void ScriptDriver::Tap(std::string_view args) {
   if (words.size() == 2)
     point = {ParseNumber<float>(words[0], "tap X"), ParseNumber<float>(words[1], "tap Y")};
   engine_.input().QueueTap(point);
-  stepFrame_();
+  Step();
 }
 
 void ScriptDriver::Key(std::string_view args) {
   static const std::map<std::string_view, KeyCode> kKeys = {
-      {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return}};
-  const auto key = kKeys.find(Required(args, "key (space, escape or return)"));
+      {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return},
+      {"tab", KeyCode::Tab},     {"up", KeyCode::Up},         {"down", KeyCode::Down},
+      {"left", KeyCode::Left},   {"right", KeyCode::Right},   {"f11", KeyCode::F11}};
+  constexpr const char* kNames = "space, escape, return, tab, up, down, left, right or f11";
+  const auto key = kKeys.find(Required(args, "key name"));
   if (key == kKeys.end())
-    throw Error("unknown key '" + std::string(Trim(args)) + "' (space, escape or return)");
+    throw Error("unknown key '" + std::string(Trim(args)) + "' (" + kNames + ")");
   engine_.input().QueueKeyDown(key->second);
-  stepFrame_();
+  Step();
 }
 
 void ScriptDriver::Click(std::string_view args) {

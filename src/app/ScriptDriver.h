@@ -13,7 +13,7 @@ class Engine;
 class GameObject;
 
 // Drives the game from a script as a person would, one command a line:
-//   frames N | wait SECONDS | tap [X Y] | key space|escape|return | click PATH
+//   frames N | wait SECONDS | tap [X Y] | key NAME | click PATH
 //   call Component.Operation [args] | prefs set KEY int|text VALUE | prefs get KEY
 //   prefs delete KEY | print PATH | expect PATH == VALUE | screenshot FILE | quit
 // Blank lines and lines starting with '#' are skipped.
@@ -21,16 +21,16 @@ class ScriptDriver {
  public:
   enum class Outcome { Ended, Quit, Failed };
 
-  // stepFrame runs one frame of the run (with its autoplay turn); printed
-  // values go to out.
-  ScriptDriver(Engine& engine, std::function<void()> stepFrame, std::ostream& out,
+  // stepFrame runs one frame of the run (with its autoplay turn) and returns
+  // false once the run has ended (the game quit); printed values go to out.
+  ScriptDriver(Engine& engine, std::function<bool()> stepFrame, std::ostream& out,
                ScreenshotFolder screenshots);
 
   // Runs the file to its end or to quit. The first bad line stops it with one
   // line "script FILE:LINE: message" on err.
   Outcome RunFile(const std::string& path, std::ostream& err);
   // Runs one line; throws std::exception with the message on a bad one.
-  // Returns false on quit.
+  // Returns false on quit, or when the run ended during the line.
   bool RunLine(std::string_view line);
 
  private:
@@ -45,12 +45,15 @@ class ScriptDriver {
   void Expect(std::string_view args);
   void Screenshot(std::string_view args);
 
+  // One frame, unless the run has ended; returns whether it ran.
+  bool Step();
   GameObject& FindObject(std::string_view path) const;
   // What print shows for an object: its label's text, else its active state.
   std::string Shown(std::string_view path) const;
 
   Engine& engine_;
-  std::function<void()> stepFrame_;
+  std::function<bool()> stepFrame_;
+  bool ended_ = false;
   std::ostream& out_;
   ScreenshotFolder screenshots_;
 };

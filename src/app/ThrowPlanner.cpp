@@ -28,6 +28,7 @@ constexpr float kClearanceUnits = 3.0f;
 constexpr float kClearanceDegrees = 2.0f;
 // A weapon slower than this is not flying any more (its push ended with play).
 constexpr float kFlyingSpeed = 50.0f;
+// How far off the centre (a share of the radius) the launcher may stand.
 constexpr float kMaxOffsetShare = 0.4f;
 
 float FrameStep() { return 1.0f / static_cast<float>(std::max(1, Application::targetFrameRate())); }

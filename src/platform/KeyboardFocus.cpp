@@ -1,8 +1,10 @@
 #include "platform/KeyboardFocus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/DefaultButton.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -67,9 +69,12 @@ Scan ScanScenes() {
   return scan;
 }
 
-// A tap at the control's centre would reach it: the top-most tap-taking
-// picture there leads to this control, not to a panel laid over it.
+// A tap at the control's centre would reach it: the centre lies on the
+// canvas (a window slid off it is closed), and the top-most tap-taking picture
+// there leads to this control, not to a panel laid over it.
 bool TapReaches(const Scan& scan, const Control& control) {
+  const Vec2 half = Canvas::kReferenceSize * 0.5f;
+  if (std::abs(control.centre.x) > half.x || std::abs(control.centre.y) > half.y) return false;
   for (auto image = scan.tapTakers.rbegin(); image != scan.tapTakers.rend(); ++image)
     if ((*image)->Contains(control.centre))
       return (*image)->gameObject().GetComponentInParent<Button>() == control.button;
@@ -102,7 +107,8 @@ std::vector<Control> ReachableControls() {
 Button* TopDefault(const std::vector<Control>& controls) {
   const Control* top = nullptr;
   for (const Control& control : controls)
-    if (control.button->GetComponent<DefaultButton>() && (!top || control.drawIndex > top->drawIndex))
+    if (control.button->GetComponent<DefaultButton>() &&
+        (!top || control.drawIndex > top->drawIndex))
       top = &control;
   return top ? top->button : nullptr;
 }
@@ -136,8 +142,9 @@ void KeyboardFocus::Move(int step) {
   }
   const int count = static_cast<int>(controls.size());
   const auto at = std::find(controls.begin(), controls.end(), focused_.get());
-  const int next = at == controls.end() ? (step > 0 ? 0 : count - 1)
-                                        : (static_cast<int>(at - controls.begin()) + step + count) % count;
+  const int next = at == controls.end()
+                       ? (step > 0 ? 0 : count - 1)
+                       : (static_cast<int>(at - controls.begin()) + step + count) % count;
   focused_ = controls[next];
 }
 

@@ -16,8 +16,8 @@ class Button;
 //
 // The focus visits the controls a tap could reach: active, interactable
 // Buttons with a tap-taking picture (on their object or below it) that is
-// drawn, not fully transparent, and not covered at its centre by another
-// tap-taking picture such as a panel's backdrop. They are taken in reading
+// drawn, not fully transparent, centred on the canvas, and not covered at its
+// centre by another tap-taking picture such as a panel's backdrop. They are taken in reading
 // order: top to bottom, then left to right within a row. The focus drops when
 // its control can no longer be reached.
 class KeyboardFocus : public ComponentOf<KeyboardFocus> {

@@ -16,11 +16,10 @@ namespace spindrop {
 
 namespace {
 
-// Bars and anything the canvas leaves uncovered.
-constexpr SDL_Color kBars{10, 11, 24, 255};
 // Labels stand on a soft shadow, a share of their font size down and right.
 constexpr float kShadowOffset = 0.05f;
 constexpr float kShadowAlpha = 0.45f;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -31,6 +30,8 @@ Uint8 Channel(float value) {
 }
 
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+const SDL_Color kBars = ToSdl(SdlRenderBackend::kBarColour);
 
 }  // namespace
 
@@ -140,20 +141,27 @@ void SdlRenderBackend::BeginFrame() {
 }
 
 bool SdlRenderBackend::OnScreen(const Placement& placement, Vec2 halfSize) const {
-  const float reach = (std::abs(halfSize.x) + std::abs(halfSize.y)) * std::abs(placement.scale) *
-                      viewport_.scale();
+  const float reach =
+      (std::abs(halfSize.x) + std::abs(halfSize.y)) * std::abs(placement.scale) * viewport_.scale();
   const Vec2 centre = viewport_.CanvasToPixel(placement.position);
   return centre.x + reach >= 0.0f && centre.y + reach >= 0.0f &&
          centre.x - reach <= static_cast<float>(viewport_.outputWidth()) &&
          centre.y - reach <= static_cast<float>(viewport_.outputHeight());
 }
 
+SdlRenderBackend::Placement SdlRenderBackend::PlacementOf(const Transform& transform) {
+  const float radians = transform.rotation() * kRadiansPerDegree;
+  return {transform.position(), std::cos(radians), std::sin(radians), transform.lossyScale()};
+}
+
 void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement, const Quad& quad,
                                 const SDL_Color& colour) {
-  const Vec2 local[4] = {{quad.left, quad.top}, {quad.right, quad.top},
-                         {quad.right, quad.bottom}, {quad.left, quad.bottom}};
-  const SDL_FPoint uv[4] = {{quad.u0, quad.v0}, {quad.u1, quad.v0},
-                            {quad.u1, quad.v1}, {quad.u0, quad.v1}};
+  const Vec2 local[4] = {{quad.left, quad.top},
+                         {quad.right, quad.top},
+                         {quad.right, quad.bottom},
+                         {quad.left, quad.bottom}};
+  const SDL_FPoint uv[4] = {
+      {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}};
   // Unturned quads land on whole pixels: labels stay crisp, and the software
   // renderer copies them as plain rectangles.
   const bool upright = placement.sin == 0.0f && placement.cos > 0.0f;
@@ -173,10 +181,7 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement
 void SdlRenderBackend::DrawImage(const Image& image) {
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (image.color.a <= 0.0f || fill <= 0.0f) return;
-  const Transform& transform = image.transform();
-  const float radians = transform.rotation() * 3.14159265358979f / 180.0f;
-  const Placement placement{transform.position(), std::cos(radians), std::sin(radians),
-                            transform.lossyScale()};
+  const Placement placement = PlacementOf(image.transform());
   const Vec2 half = image.size * 0.5f;
   if (placement.scale == 0.0f || !OnScreen(placement, half)) return;
 
@@ -188,8 +193,8 @@ void SdlRenderBackend::DrawImage(const Image& image) {
     texture = picture->texture;
   }
   // Filled from the bottom: the quad and the texture are cut at the same height.
-  const Quad quad{-half.x, -half.y, half.x, -half.y + image.size.y * fill,
-                  0.0f, 1.0f - fill, 1.0f, 1.0f};
+  const Quad quad{-half.x, -half.y,     half.x, -half.y + image.size.y * fill,
+                  0.0f,    1.0f - fill, 1.0f,   1.0f};
   DrawQuad(texture, placement, quad, ToSdl(image.color));
 }
 
@@ -198,14 +203,14 @@ void SdlRenderBackend::DrawText(const Text& text) {
   const float pixelsPerUnit = viewport_.scale();
   // Rendered at the label's own size; the object's scale only stretches the
   // quad, so a label that pulses is not rendered again every frame.
-  const TextRenderer::Label* label =
-      texts_->Find(text.text, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)),
-                   text.bold, static_cast<int>(std::lround(text.size.x * pixelsPerUnit)), text.align);
+  const auto pixels = [&](float units) {
+    return static_cast<int>(std::lround(units * pixelsPerUnit));
+  };
+  const TextRenderer::Label* label = texts_->Find(
+      text.text,
+      {pixels(text.fontSize), text.bold, text.align, pixels(text.size.x), pixels(text.size.y)});
   if (!label) return;
-  const Transform& transform = text.transform();
-  const float radians = transform.rotation() * 3.14159265358979f / 180.0f;
-  const Placement placement{transform.position(), std::cos(radians), std::sin(radians),
-                            transform.lossyScale()};
+  const Placement placement = PlacementOf(text.transform());
   const Vec2 drawn{static_cast<float>(label->width) / pixelsPerUnit,
                    static_cast<float>(label->height) / pixelsPerUnit};
   if (placement.scale == 0.0f || !OnScreen(placement, drawn)) return;
@@ -215,9 +220,16 @@ void SdlRenderBackend::DrawText(const Text& text) {
   if (text.align == Text::Align::Right) left = text.size.x * 0.5f - drawn.x;
   const Quad quad{left, -drawn.y * 0.5f, left + drawn.x, drawn.y * 0.5f, 0.0f, 0.0f, 1.0f, 1.0f};
   const float offset = text.fontSize * kShadowOffset;
-  const Quad shadow{quad.left + offset, quad.bottom - offset, quad.right + offset, quad.top - offset,
-                    0.0f, 0.0f, 1.0f, 1.0f};
-  DrawQuad(label->texture, placement, shadow, ToSdl({0.0f, 0.0f, 0.0f, text.color.a * kShadowAlpha}));
+  const Quad shadow{quad.left + offset,
+                    quad.bottom - offset,
+                    quad.right + offset,
+                    quad.top - offset,
+                    0.0f,
+                    0.0f,
+                    1.0f,
+                    1.0f};
+  DrawQuad(label->texture, placement, shadow,
+           ToSdl({0.0f, 0.0f, 0.0f, text.color.a * kShadowAlpha}));
   DrawQuad(label->texture, placement, quad, ToSdl(text.color));
 }
 
@@ -264,8 +276,8 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
     return false;
   }
   if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-  const bool read =
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                         shot->pitch) == 0;
   if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
   const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
   if (!saved)
@@ -293,7 +305,8 @@ void SdlRenderBackend::ToggleFullscreen() {
   if (!window_) return;
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    Debug::LogWarning(std::string("SdlRenderBackend: cannot switch full screen: ") + SDL_GetError());
+    Debug::LogWarning(std::string("SdlRenderBackend: cannot switch full screen: ") +
+                      SDL_GetError());
 }
 
 }  // namespace spindrop

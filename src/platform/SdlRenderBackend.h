@@ -17,6 +17,8 @@ struct SDL_Color;
 
 namespace spindrop {
 
+class Transform;
+
 // Draws the canvas with SDL2, at the output's own resolution: into a window,
 // or offscreen into memory with SDL's software renderer (headless runs and
 // screenshots, no display needed). Pictures come from a SpriteLibrary, labels
@@ -25,6 +27,8 @@ class SdlRenderBackend : public RenderBackend {
  public:
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
+  // The bars beside the canvas, and whatever the canvas leaves uncovered.
+  static constexpr Color kBarColour{10.0f / 255.0f, 11.0f / 255.0f, 24.0f / 255.0f, 1.0f};
 
   // Opens a window of its own: resizable, portrait, high-DPI aware. Starts
   // SDL's video for as long as the backend lives. Throws std::runtime_error
@@ -81,6 +85,7 @@ class SdlRenderBackend : public RenderBackend {
   SdlRenderBackend(SDL_Window* window, bool ownsWindow, SDL_Surface* surface,
                    SDL_Renderer* renderer);
   static SDL_Renderer* MakeWindowRenderer(SDL_Window* window, bool vsync);
+  static Placement PlacementOf(const Transform& transform);
   void UpdateOutputSize();
   bool OnScreen(const Placement& placement, Vec2 halfSize) const;
   void DrawQuad(SDL_Texture* texture, const Placement& placement, const Quad& quad,

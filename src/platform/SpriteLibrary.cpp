@@ -22,12 +22,11 @@ constexpr std::uint64_t kSweepEvery = 120;
 int StepFor(float pixels) {
   if (pixels <= kSmallest) return kSmallest;
   const float quarterOctaves = std::ceil(std::log2(pixels / kSmallest) * 4.0f - 1e-3f);
-  return std::min(kLargest, static_cast<int>(std::lround(kSmallest * std::exp2(quarterOctaves / 4.0f))));
+  return std::min(kLargest,
+                  static_cast<int>(std::lround(kSmallest * std::exp2(quarterOctaves / 4.0f))));
 }
 
-int Clamped(float pixels) {
-  return std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargest);
-}
+int Clamped(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargest); }
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -105,7 +104,8 @@ std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitm
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
-    Debug::LogError("SpriteLibrary: cannot make the texture of \"" + name + "\": " + SDL_GetError());
+    Debug::LogError("SpriteLibrary: cannot make the texture of \"" + name +
+                    "\": " + SDL_GetError());
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

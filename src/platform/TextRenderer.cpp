@@ -19,18 +19,29 @@ constexpr int kLargestFont = 512;
 
 int WrappedAlign(Text::Align align) {
   switch (align) {
-    case Text::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case Text::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case Text::Align::Center: break;
+    case Text::Align::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case Text::Align::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case Text::Align::Center:
+      break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// Whether the text, broken at the box's width, fits the box's height. A
+// little slack stands for the room lost where words break.
+bool LinesFit(TTF_Font* font, int width, const TextRenderer::Style& style) {
+  const int lines = (width * 23 / 20 + style.boxWidth - 1) / style.boxWidth;
+  return lines * TTF_FontLineSkip(font) <= style.boxHeight;
 }
 
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   ttfStarted_ = TTF_Init() == 0;
-  if (!ttfStarted_) Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + TTF_GetError());
+  if (!ttfStarted_)
+    Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + TTF_GetError());
 }
 
 TextRenderer::~TextRenderer() {
@@ -72,20 +83,33 @@ TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
   return font;
 }
 
-std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text, TTF_Font* font,
-                                                        int wrapWidth, Text::Align align) {
+std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
+                                                        const Style& style) {
+  TTF_Font* font = FontFor(style.pixelSize, style.bold);
+  if (!font) return std::nullopt;
   const SDL_Color white{255, 255, 255, 255};
   int width = 0;
   TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
-  const bool wrap = text.find('\n') != std::string::npos || (wrapWidth > 0 && width > wrapWidth);
-  SDL_Surface* surface = nullptr;
-  if (wrap) {
-    TTF_SetFontWrappedAlign(font, WrappedAlign(align));
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                             static_cast<std::uint32_t>(std::max(wrapWidth, 0)));
-  } else {
-    surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  const bool breaks = text.find('\n') != std::string::npos;
+  const bool tooWide = style.boxWidth > 0 && width > style.boxWidth;
+  if (breaks || (tooWide && LinesFit(font, width, style))) {
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    // Zero breaks at new lines only, and keeps the label as narrow as its
+    // longest line: a wrapped label is as wide as the length it wraps at.
+    const auto wrap = static_cast<std::uint32_t>(tooWide ? style.boxWidth : 0);
+    return ToLabel(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap), text);
   }
+  if (tooWide) {
+    // Down to a little less than the box, so the line keeps some margin.
+    const int fitted = style.pixelSize * style.boxWidth * 23 / (width * 25);
+    font = FontFor(std::max(1, fitted), style.bold);
+    if (!font) return std::nullopt;
+  }
+  return ToLabel(TTF_RenderUTF8_Blended(font, text.c_str(), white), text);
+}
+
+std::optional<TextRenderer::Label> TextRenderer::ToLabel(SDL_Surface* surface,
+                                                         const std::string& text) {
   if (!surface) {
     Debug::LogError("TextRenderer: cannot render \"" + text + "\": " + TTF_GetError());
     return std::nullopt;
@@ -101,23 +125,23 @@ std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
   return label;
 }
 
-const TextRenderer::Label* TextRenderer::Find(const std::string& text, int pixelSize, bool bold,
-                                              int wrapWidth, Text::Align align) {
-  if (text.empty() || pixelSize < 1) return nullptr;
-  pixelSize = std::min(pixelSize, kLargestFont);
+const TextRenderer::Label* TextRenderer::Find(const std::string& text, const Style& style) {
+  if (text.empty() || style.pixelSize < 1) return nullptr;
+  Style set = style;
+  set.pixelSize = std::min(style.pixelSize, kLargestFont);
   key_.assign(text);
   key_ += '\x1f';
-  key_ += std::to_string(pixelSize);
-  key_ += bold ? 'b' : 'r';
-  key_ += std::to_string(wrapWidth);
-  key_ += static_cast<char>('0' + static_cast<int>(align));
+  for (const int n : {set.pixelSize, set.boxWidth, set.boxHeight}) {
+    key_ += std::to_string(n);
+    key_ += ',';
+  }
+  key_ += set.bold ? 'b' : 'r';
+  key_ += static_cast<char>('0' + static_cast<int>(set.align));
   if (auto found = labels_.find(key_); found != labels_.end()) {
     found->second.lastUsed = frame_;
     return &found->second.label;
   }
-  TTF_Font* font = FontFor(pixelSize, bold);
-  if (!font) return nullptr;
-  const std::optional<Label> label = Render(text, font, wrapWidth, align);
+  const std::optional<Label> label = Render(text, set);
   if (!label) return nullptr;
   ++rendered_;
   return &labels_.emplace(key_, Entry{*label, frame_}).first->second.label;

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -35,11 +36,21 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  // The label for `text` at `pixelSize`, broken into lines no wider than
-  // `wrapWidth` pixels when it does not fit on one (and at each '\n'), the
-  // lines aligned by `align`. Null for an empty text or when no font loads.
-  const Label* Find(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                    Text::Align align);
+  // How a label is set, sizes in output pixels.
+  struct Style {
+    int pixelSize = 0;
+    bool bold = false;
+    Text::Align align = Text::Align::Center;
+    // The label's box. A line wider than the box is broken into lines when
+    // they fit its height, and made smaller to fit its width when they do not
+    // (a button's caption stays one line). '\n' always breaks.
+    int boxWidth = 0;
+    int boxHeight = 0;
+  };
+
+  // The label for `text` in that style. Null for an empty text or size, or
+  // when no font loads.
+  const Label* Find(const std::string& text, const Style& style);
   // Frees labels not drawn for a while: a counting score leaves many behind.
   void EndFrame();
   // Labels rendered so far (a lookup that finds one renders nothing).
@@ -53,8 +64,8 @@ class TextRenderer {
 
   TTF_Font* FontFor(int pixelSize, bool bold);
   const std::vector<char>* FontFile(bool bold);
-  std::optional<Label> Render(const std::string& text, TTF_Font* font, int wrapWidth,
-                              Text::Align align);
+  std::optional<Label> Render(const std::string& text, const Style& style);
+  std::optional<Label> ToLabel(SDL_Surface* surface, const std::string& text);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;

@@ -213,12 +213,15 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
 
   control._hitAmountsText = &Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 110.0f);
+  Label(scene, layer, "LevelCaption", "LEVEL", {-420.0f, 910.0f}, 34.0f, {200.0f, 50.0f});
   control._currentLevelValueText =
-      &Label(scene, layer, "Level", "0", {-420.0f, 860.0f}, 56.0f, {200.0f, 80.0f});
+      &Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, 56.0f, {200.0f, 80.0f});
+  Picture(scene, layer, "StarIcon", "star", {240.0f, 880.0f}, {56.0f, 56.0f});
   control._starCountText =
-      &Label(scene, layer, "Stars", "0", {300.0f, 880.0f}, 50.0f, {200.0f, 70.0f});
+      &Label(scene, layer, "Stars", "0", {330.0f, 880.0f}, 50.0f, {120.0f, 70.0f});
+  Picture(scene, layer, "KeyIcon", "key", {240.0f, 810.0f}, {56.0f, 56.0f});
   control._totalKeysCounterInGame =
-      &Label(scene, layer, "Keys", "0", {300.0f, 810.0f}, 50.0f, {200.0f, 70.0f});
+      &Label(scene, layer, "Keys", "0", {330.0f, 810.0f}, 50.0f, {120.0f, 70.0f});
   MakeButton(scene, layer, "Pause", "II", {470.0f, 860.0f}, {110.0f, 110.0f},
              {{&control, "PauseGame"}});
 }
@@ -231,10 +234,12 @@ void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, SoundManag
   Label(scene, layer, "CheckPointCaption", "CHECK POINT", {240.0f, 380.0f}, 44.0f, {400.0f, 60.0f});
   control.currentScoreValueText =
       &Label(scene, layer, "CheckPoint", "0", {240.0f, 310.0f}, 80.0f, {400.0f, 100.0f});
+  Picture(scene, layer, "StarIcon", "star", {-330.0f, 170.0f}, {80.0f, 80.0f});
   control._totalStarCountText =
-      &Label(scene, layer, "Stars", "0", {-240.0f, 170.0f}, 64.0f, {400.0f, 90.0f});
+      &Label(scene, layer, "Stars", "0", {-200.0f, 170.0f}, 64.0f, {200.0f, 90.0f});
+  Picture(scene, layer, "KeyIcon", "key", {150.0f, 170.0f}, {80.0f, 80.0f});
   control._totalKeyCounterText =
-      &Label(scene, layer, "Keys", "0", {240.0f, 170.0f}, 64.0f, {400.0f, 90.0f});
+      &Label(scene, layer, "Keys", "0", {280.0f, 170.0f}, 64.0f, {200.0f, 90.0f});
   MakeButton(scene, layer, "Play", "PLAY", {0.0f, -150.0f}, {620.0f, 190.0f},
              {{&control, "GetStart", {true}}});
   MakeButton(scene, layer, "ClearProgress", "RESET", {-360.0f, -700.0f}, kSmallButton,

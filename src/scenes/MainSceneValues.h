@@ -42,7 +42,7 @@ inline constexpr float kAttackTime = 0.03f;
 inline constexpr float kRespawnTime = 0.3f;
 inline constexpr float kWeaponMoveTime = 0.15f;
 inline constexpr Vec2 kWeaponSize{36.0f, 160.0f};
-inline constexpr float kBladeHalfWidth = 14.0f;   // the sticking part, local y 0 to 80
+inline constexpr float kBladeHalfWidth = 14.0f;  // the sticking part, local y 0 to 80
 inline constexpr float kBladeLength = 80.0f;
 inline constexpr Vec2 kHandleSize{26.0f, 72.0f};  // the weapon's obstacle part
 inline constexpr float kHandleCentreY = -42.0f;
@@ -78,8 +78,6 @@ inline constexpr unsigned short kWeaponBit = 0x0010;
 inline constexpr unsigned short kWeaponObstacleBit = 0x0020;
 inline constexpr unsigned short kTargetZoneBit = 0x0040;
 inline constexpr unsigned short kWeaponZoneBit = 0x0080;
-inline constexpr unsigned short kPieceBit = 0x0100;
-
 
 // One kind of target unit as its template is built.
 struct TargetKind {
@@ -102,6 +100,8 @@ struct TargetKind {
 using Mode = Enemy_Setup::Mode;
 using Size = Enemy::Size;
 
+// One kind a row, read as the table it is.
+// clang-format off
 inline constexpr TargetKind kOrdinaryTargets[] = {
     {"Wood", "target_wood", 120.0f, Size::medium, Mode::Default, 70, 100, 2, 4,
      kTargetSinkSpeed, 0, kTargetObstacleSlots, kTargetStarSlots, 1, 2, 1, 3, 3, 3, false, false},
@@ -115,7 +115,8 @@ inline constexpr TargetKind kOrdinaryTargets[] = {
 
 inline constexpr TargetKind kMiniBoss = {
     "MiniBoss", "miniboss", 165.0f, Size::miniBoss, Mode::SpeedChanging, 50, 80, 2, 4,
-    kBossSinkSpeed, kMiniBossBodyOffsetY, kBossObstacleSlots, kBossStarSlots, 2, 3, 2, 4, 6, 7, false, true};
+    kBossSinkSpeed, kMiniBossBodyOffsetY, kBossObstacleSlots, kBossStarSlots, 2, 3, 2, 4, 6, 7,
+    false, true};
 
 inline constexpr TargetKind kBosses[] = {
     {"Boss1", "boss_1", 190.0f, Size::boss, Mode::Default, 55, 75, 2.5f, 4, kBossSinkSpeed,
@@ -124,5 +125,6 @@ inline constexpr TargetKind kBosses[] = {
      kBossSinkSpeed, kBossBodyOffsetY, kBossObstacleSlots, kBossStarSlots, 1, 2, 1, 3, 3, 4, true,
      false},
 };
+// clang-format on
 
 }  // namespace spindrop::main_scene

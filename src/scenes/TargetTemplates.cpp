@@ -130,9 +130,10 @@ RotateHelperImage& AddHint(GameObject& body, const std::string& name, float side
 GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   GameObject& body = Child(root, "Body", {0.0f, kind.bodyOffsetY});
   Picture(body, kind.sprite, {kind.radius * 2.0f, kind.radius * 2.0f});
-  const unsigned short mask = kWeaponBit | kTargetZoneBit;
-  Sensor<CircleCollider2D>(body, kTargetBodyBit, mask).radius = kind.radius;
-  Sensor<CircleCollider2D>(body, kTargetBodyBit, mask).radius = kind.radius * kInnerColliderShare;
+  // Weapons meet the rim; the core only tells the zones that the target is there.
+  Sensor<CircleCollider2D>(body, kTargetBodyBit, kWeaponBit | kTargetZoneBit).radius = kind.radius;
+  Sensor<CircleCollider2D>(body, kTargetBodyBit, kTargetZoneBit).radius =
+      kind.radius * kInnerColliderShare;
   body.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
 
   Enemy& enemy = body.AddComponent<Enemy>();

@@ -33,7 +33,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   void ClosePanel(GameObject& panelObject);
 
   // Fields in declared order: scene values unless noted.
-  GameData* game_Data = nullptr;  // the shared record unless the scene sets one
+  GameData* game_Data = nullptr;             // the shared record unless the scene sets one
   Ref<spindrop::SoundManager> soundManager;  // found before the first frame
   Ref<GameObject> musicBlockImage;
   Ref<GameObject> soundBlockImage;

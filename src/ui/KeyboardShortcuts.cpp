@@ -50,9 +50,8 @@ void KeyboardShortcuts::Escape() {
 }
 
 bool KeyboardShortcuts::InPlay() const {
-  return gameControl && Shown(gameControl->_gamePlayElements) &&
-         !Shown(gameControl->_losePanel) && !Shown(gameControl->_pausePanel) &&
-         !Shown(gameControl->afterBossScoreWindow_);
+  return gameControl && Shown(gameControl->_gamePlayElements) && !Shown(gameControl->_losePanel) &&
+         !Shown(gameControl->_pausePanel) && !Shown(gameControl->afterBossScoreWindow_);
 }
 
 }  // namespace spindrop

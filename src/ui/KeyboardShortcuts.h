@@ -35,7 +35,7 @@ class KeyboardShortcuts : public ComponentOf<KeyboardShortcuts> {
   bool InPlay() const;
 
   // Scene values.
-  Ref<GameControl> gameControl;      // found before the first frame when not set
+  Ref<GameControl> gameControl;     // found before the first frame when not set
   std::vector<EscapePanel> panels;  // later entries lie above earlier ones
 
  private:

@@ -22,7 +22,8 @@ EngineSettings MemorySettings() {
 void BuildCurtainScene(Scene& scene) {
   GameObject& soundObject = scene.CreateObject("Sound");
   auto& sound = soundObject.AddComponent<SoundManager>();
-  sound.gameSound = &scene.CreateObject("Game", &soundObject.transform()).AddComponent<AudioSource>();
+  sound.gameSound =
+      &scene.CreateObject("Game", &soundObject.transform()).AddComponent<AudioSource>();
   sound.slideSound = "slide";
 
   GameObject& curtain = scene.CreateObject("Curtain");

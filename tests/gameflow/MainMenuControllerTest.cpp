@@ -47,7 +47,10 @@ class MainMenuControllerTest : public ::testing::Test {
     engine.StepFixed();
   }
   std::string Shown(const char* label) const {
-    return SceneManager::GetActiveScene().Find(std::string("Menu/") + label)->GetComponent<Text>()->text;
+    return SceneManager::GetActiveScene()
+        .Find(std::string("Menu/") + label)
+        ->GetComponent<Text>()
+        ->text;
   }
   MainMenuController& menu() const { return *FindObjectOfType<MainMenuController>(); }
 
@@ -67,13 +70,14 @@ TEST_P(MenuRecordsTest, RefreshShowsTheVersionAndThePositiveRecordsElseZero) {
   EXPECT_EQ(Shown("Stars"), c.starsShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, MenuRecordsTest,
-    ::testing::Values(Records{"EmptyStore", {}, {}, "0", "0"},
-                      Records{"LevelFourAndStars", 4, 120, "4", "120"},
-                      Records{"NegativeBalance", 0, -5, "0", "0"},
-                      Records{"StoredZeros", 0, 0, "0", "0"}),
-    [](const ::testing::TestParamInfo<Records>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Stored, MenuRecordsTest,
+                         ::testing::Values(Records{"EmptyStore", {}, {}, "0", "0"},
+                                           Records{"LevelFourAndStars", 4, 120, "4", "120"},
+                                           Records{"NegativeBalance", 0, -5, "0", "0"},
+                                           Records{"StoredZeros", 0, 0, "0", "0"}),
+                         [](const ::testing::TestParamInfo<Records>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(MainMenuControllerTest, TheLabelsWaitForARefresh) {
   PlayerPrefs::SetInt("BestLevel", 4);

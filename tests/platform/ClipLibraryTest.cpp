@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/sound/MusicLoops.h"
+
+namespace spindrop::sound {
+// Names the loop in test output.
+void PrintTo(const MusicLoop& loop, std::ostream* out) { *out << loop.name; }
+}  // namespace spindrop::sound
 
 namespace spindrop {
 namespace {
@@ -65,6 +71,12 @@ bool IsMusic(const std::string& name) {
   return std::any_of(loops.begin(), loops.end(), [&](const auto& loop) { return name == loop.name; });
 }
 
+std::vector<std::string> EffectNames() {
+  std::vector<std::string> effects = ClipLibrary::Names();
+  std::erase_if(effects, IsMusic);
+  return effects;
+}
+
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 TEST(ClipLibraryTest, KnowsEveryClipTheGamePlays) {
@@ -111,9 +123,12 @@ TEST_P(EveryClip, IsAudibleInBothChannelsAndBelowFullScale) {
     EXPECT_GT(Rms(Channel(pcm, channel), 0, Frames(pcm)), 0.01 * kFullScale) << "channel " << channel;
 }
 
+INSTANTIATE_TEST_SUITE_P(All, EveryClip, ::testing::ValuesIn(ClipLibrary::Names()), TestName);
+
+class EveryEffect : public ::testing::TestWithParam<std::string> {};
+
 // An effect that starts or stops on a step clicks.
-TEST_P(EveryClip, AnEffectStartsAndEndsInSilence) {
-  if (IsMusic(GetParam())) GTEST_SKIP() << "loops are checked at their loop point";
+TEST_P(EveryEffect, StartsAndEndsInSilence) {
   const Pcm& pcm = Library().Get(GetParam());
   ASSERT_FALSE(pcm.empty());
   for (int channel = 0; channel < ClipLibrary::kChannels; ++channel) {
@@ -123,7 +138,7 @@ TEST_P(EveryClip, AnEffectStartsAndEndsInSilence) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryClip, ::testing::ValuesIn(ClipLibrary::Names()), TestName);
+INSTANTIATE_TEST_SUITE_P(All, EveryEffect, ::testing::ValuesIn(EffectNames()), TestName);
 
 class EveryMusicLoop : public ::testing::TestWithParam<sound::MusicLoop> {
  protected:

@@ -1,5 +1,3 @@
-#include "platform/KeyboardFocus.h"
-
 #include <gmock/gmock.h>
 
 #include "EngineFixture.h"
@@ -7,6 +5,7 @@
 #include "platform/DefaultButton.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/KeyboardFocus.h"
 
 namespace spindrop::testing {
 namespace {
@@ -24,8 +23,8 @@ class Recorder : public ComponentOf<Recorder> {
 
 class KeyboardFocusTest : public EngineTest {
  protected:
-  // Built out of reading order on purpose. Behind everything, a clear
-  // full-screen tap area; over everything, a hidden panel with its own two
+  // Built out of reading order on purpose, with controls the focus skips.
+  // Behind everything, a clear full-screen tap area; over everything, a hidden panel with its own two
   // controls, whose Ok has its face on a child.
   void SetUp() override {
     Load([&](Scene& s) {
@@ -37,6 +36,7 @@ class KeyboardFocusTest : public EngineTest {
       Control(s, nullptr, "Left", {-300, 0});
       Control(s, nullptr, "Play", {0, 300}).gameObject().AddComponent<DefaultButton>();
       Control(s, nullptr, "Hidden", {0, -200}).gameObject().SetActive(false);
+      Control(s, nullptr, "Offstage", {1300, 0});  // a window slid off the canvas
       Control(s, nullptr, "Locked", {0, -600}).gameObject().GetComponent<Button>()->interactable =
           false;
 
@@ -55,7 +55,8 @@ class KeyboardFocusTest : public EngineTest {
   }
 
   // A 200 x 100 control noting its name; a face alone when the parent holds the Button.
-  Image& Control(Scene& s, GameObject* parent, const char* name, Vec2 position, Vec2 size = {200, 100}) {
+  Image& Control(Scene& s, GameObject* parent, const char* name, Vec2 position,
+                 Vec2 size = {200, 100}) {
     GameObject& object = s.CreateObject(name, parent ? &parent->transform() : nullptr);
     object.transform().SetLocalPosition(position);
     Image& image = object.AddComponent<Image>();
@@ -134,4 +135,4 @@ TEST_F(KeyboardFocusTest, TheFocusDropsWhenItsControlHidesOrLocks) {
 }
 
 }  // namespace
-}  // namespace spindrop
+}  // namespace spindrop::testing

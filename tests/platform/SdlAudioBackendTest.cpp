@@ -91,9 +91,11 @@ TEST_F(SdlAudioBackendTest, EachSourcePlaysOnAChannelOfItsOwn) {
 TEST_F(SdlAudioBackendTest, ALoopedClipPlaysOnWhileAOnceClipEnds) {
   music_->Play();
   effects_->Play();
-  SDL_Delay(400);  // the click lasts 50 ms
-  EXPECT_TRUE(Mix_Playing(ChannelOf(*music_)));
+  // The click lasts 50 ms; the dummy device plays it in real time.
+  for (int waited = 0; waited < 2000 && Mix_Playing(ChannelOf(*effects_)); waited += 10)
+    SDL_Delay(10);
   EXPECT_FALSE(Mix_Playing(ChannelOf(*effects_)));
+  EXPECT_TRUE(Mix_Playing(ChannelOf(*music_)));
 }
 
 TEST_F(SdlAudioBackendTest, PauseHoldsTheChannelUntilUnPauseOrANewPlay) {

@@ -28,7 +28,8 @@ class ButtonManagerTest : public ::testing::Test {
  protected:
   ButtonManagerTest()
       : scene([this](Scene& s, GameObject& canvas, GameControl&) {
-          auto& manager = s.CreateObject("Buttons", &canvas.transform()).AddComponent<ButtonManager>();
+          auto& manager =
+              s.CreateObject("Buttons", &canvas.transform()).AddComponent<ButtonManager>();
           manager.game_Data = &data;
           manager.musicBlockImage = &s.CreateObject("MusicMark", &canvas.transform());
           manager.soundBlockImage = &s.CreateObject("SoundMark", &canvas.transform());
@@ -151,11 +152,10 @@ TEST_F(ButtonManagerTest, AfterARestartOneTapTurnsTheStoredOffBackOn) {
 
 TEST_F(ButtonManagerTest, SocialButtonsOpenTheirLinks) {
   scene.Open();
-  const std::pair<const char*, const std::string*> links[] = {
-      {"GetVK", &data._ourVK},
-      {"GetFB", &data._ourFB},
-      {"GetInstagram", &data._ourInstagram},
-      {"GetYouTube", &data._ourYouTube}};
+  const std::pair<const char*, const std::string*> links[] = {{"GetVK", &data._ourVK},
+                                                              {"GetFB", &data._ourFB},
+                                                              {"GetInstagram", &data._ourInstagram},
+                                                              {"GetYouTube", &data._ourYouTube}};
   for (const auto& [operation, link] : links) {
     Call(operation);
     EXPECT_EQ(scene.engine.app().lastOpenedUrl(), *link) << operation;
@@ -195,8 +195,7 @@ TEST_F(ButtonManagerTest, APanelPathThatNamesNothingLogsOneLine) {
   scene.Open();
   LogCapture log;
   manager().Operations().Find("OpenPanel")->call(manager(), {std::string("Canvas/Nowhere")});
-  EXPECT_THAT(log.lines(),
-              ElementsAre(HasSubstr("ButtonManager: no panel at \"Canvas/Nowhere\"")));
+  EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("ButtonManager: no panel at \"Canvas/Nowhere\"")));
 }
 
 }  // namespace

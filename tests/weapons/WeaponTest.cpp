@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Collider2D.h"
 #include "platform/PrefStore.h"
 #include "platform/RunCounters.h"
 #include "platform/Time.h"
@@ -101,6 +102,65 @@ TEST_F(WeaponThrowTest, TouchingABodyWhilePlayIsStoppedFliesOn) {
   EXPECT_EQ(enemy.Health(), health);
   EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 0);
   EXPECT_EQ(control()._hitsCollect, 0);
+  EXPECT_NE(readyWeapon(), nullptr) << "the launcher readies the next weapon anyway";
+}
+
+// Sticks weapons made from the template straight into the target, as their
+// contact with its rim would.
+class StuckWeaponsTest : public MainSceneTest {
+ protected:
+  explicit StuckWeaponsTest(SceneOptions options = {}) : MainSceneTest(options) {}
+
+  void StickInto(Enemy& enemy, int count) {
+    Collider2D& rim = *enemy.GetComponent<CircleCollider2D>();
+    for (int i = 0; i < count; ++i) {
+      GameObject& object = Instantiate(*launcher().weaponPrefabs, &launcher().transform());
+      Weapon& weapon = *object.GetComponent<Weapon>();
+      weapon._move = true;
+      weapon.OnTriggerEnter2D(rim);
+      ASSERT_TRUE(weapon._isConnect);
+    }
+  }
+  Enemy& Target() {
+    EXPECT_TRUE(RunUntil([this] { return aimedEnemy() && control().CanPlay(); }, 5.0f));
+    Enemy& enemy = *aimedEnemy();
+    enemy.SetHealth(100.0f);
+    return enemy;
+  }
+};
+
+TEST_F(StuckWeaponsTest, OutsideDemoTheCountOnlyRises) {
+  Open();
+  StartGame();
+  Enemy& enemy = Target();
+  StickInto(enemy, 21);
+  EXPECT_EQ(enemy.WeaponsTakedAmount_(), 21.0f);
+  Frames(10);
+  EXPECT_TRUE(control().CanPlay());
+  EXPECT_EQ(enemy.transform().localScale(), 1.0f);
+}
+
+class DemoAbsorptionTest : public StuckWeaponsTest {
+ protected:
+  DemoAbsorptionTest() : StuckWeaponsTest(SceneOptions{.demo = true}) {}
+};
+
+TEST_F(DemoAbsorptionTest, TwentiethStuckWeaponStartsTheAbsorption) {
+  Open();
+  Enemy& enemy = Target();
+  StickInto(enemy, 19);
+  EXPECT_EQ(enemy.WeaponsTakedAmount_(), 19.0f);
+  EXPECT_TRUE(control().CanPlay());
+  StickInto(enemy, 1);
+  EXPECT_EQ(enemy.WeaponsTakedAmount_(), 0.0f);
+  EXPECT_FALSE(control().CanPlay());
+  ASSERT_TRUE(RunUntil([&] { return enemy.transform().localScale() > 1.2f; }, 10.0f))
+      << "the target grows once it has drawn the weapons in";
+  EXPECT_TRUE(control().CanPlay());
+  const Transform& holder = enemy.weaponsIn->transform();
+  ASSERT_EQ(holder.childCount(), 20);
+  for (int i = 0; i < holder.childCount(); ++i)
+    EXPECT_FALSE(holder.GetChild(i)->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ struct Palette {
 };
 
 constexpr Palette kPlay{Hex(0x1c2152), Hex(0x4a3f93), Hex(0x6f8cff), Hex(0xffffff),
-                        Hex(0xa8c4ff), {0.0f, 0.25f}, 0.22f, 0.5f};
+                        Hex(0xa8c4ff), {0.0f, 0.25f}, 0.22f,         0.5f};
 constexpr Palette kBoss{Hex(0x14050a), Hex(0x6e1410), Hex(0xff5a1f), Hex(0xff9a7a),
-                        Hex(0xffa040), {0.0f, -0.9f}, 0.35f, 0.65f};
+                        Hex(0xffa040), {0.0f, -0.9f}, 0.35f,         0.65f};
 
 // The gradient, a soft light, a faint diamond lattice and the vignette, in one pass.
 void Backdrop(Painter& painter, const Palette& palette) {
@@ -25,7 +25,8 @@ void Backdrop(Painter& painter, const Palette& palette) {
     const Vec2 share{p.x / half.x, p.y / half.y};
     Rgb c = Mix(palette.bottom, palette.top, Clamp01(share.y * 0.5f + 0.5f));
     const Vec2 fromGlow{(share.x - palette.glowAt.x) * half.x / half.y, share.y - palette.glowAt.y};
-    c = Mix(c, palette.glow, (1.0f - SmoothStep(0.0f, 0.9f, fromGlow.Length())) * palette.glowStrength);
+    c = Mix(c, palette.glow,
+            (1.0f - SmoothStep(0.0f, 0.9f, fromGlow.Length())) * palette.glowStrength);
     const float u = Fract((p.x + p.y) / cell), v = Fract((p.x - p.y) / cell);
     const float line = std::min({u, 1.0f - u, v, 1.0f - v}) * cell;
     c = Mix(c, palette.pattern, SmoothStep(2.5f, 0.5f, line) * 0.05f);

@@ -63,7 +63,8 @@ struct Lava {
     Rgb c = Mix(Hex(0x231c1b), Hex(0x5a4840), crust);
     c = Lit(c, -bump * 0.5f + Bevel(p) * 0.15f * SmoothStep(edge - 0.1f, edge, r));
     const Cell crack = Voronoi(p * 2.8f + Vec2{1.0f, 5.0f}, 141);
-    const float heat = SmoothStep(0.13f, 0.0f, crack.edge) * (1.0f - SmoothStep(edge - 0.06f, edge, r));
+    const float heat =
+        SmoothStep(0.13f, 0.0f, crack.edge) * (1.0f - SmoothStep(edge - 0.06f, edge, r));
     c = Mix(c, Hex(0xff4d00), heat * 0.9f);
     c = Mix(c, Hex(0xffd54f), SmoothStep(0.05f, 0.0f, crack.edge) * heat);
     const float crater = SmoothStep(0.24f, 0.16f, r);

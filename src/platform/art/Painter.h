@@ -32,9 +32,11 @@ class Painter {
   template <class Shader>
   void Layer(Vec2 low, Vec2 high, Shader shader) {
     const int x0 = std::max(0, static_cast<int>(std::floor((low.x + half_.x) / pixel_)));
-    const int x1 = std::min(bitmap_->width(), static_cast<int>(std::ceil((high.x + half_.x) / pixel_)));
+    const int x1 =
+        std::min(bitmap_->width(), static_cast<int>(std::ceil((high.x + half_.x) / pixel_)));
     const int y0 = std::max(0, static_cast<int>(std::floor((half_.y - high.y) / pixel_)));
-    const int y1 = std::min(bitmap_->height(), static_cast<int>(std::ceil((half_.y - low.y) / pixel_)));
+    const int y1 =
+        std::min(bitmap_->height(), static_cast<int>(std::ceil((half_.y - low.y) / pixel_)));
     for (int y = y0; y < y1; ++y) {
       const float py = half_.y - (static_cast<float>(y) + 0.5f) * pixel_;
       for (int x = x0; x < x1; ++x) {

@@ -13,7 +13,8 @@ const Vec2 kLightDirection = Vec2{-0.6f, 0.8f};
 template <class Sd>
 void DropShadow(Painter& painter, Sd sd, Vec2 offset, float softness, float alpha) {
   painter.Layer([&](Vec2 p) {
-    return Paint({0.0f, 0.0f, 0.0f}, (1.0f - SmoothStep(-softness, softness, sd(p - offset))) * alpha);
+    return Paint({0.0f, 0.0f, 0.0f},
+                 (1.0f - SmoothStep(-softness, softness, sd(p - offset))) * alpha);
   });
 }
 
@@ -43,15 +44,15 @@ void Metal(Painter& painter, Sd sd, Rgb dark, Rgb light, Rgb outline, float beve
 
 float StarShape(Vec2 p) { return StarSd(p - Vec2{0.0f, -0.04f}, 0.86f, 0.5f) - 0.06f; }
 
+// Chunky, so that it still reads as a key at 30 pixels.
 float KeyShape(Vec2 p) {
   const Vec2 q{(p.x - p.y) * 0.70710678f, (p.x + p.y) * 0.70710678f};
-  const float bowDistance = (q - Vec2{-0.52f, 0.0f}).Length();
-  const float bow = std::max(bowDistance - 0.34f, 0.14f - bowDistance);
-  const float shaft = BoxSd(q, {0.2f, 0.0f}, {0.52f, 0.075f}, 0.03f);
-  const float collar = BoxSd(q, {-0.13f, 0.0f}, {0.045f, 0.13f}, 0.02f);
-  const float tooth1 = BoxSd(q, {0.5f, -0.15f}, {0.055f, 0.1f}, 0.02f);
-  const float tooth2 = BoxSd(q, {0.66f, -0.13f}, {0.05f, 0.08f}, 0.02f);
-  return std::min({bow, shaft, collar, tooth1, tooth2});
+  const float bowDistance = (q - Vec2{-0.5f, 0.0f}).Length();
+  const float bow = std::max(bowDistance - 0.42f, 0.16f - bowDistance);
+  const float shaft = BoxSd(q, {0.22f, 0.0f}, {0.56f, 0.11f}, 0.04f);
+  const float tooth1 = BoxSd(q, {0.5f, -0.2f}, {0.075f, 0.14f}, 0.03f);
+  const float tooth2 = BoxSd(q, {0.7f, -0.17f}, {0.07f, 0.11f}, 0.03f);
+  return std::min({bow, shaft, tooth1, tooth2});
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ void PaintStar(Painter& painter) {
     const Vec2 normal = side * 0.8f + arm * 0.45f;
     const float brightness = Dot(normal / normal.Length(), light);
     Rgb gold = Mix(Hex(0xe88a00), Hex(0xffe46b), 0.5f + 0.5f * brightness);
-    gold = Mix(gold, Hex(0xfff7c8), SmoothStep(0.16f, 0.0f, (c - Vec2{-0.22f, 0.3f}).Length()) * 0.7f);
+    gold =
+        Mix(gold, Hex(0xfff7c8), SmoothStep(0.16f, 0.0f, (c - Vec2{-0.22f, 0.3f}).Length()) * 0.7f);
     gold = Mix(Hex(0x9c4a00), gold, Deeper(d, 0.07f, pixel));
     return Paint(gold, cover);
   });
@@ -99,7 +101,8 @@ void PaintObstacle(Painter& painter) {
     const float cover = Coverage(d, pixel);
     if (cover <= 0.0f) return Rgba{};
     const float height = Clamp01((p.y + 9.0f) / 26.0f);
-    Rgb c = p.x < 0.0f ? Mix(Hex(0xc9d2da), Hex(0xf4f7f9), height) : Mix(Hex(0x5c6670), Hex(0x8c97a1), height);
+    Rgb c = p.x < 0.0f ? Mix(Hex(0xc9d2da), Hex(0xf4f7f9), height)
+                       : Mix(Hex(0x5c6670), Hex(0x8c97a1), height);
     c = Mix(c, Hex(0xffffff), SmoothStep(0.9f, 0.0f, std::abs(p.x)) * 0.35f);
     c = Mix(Hex(0x22272c), c, Deeper(d, 1.3f, pixel));
     return Paint(c, cover);

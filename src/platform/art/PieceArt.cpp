@@ -50,7 +50,8 @@ void PaintPiece(Painter& painter, const std::function<void(Painter&)>& paintDisc
     const Rgba colour = Sample(disc, d);
     const float exposed = SmoothStep(-0.05f, 0.0f, cut) * 0.35f;
     return Rgba{colour.r * (1.0f - exposed), colour.g * (1.0f - exposed),
-                colour.b * (1.0f - exposed), colour.a} * cover;
+                colour.b * (1.0f - exposed), colour.a} *
+           cover;
   });
 }
 

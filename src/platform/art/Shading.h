@@ -86,7 +86,7 @@ inline float PolygonSd(Vec2 p, std::span<const Vec2> v) {
     const Vec2 w = p - v[i];
     const Vec2 b = w - e * Clamp01(Dot(w, e) / Dot(e, e));
     d = std::min(d, Dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);

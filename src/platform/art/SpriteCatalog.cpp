@@ -88,7 +88,8 @@ std::optional<Recipe> PieceRecipe(std::string_view name) {
 }  // namespace
 
 std::optional<Recipe> FindRecipe(std::string_view name) {
-  if (const Disc* disc = FindDisc(name)) return Recipe{Recipe::Fit::Scaled, kDiscUnits, disc->paint};
+  if (const Disc* disc = FindDisc(name))
+    return Recipe{Recipe::Fit::Scaled, kDiscUnits, disc->paint};
   for (const Fixed& fixed : kFixed)
     if (fixed.name == name) return Recipe{fixed.fit, fixed.units, fixed.paint};
   if (const std::optional<int> number = NumberAfter(name, "weapon_"))

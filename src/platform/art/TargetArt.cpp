@@ -76,7 +76,8 @@ Rgb FruitAt(Vec2 p, float r) {
   juice = Lit(juice, (vesicles - 0.5f) * 0.35f);
   juice = Mix(Hex(0xffe1a8), juice, SmoothStep(0.0f, 0.035f, inside));
   const bool seeded = static_cast<int>(segment) % 4 == 1;
-  const Vec2 seed = Vec2{std::cos((segment + 0.5f) * step - kPi), std::sin((segment + 0.5f) * step - kPi)} * 0.3f;
+  const Vec2 seed =
+      Vec2{std::cos((segment + 0.5f) * step - kPi), std::sin((segment + 0.5f) * step - kPi)} * 0.3f;
   if (seeded && (p - seed).Length() < 0.045f) return Hex(0xfff6dc);
   return juice;
 }

@@ -21,7 +21,8 @@ void PaintPanel(Painter& painter) {
     if (cover <= 0.0f) return Rgba{};
     const float height = Clamp01(p.y / body.y * 0.5f + 0.5f);
     Rgb c = Mix(Hex(0x1b1f4a), Hex(0x2d3577), height);
-    const float innerLine = Deeper(d, border + 1.5f, pixel) * (1.0f - Deeper(d, border + 4.0f, pixel));
+    const float innerLine =
+        Deeper(d, border + 1.5f, pixel) * (1.0f - Deeper(d, border + 4.0f, pixel));
     c = Mix(c, Hex(0xffffff), innerLine * height * 0.18f);
     const Rgb edge = Mix(Hex(0x4857c2), Hex(0x9fb0ff), height);
     c = Mix(edge, c, Deeper(d, border, pixel));
@@ -46,7 +47,7 @@ void PaintButton(Painter& painter) {
     if (cover <= 0.0f) return Rgba{};
     const float f = BoxSd(p, faceCentre, face, round);
     const float height = Clamp01((p.y - faceCentre.y) / face.y * 0.5f + 0.5f);
-    Rgb c = Mix(Hex(0xff7b16), Hex(0xffc14a), height);
+    Rgb c = Mix(Hex(0xf0650c), Hex(0xffb03a), height);
     const float gloss = BoxSd(p, faceCentre + Vec2{0.0f, face.y * 0.5f},
                               {face.x - round * 0.35f, face.y * 0.42f}, round * 0.8f);
     c = Mix(c, Hex(0xffffff), Coverage(gloss, pixel * 2.0f) * (0.15f + height * 0.25f));

@@ -72,7 +72,8 @@ auto Poly(std::vector<Vec2> corners) {
     high = {std::max(high.x, c.x), std::max(high.y, c.y)};
   }
   constexpr float kNear = 8.0f;
-  return [corners = std::move(corners), centre = (low + high) * 0.5f, half = (high - low) * 0.5f](Vec2 p) {
+  return [corners = std::move(corners), centre = (low + high) * 0.5f,
+          half = (high - low) * 0.5f](Vec2 p) {
     const float box = BoxSd(p, centre, half);
     return box > kNear ? box : PolygonSd(p, corners);
   };
@@ -121,10 +122,13 @@ void Dagger(Painter& painter) {
 
 void Kunai(Painter& painter) {
   Part(painter, Box({0, -34}, {4.5f, 31}, 2), Wrapped(Hex(0xdcc292), Hex(0xc62828), 4.5f, 6));
-  Part(painter, [](Vec2 p) {
-    const float r = (p - Vec2{0, -70}).Length();
-    return std::max(r - 8.5f, 4.6f - r);
-  }, Round(Hex(0x52616b), 0, 8.5f));
+  Part(
+      painter,
+      [](Vec2 p) {
+        const float r = (p - Vec2{0, -70}).Length();
+        return std::max(r - 8.5f, 4.6f - r);
+      },
+      Round(Hex(0x52616b), 0, 8.5f));
   Part(painter, Box({0, 0}, {5.5f, 3}, 1.5f), Round(Hex(0x52616b), 0, 5.5f));
   Part(painter, Poly({{0, 78}, {11, 30}, {4.5f, 2}, {-4.5f, 2}, {-11, 30}}),
        Steel(Hex(0x6f8591), 0.0f));
@@ -157,11 +161,15 @@ void Cleaver(Painter& painter) {
   for (const float y : {-28.0f, -56.0f}) Gem(painter, {0, y}, 2.4f, Hex(0xcfd8dc));
   Part(painter, Box({0, -4}, {6, 4}, 1.5f), Round(Hex(0x9eaab2), 0, 6));
   auto blade = Poly({{-16, 2}, {15, 2}, {15, 73}, {11, 78}, {-16, 78}});
-  Part(painter, [&](Vec2 p) { return std::max(blade(p), 3.6f - (p - Vec2{-9.5f, 70}).Length()); },
-       [](Vec2 p, float d) {
-         Rgb c = Lit(Hex(0xc3ccd2), p.x < 9.0f ? 0.05f - (p.x + 16.0f) * 0.004f : -0.22f);
-         return Mix(c, kWhite, SmoothStep(-3.0f, -1.2f, d) * 0.4f);
-       });
+  Part(
+      painter,
+      [&](Vec2 p) {
+        return std::max(blade(p), 3.6f - (p - Vec2{-9.5f, 70}).Length());
+      },
+      [](Vec2 p, float d) {
+        Rgb c = Lit(Hex(0xc3ccd2), p.x < 9.0f ? 0.05f - (p.x + 16.0f) * 0.004f : -0.22f);
+        return Mix(c, kWhite, SmoothStep(-3.0f, -1.2f, d) * 0.4f);
+      });
 }
 
 void Katana(Painter& painter) {
@@ -171,10 +179,14 @@ void Katana(Painter& painter) {
     return Round(c, 0, 5)(p, d);
   });
   Part(painter, Box({0, -74}, {5.5f, 3}, 1.5f), Round(Hex(0xd4a017), 0, 5.5f));
-  auto curve = [](float y) { const float t = (y + 1.0f) / 73.0f; return 3.5f * t * t; };
+  auto curve = [](float y) {
+    const float t = (y + 1.0f) / 73.0f;
+    return 3.5f * t * t;
+  };
   auto edge = [&](float y) { return 5.0f + curve(y) * 0.8f; };
   Part(painter,
-       Poly(Blade(-1, 66, {curve(79) + 1.0f, 79}, [&](float y) { return -4.5f + curve(y); }, edge)),
+       Poly(Blade(
+           -1, 66, {curve(79) + 1.0f, 79}, [&](float y) { return -4.5f + curve(y); }, edge)),
        [&](Vec2 p, float d) {
          const float hamon = edge(p.y) - 3.5f + std::sin(p.y * 0.6f) * 0.8f;
          const Rgb c = p.x > hamon ? Hex(0xf4f7f8) : Hex(0xaebbc2);
@@ -186,9 +198,8 @@ void Katana(Painter& painter) {
 
 void CrystalDagger(Painter& painter) {
   Part(painter, Box({0, -37}, {4.5f, 26}, 2), Wrapped(Hex(0x311b92), Hex(0xd4a017), 4.5f, 8));
-  Part(painter, Poly({{0, -79}, {7, -70}, {0, -61}, {-7, -70}}), [](Vec2 p, float) {
-    return Lit(Hex(0x4dd0e1), p.x < 0.0f ? 0.35f : -0.1f);
-  });
+  Part(painter, Poly({{0, -79}, {7, -70}, {0, -61}, {-7, -70}}),
+       [](Vec2 p, float) { return Lit(Hex(0x4dd0e1), p.x < 0.0f ? 0.35f : -0.1f); });
   Part(painter, Poly({{0, 79}, {10, 42}, {7, 5}, {-7, 5}, {-10, 42}}), [](Vec2 p, float d) {
     Rgb c = Mix(Hex(0x8e24aa), Hex(0x5ee2f0), Clamp01(p.y / 79.0f));
     c = Lit(c, (p.x < 0.0f ? 0.25f : -0.15f) + (p.y > 42.0f ? 0.1f : 0.0f));
@@ -203,10 +214,13 @@ void Sai(Painter& painter) {
   Part(painter, Box({0, -40}, {4.2f, 30}, 2), Wrapped(Hex(0x5d4037), Hex(0xc8a97e), 4.2f, 5));
   Gem(painter, {0, -73}, 5.0f, Hex(0xaab6be));
   for (const float side : {-1.0f, 1.0f}) {
-    Part(painter, [=](Vec2 p) {
-      return std::min(SegmentSd(p, {0, -3}, {12 * side, 4}, 2.4f),
-                      SegmentSd(p, {12 * side, 4}, {13.5f * side, 24}, 2.2f));
-    }, Round(Hex(0xb7c3ca), 0, 14));
+    Part(
+        painter,
+        [=](Vec2 p) {
+          return std::min(SegmentSd(p, {0, -3}, {12 * side, 4}, 2.4f),
+                          SegmentSd(p, {12 * side, 4}, {13.5f * side, 24}, 2.2f));
+        },
+        Round(Hex(0xb7c3ca), 0, 14));
   }
   Part(painter, Poly({{-3, -4}, {3, -4}, {3, 68}, {0, 79}, {-3, 68}}), Steel(Hex(0xd5dde2), 0.0f));
   Part(painter, Box({0, -4}, {5, 2.5f}, 1), Round(Hex(0x8d9aa3), 0, 5));
@@ -222,20 +236,26 @@ void FlameSword(Painter& painter) {
   });
   Part(painter, Box({0, -36}, {4.5f, 25}, 2.5f), Wrapped(Hex(0x6d1f14), Hex(0x1c1c1c), 4.5f, 6));
   Part(painter, Poly({{0, -80}, {6, -66}, {-6, -66}}), Round(Hex(0x37474f), 0, 6));
-  Part(painter, blade, [](Vec2 p, float d) {
-    Rgb c = Mix(Hex(0xe0400f), Hex(0xffb300), Clamp01(p.y / 79.0f));
-    c = Mix(c, Hex(0xfff59d), SmoothStep(-3.0f, -6.0f, d) * 0.8f);
-    return c;
-  }, 1.2f);
+  Part(
+      painter, blade,
+      [](Vec2 p, float d) {
+        Rgb c = Mix(Hex(0xe0400f), Hex(0xffb300), Clamp01(p.y / 79.0f));
+        c = Mix(c, Hex(0xfff59d), SmoothStep(-3.0f, -6.0f, d) * 0.8f);
+        return c;
+      },
+      1.2f);
   Part(painter, Poly({{-17, 4}, {-9, -7}, {9, -7}, {17, 4}, {8, -1}, {-8, -1}}),
        Round(Hex(0x455a64), 0, 17));
 }
 
 void BoneKnife(Painter& painter) {
   Part(painter, Box({0, -40}, {5.5f, 33}, 3), Round(Hex(0x4e342e), 0, 5.5f));
-  for (const float y : {-14.0f, -66.0f}) Part(painter, Box({0, y}, {6.2f, 2.2f}, 1), Round(Hex(0x26a69a), 0, 6.2f));
+  for (const float y : {-14.0f, -66.0f})
+    Part(painter, Box({0, y}, {6.2f, 2.2f}, 1), Round(Hex(0x26a69a), 0, 6.2f));
   auto spine = [](float y) { return -6.0f + 4.0f * Clamp01((y - 40.0f) / 40.0f); };
-  auto teeth = [](float y) { return y < 56.0f ? 7.0f - 2.5f * Fract(y / 6.0f) : 7.0f - (y - 56.0f) * 0.3f; };
+  auto teeth = [](float y) {
+    return y < 56.0f ? 7.0f - 2.5f * Fract(y / 6.0f) : 7.0f - (y - 56.0f) * 0.3f;
+  };
   Part(painter, Poly(Blade(-3, 62, {-1.5f, 79}, spine, teeth)), [](Vec2 p, float d) {
     const float streak = Fbm({p.x * 0.5f, p.y * 0.08f}, 3, 211);
     Rgb c = Lit(Hex(0xeadcbc), (streak - 0.5f) * 0.35f);
@@ -254,8 +274,8 @@ void RoyalDagger(Painter& painter) {
 
 using Design = void (*)(Painter&);
 constexpr std::array<Design, kWeaponDesigns> kDesigns{
-    KitchenKnife, Dagger, Kunai, Hatchet, Sword, Cleaver,
-    Katana, CrystalDagger, Sai, FlameSword, BoneKnife, RoyalDagger};
+    KitchenKnife, Dagger,        Kunai, Hatchet,    Sword,     Cleaver,
+    Katana,       CrystalDagger, Sai,   FlameSword, BoneKnife, RoyalDagger};
 
 }  // namespace
 
@@ -270,8 +290,10 @@ void PaintWeapon(Painter& painter, int number) {
     if (p.a <= 0.0f) return p;
     const Rgb c = HueTurn({p.r / p.a, p.g / p.a, p.b / p.a}, turns);
     const float luma = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
-    const Rgb tinted = Mix(c, Rgb{Clamp01(luma * tint.r * 1.5f), Clamp01(luma * tint.g * 1.5f),
-                                  Clamp01(luma * tint.b * 1.5f)}, 0.45f);
+    const Rgb tinted = Mix(c,
+                           Rgb{Clamp01(luma * tint.r * 1.5f), Clamp01(luma * tint.g * 1.5f),
+                               Clamp01(luma * tint.b * 1.5f)},
+                           0.45f);
     return Rgba{tinted.r * p.a, tinted.g * p.a, tinted.b * p.a, p.a};
   });
 }

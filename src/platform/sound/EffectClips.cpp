@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/sound/Envelope.h"
@@ -30,16 +31,48 @@ float Swell(float t, float seconds, float peakAt) {
   return std::sin(0.5f * kPi * shaped) * std::sin(0.5f * kPi * shaped);
 }
 
-// Noise through a band pass whose centre glides from lowHz to highHz: air
-// moving past the ear.
+// Noise through two band passes whose centre glides from lowHz to highHz: air
+// rushing past the ear. Two in a row keep the hiss out of the top octaves.
 Mono Whoosh(float seconds, float lowHz, float highHz, float peakAt, std::uint32_t seed) {
   Noise noise(seed);
-  Filter band(lowHz, 1.3f);
-  Filter body(lowHz * 0.5f, 0.6f);
+  Filter first(lowHz, 1.1f);
+  Filter second(lowHz, 1.1f);
   return Render(seconds, [&](std::size_t i, float t) {
-    if (i % kControlRate == 0) band.Set(lowHz * std::pow(highHz / lowHz, t / seconds), 1.3f);
-    const float hiss = noise.Next();
-    return (band.Band(hiss) + 0.25f * body.Low(hiss)) * Swell(t, seconds, peakAt);
+    if (i % kControlRate == 0) {
+      const float centre = lowHz * std::pow(highHz / lowHz, t / seconds);
+      first.Set(centre, 1.1f);
+      second.Set(centre, 1.1f);
+    }
+    return second.Band(first.Band(noise.Next())) * Swell(t, seconds, peakAt);
+  });
+}
+
+// Noise behind two low passes that open as the sound swells and close as it
+// fades: a soft swish of cloth or paper.
+Mono Swish(float seconds, float closedHz, float openHz, std::uint32_t seed) {
+  Noise noise(seed);
+  Filter first(closedHz, 0.7f);
+  Filter second(closedHz, 0.7f);
+  return Render(seconds, [&](std::size_t i, float t) {
+    const float swell = Swell(t, seconds, 0.5f);
+    if (i % kControlRate == 0) {
+      const float cutoff = closedHz + (openHz - closedHz) * swell;
+      first.Set(cutoff, 0.7f);
+      second.Set(cutoff, 0.7f);
+    }
+    return second.Low(first.Low(noise.Next())) * swell;
+  });
+}
+
+// A square wave behind a fixed low pass: an electric, rather rude buzz.
+Mono Buzz(float hz, float seconds) {
+  const Envelope level{0.005f, 0.03f, 0.8f, 0.03f};
+  Filter tone(1600.0f, 0.7f);
+  float phase = 0.0f;
+  const float step = hz * kStep;
+  return Render(level.Length(seconds), [&](std::size_t, float t) {
+    phase = Advance(phase, step);
+    return tone.Low(Pulse(phase, step, 0.5f)) * level.At(t, seconds);
   });
 }
 
@@ -112,6 +145,16 @@ Mono Glide(float fromHz, float toHz, float seconds) {
   });
 }
 
+// A pure high sine that fades in over a few milliseconds: a glint, with none
+// of the tick a sharper attack would give.
+Mono Glint(float hz, float seconds) {
+  float phase = 0.0f;
+  return Render(seconds, [&](std::size_t, float t) {
+    phase = Advance(phase, hz * kStep);
+    return Sine(phase) * std::min(1.0f, t / 0.004f) * Decay(t, seconds / 4.0f);
+  });
+}
+
 struct HitRecipe {
   std::vector<Mode> modes;
   Strike strike;
@@ -140,8 +183,8 @@ const std::array<HitRecipe, 3>& HitRecipes() {
 
 StereoBuffer Throw() {
   StereoBuffer take;
-  take.Add(Whoosh(0.26f, 600.0f, 2800.0f, 0.35f, 0x7401u), 0, 0.8f, -0.35f);
-  take.Add(Whoosh(0.26f, 650.0f, 3000.0f, 0.35f, 0x7402u), 0, 0.8f, 0.35f);
+  take.Add(Whoosh(0.26f, 500.0f, 3200.0f, 0.35f, 0x7401u), 0, 0.8f, -0.35f);
+  take.Add(Whoosh(0.26f, 550.0f, 3400.0f, 0.35f, 0x7402u), 0, 0.8f, 0.35f);
   return take;
 }
 
@@ -154,13 +197,13 @@ StereoBuffer Hit(int variant) {
 
 StereoBuffer StarPickup() {
   StereoBuffer take;
-  take.Add(Chime(NoteHz(88.0f), 0.6f), 0, 0.8f, -0.1f);
-  take.Add(Chime(NoteHz(95.0f), 0.8f), At(0.075f), 0.9f, 0.1f);
+  take.Add(Chime(NoteHz(88.0f), 1.0f), 0, 0.8f, -0.1f);
+  take.Add(Chime(NoteHz(95.0f), 1.4f), At(0.075f), 0.9f, 0.1f);
   Noise sparkle(0x57a2u);
   for (int i = 0; i < 9; ++i) {
     const float when = sparkle.Between(0.06f, 0.5f);
     const float hz = sparkle.Between(3500.0f, 6500.0f);
-    take.Add(Chime(hz, 0.12f), At(when), 0.14f, sparkle.Between(-0.8f, 0.8f));
+    take.Add(Glint(hz, 0.15f), At(when), 0.12f, sparkle.Between(-0.8f, 0.8f));
   }
   return take;
 }
@@ -175,8 +218,8 @@ StereoBuffer Click() {
 
 StereoBuffer Slide() {
   StereoBuffer take;
-  take.Add(Whoosh(0.45f, 300.0f, 1400.0f, 0.5f, 0x511du), 0, 0.7f, -0.3f);
-  take.Add(Whoosh(0.45f, 280.0f, 1300.0f, 0.5f, 0x511eu), 0, 0.7f, 0.3f);
+  take.Add(Swish(0.45f, 250.0f, 1600.0f, 0x511du), 0, 0.7f, -0.3f);
+  take.Add(Swish(0.45f, 230.0f, 1500.0f, 0x511eu), 0, 0.7f, 0.3f);
   return take;
 }
 
@@ -187,15 +230,15 @@ StereoBuffer PurchaseAccepted() {
     const float pan = -0.3f + 0.2f * static_cast<float>(i);
     take.Add(Pluck(NoteHz(kArpeggio[i]), 0.18f, 0.8f), At(0.07f * i), 0.7f, pan);
   }
-  take.Add(Chime(NoteHz(88.0f), 0.7f), At(0.21f), 0.5f, 0.2f);
+  take.Add(Chime(NoteHz(88.0f), 1.2f), At(0.21f), 0.5f, 0.2f);
   return take;
 }
 
 StereoBuffer PurchaseRefused() {
   StereoBuffer take;
   for (const auto& [when, note] : {std::pair{0.0f, 45.0f}, std::pair{0.19f, 43.0f}}) {
-    take.Add(Bass(NoteHz(note), 0.13f, 0.6f), At(when), 0.8f, 0.0f);
-    take.Add(Bass(NoteHz(note + 0.6f), 0.13f, 0.6f), At(when), 0.5f, 0.0f);
+    take.Add(Buzz(NoteHz(note), 0.13f), At(when), 0.8f, -0.1f);
+    take.Add(Buzz(NoteHz(note + 0.6f), 0.13f), At(when), 0.5f, 0.1f);
   }
   return take;
 }

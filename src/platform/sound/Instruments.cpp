@@ -15,6 +15,7 @@ namespace spindrop::sound {
 namespace {
 
 constexpr float kStep = 1.0f / kSampleRate;
+constexpr float kHighestPartial = 0.42f * kSampleRate;
 
 // A rounded overdrive that thickens low drums without a hard edge.
 float Warm(float x, float drive) { return std::tanh(drive * x) / std::tanh(drive); }
@@ -52,13 +53,16 @@ Mono Snare(std::uint32_t seed) {
   });
 }
 
+// The top octave is rolled off: a loop repeats its hats hundreds of times, and
+// untamed they turn to sizzle.
 Mono HiHat(float seconds, std::uint32_t seed) {
   Noise noise(seed);
   Filter cut(7500.0f, 0.7f);
   Filter shimmer(10500.0f, 1.2f);
+  Filter soften(12000.0f, 0.6f);
   return Render(seconds, [&](std::size_t, float t) {
     const float hiss = cut.High(noise.Next());
-    return (0.6f * hiss + 0.4f * shimmer.Band(hiss)) * Decay(t, seconds / 5.0f);
+    return soften.Low(0.6f * hiss + 0.4f * shimmer.Band(hiss)) * Decay(t, seconds / 5.0f);
   });
 }
 
@@ -75,9 +79,10 @@ Mono Crash(std::uint32_t seed) {
   Noise noise(seed);
   Filter cut(4500.0f, 0.7f);
   Filter ring(6300.0f, 3.0f);
+  Filter soften(11000.0f, 0.6f);
   return Render(1.8f, [&](std::size_t, float t) {
     const float hiss = cut.High(noise.Next());
-    return (0.7f * hiss + 0.3f * ring.Band(hiss)) * Decay(t, 0.55f);
+    return soften.Low(0.7f * hiss + 0.3f * ring.Band(hiss)) * Decay(t, 0.55f);
   });
 }
 
@@ -180,11 +185,13 @@ Mono Chime(float hz, float seconds) {
     float ratio, gain, ring;
   };
   static constexpr Partial kPartials[] = {
-      {1.0f, 1.0f, 0.35f}, {2.0f, 0.45f, 0.2f}, {3.0f, 0.22f, 0.12f}, {4.16f, 0.14f, 0.07f}};
+      {1.0f, 1.0f, 0.16f}, {2.0f, 0.45f, 0.1f}, {3.0f, 0.22f, 0.06f}, {4.16f, 0.14f, 0.04f}};
   float phases[std::size(kPartials)] = {};
   return Render(seconds, [&](std::size_t, float t) {
     float sum = 0.0f;
     for (std::size_t p = 0; p < std::size(kPartials); ++p) {
+      // A partial past the top of the band would fold back as a wrong note.
+      if (hz * kPartials[p].ratio > kHighestPartial) break;
       phases[p] = Advance(phases[p], hz * kPartials[p].ratio * kStep);
       sum += kPartials[p].gain * Sine(phases[p]) * Decay(t, seconds * kPartials[p].ring);
     }

@@ -28,7 +28,7 @@ Mono PadVoice(float hz, float seconds, float detuneCents, std::uint32_t seed);
 Mono Lead(float hz, float seconds, float vibratoCents);
 // The filter opens with loudness, as a brass section does; swell is the attack time.
 Mono Brass(float hz, float seconds, float swell);
-// A bright bell of a few sine partials, ringing for `seconds`.
+// A bright bell of a few sine partials, rung out to silence over `seconds`.
 Mono Chime(float hz, float seconds);
 
 // A struck body: resonant modes rung by a short filtered noise burst. Woods

@@ -91,7 +91,7 @@ StereoBuffer MenuMusic(const MusicLoop& sheet) {
     song.Pattern(kick, bar, "x.........x.....", {0.55f, 0.0f});
     song.Pattern(rim, bar, "....x.......x...", {0.16f, 0.1f});
     song.Pattern(shaker, bar, "o.x.o.x.o.x.o.x.", {0.2f, 0.4f});
-    if (bar % 4 == 3) song.Pattern(openHat, bar, "..............x.", {0.12f, 0.35f});
+    if (bar % 4 == 3) song.Pattern(openHat, bar, "..............x.", {0.08f, 0.35f});
   }
   return song.TakeLoop(0.75f, 0.35f);
 }

@@ -10,8 +10,8 @@ namespace spindrop::sound {
 namespace {
 
 // How hard the normalised mix drives the limiter, and where the limiter bends.
-constexpr float kDrive = 1.15f;
-constexpr float kKnee = 0.6f;
+constexpr float kDrive = 1.05f;
+constexpr float kKnee = 0.7f;
 
 // Linear below the knee, then a tanh shoulder that never reaches 1.
 float SoftLimit(float x) {
