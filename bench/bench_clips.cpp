@@ -25,9 +25,12 @@ void BM_MakeClip(benchmark::State& state, const std::string& name) {
     benchmark::DoNotOptimize(library.Get(name).data());
   }
 }
-BENCHMARK_CAPTURE(BM_MakeClip, music_menu, std::string("music_menu"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MakeClip, music_play, std::string("music_play"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MakeClip, music_boss, std::string("music_boss"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MakeClip, music_menu, std::string("music_menu"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MakeClip, music_play, std::string("music_play"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MakeClip, music_boss, std::string("music_boss"))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MakeClip, boss_presentation, std::string("boss_presentation"))
     ->Unit(benchmark::kMillisecond);
 

@@ -42,7 +42,8 @@ const std::vector<Recipe>& Recipes() {
         {"laugh", sound::Laugh, kEffectPeak, kEffectLoudness},
     };
     for (const sound::MusicLoop& loop : sound::MusicLoops())
-      list.push_back({loop.name, [&loop] { return loop.compose(loop); }, kMusicPeak, kMusicLoudness});
+      list.push_back(
+          {loop.name, [&loop] { return loop.compose(loop); }, kMusicPeak, kMusicLoudness});
     return list;
   }();
   return recipes;

@@ -179,9 +179,9 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip) {
   if (pcm.empty()) return nullptr;  // an unknown name: the library has said so
   // The mixer only reads the samples, and the library keeps them as long as
   // the chunk lives.
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(
-      reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
-      static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
+  Mix_Chunk* chunk =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                        static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
   if (!chunk) {
     Debug::LogError("Cannot make the mixer chunk of \"" + clip + "\": " + Mix_GetError());
     return nullptr;

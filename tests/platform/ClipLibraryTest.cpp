@@ -1,5 +1,3 @@
-#include "platform/ClipLibrary.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClipLibrary.h"
 #include "platform/Log.h"
 #include "platform/sound/MusicLoops.h"
 
@@ -27,9 +26,11 @@ constexpr int kFullScale = 32767;
 // The clip names the scenes give their sound channels and the game controller
 // plays: each must sound.
 const std::vector<std::string> kGameClips = {
-    "music_menu", "music_play", "music_boss", "throw",       "hit_1",       "hit_2",
-    "hit_3",      "star",       "click",      "slide",       "purchase_ok", "purchase_no",
-    "lose_1",     "lose_2",     "fail",       "boss_presentation", "laugh"};
+    "music_menu", "music_play", "music_boss",  "throw",
+    "hit_1",      "hit_2",      "hit_3",       "star",
+    "click",      "slide",      "purchase_ok", "purchase_no",
+    "lose_1",     "lose_2",     "fail",        "boss_presentation",
+    "laugh"};
 
 // Synthesis is the slow part: the tests of one run share the clips.
 ClipLibrary& Library() {
@@ -41,7 +42,8 @@ std::size_t Frames(const Pcm& pcm) { return pcm.size() / ClipLibrary::kChannels;
 
 std::vector<int> Channel(const Pcm& pcm, int channel) {
   std::vector<int> samples;
-  for (std::size_t i = channel; i < pcm.size(); i += ClipLibrary::kChannels) samples.push_back(pcm[i]);
+  for (std::size_t i = channel; i < pcm.size(); i += ClipLibrary::kChannels)
+    samples.push_back(pcm[i]);
   return samples;
 }
 
@@ -53,14 +55,16 @@ int Peak(const Pcm& pcm) {
 
 double Rms(const std::vector<int>& samples, std::size_t from, std::size_t count) {
   double sum = 0.0;
-  for (std::size_t i = from; i < from + count; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  for (std::size_t i = from; i < from + count; ++i)
+    sum += static_cast<double>(samples[i]) * samples[i];
   return std::sqrt(sum / static_cast<double>(count));
 }
 
 // How far the wave moves from one sample to the next, at the given quantile.
 int StepQuantile(const std::vector<int>& samples, double quantile) {
   std::vector<int> steps;
-  for (std::size_t i = 1; i < samples.size(); ++i) steps.push_back(std::abs(samples[i] - samples[i - 1]));
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    steps.push_back(std::abs(samples[i] - samples[i - 1]));
   auto at = steps.begin() + static_cast<std::ptrdiff_t>(quantile * (steps.size() - 1));
   std::nth_element(steps.begin(), at, steps.end());
   return *at;
@@ -68,7 +72,8 @@ int StepQuantile(const std::vector<int>& samples, double quantile) {
 
 bool IsMusic(const std::string& name) {
   const auto& loops = sound::MusicLoops();
-  return std::any_of(loops.begin(), loops.end(), [&](const auto& loop) { return name == loop.name; });
+  return std::any_of(loops.begin(), loops.end(),
+                     [&](const auto& loop) { return name == loop.name; });
 }
 
 std::vector<std::string> EffectNames() {
@@ -120,7 +125,8 @@ TEST_P(EveryClip, IsAudibleInBothChannelsAndBelowFullScale) {
   EXPECT_LT(Peak(pcm), 0.9 * kFullScale);
   EXPECT_GT(Peak(pcm), 0.2 * kFullScale);
   for (int channel = 0; channel < ClipLibrary::kChannels; ++channel)
-    EXPECT_GT(Rms(Channel(pcm, channel), 0, Frames(pcm)), 0.01 * kFullScale) << "channel " << channel;
+    EXPECT_GT(Rms(Channel(pcm, channel), 0, Frames(pcm)), 0.01 * kFullScale)
+        << "channel " << channel;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryClip, ::testing::ValuesIn(ClipLibrary::Names()), TestName);
@@ -150,7 +156,8 @@ TEST_P(EveryMusicLoop, LastsWholeBars) {
   EXPECT_GE(loop.bars, 8);
   EXPECT_LE(loop.bars, 16);
   const double seconds = loop.bars * 4 * 60.0 / loop.bpm;
-  EXPECT_EQ(Frames(pcm()), static_cast<std::size_t>(std::lround(seconds * ClipLibrary::kSampleRate)));
+  EXPECT_EQ(Frames(pcm()),
+            static_cast<std::size_t>(std::lround(seconds * ClipLibrary::kSampleRate)));
 }
 
 // Coming round, the wave moves from the last sample to the first no more than
@@ -170,7 +177,8 @@ TEST_P(EveryMusicLoop, PlaysAtFullLevelUpToTheLoopPoint) {
     const std::vector<int> samples = Channel(pcm(), channel);
     const double overall = Rms(samples, 0, samples.size());
     EXPECT_GT(Rms(samples, 0, window), 0.3 * overall) << "channel " << channel;
-    EXPECT_GT(Rms(samples, samples.size() - window, window), 0.3 * overall) << "channel " << channel;
+    EXPECT_GT(Rms(samples, samples.size() - window, window), 0.3 * overall)
+        << "channel " << channel;
   }
 }
 

@@ -1,5 +1,3 @@
-#include "platform/SdlAudioBackend.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -16,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/SdlAudioBackend.h"
 
 namespace spindrop {
 namespace {
@@ -28,8 +27,10 @@ class ScopedEnv {
     setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
  private:
@@ -63,7 +64,8 @@ class SdlAudioBackendTest : public ::testing::Test {
     engine_.scenes().LoadNow(0);
   }
 
-  AudioSource& AddSource(Scene& scene, const std::string& name, const std::string& clip, bool loop) {
+  AudioSource& AddSource(Scene& scene, const std::string& name, const std::string& clip,
+                         bool loop) {
     AudioSource& source = scene.CreateObject(name).AddComponent<AudioSource>();
     source.clip = clip;
     source.loop = loop;
@@ -169,7 +171,8 @@ TEST_F(SdlAudioBackendTest, TheMixerGrowsChannelsAsSourcesAppear) {
   constexpr int kSources = 12;  // more than the mixer opens with
   std::set<int> channels;
   for (int i = 0; i < kSources; ++i) {
-    AudioSource& source = AddSource(engine_.scenes().active(), "Source" + std::to_string(i), "click", true);
+    AudioSource& source =
+        AddSource(engine_.scenes().active(), "Source" + std::to_string(i), "click", true);
     source.Play();
     channels.insert(ChannelOf(source));
   }

@@ -18,7 +18,8 @@ constexpr std::size_t kTailFrames = 3 * kSampleRate;
 }  // namespace
 
 Arrangement::Arrangement(float bpm, int bars) : bpm_(bpm), bars_(bars) {
-  if (bpm <= 0.0f || bars <= 0) throw std::invalid_argument("Arrangement: tempo and bars must be positive");
+  if (bpm <= 0.0f || bars <= 0)
+    throw std::invalid_argument("Arrangement: tempo and bars must be positive");
   dry_ = StereoBuffer(loopFrames());
   send_ = StereoBuffer(loopFrames());
   dry_.Reserve(loopFrames() + kTailFrames);
@@ -26,7 +27,8 @@ Arrangement::Arrangement(float bpm, int bars) : bpm_(bpm), bars_(bars) {
 }
 
 std::size_t Arrangement::FrameAt(float beat) const {
-  return static_cast<std::size_t>(std::lround(static_cast<double>(beat) * 60.0 / bpm_ * kSampleRate));
+  return static_cast<std::size_t>(
+      std::lround(static_cast<double>(beat) * 60.0 / bpm_ * kSampleRate));
 }
 
 std::size_t Arrangement::loopFrames() const {

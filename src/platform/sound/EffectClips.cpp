@@ -163,16 +163,23 @@ struct HitRecipe {
 
 const std::array<HitRecipe, 3>& HitRecipes() {
   static const std::array<HitRecipe, 3> recipes = {{
-      {{{190.0f, 0.09f, 1.0f}, {445.0f, 0.06f, 0.55f}, {1020.0f, 0.035f, 0.35f},
+      {{{190.0f, 0.09f, 1.0f},
+        {445.0f, 0.06f, 0.55f},
+        {1020.0f, 0.035f, 0.35f},
         {2300.0f, 0.02f, 0.2f}},
        {0.012f, 2500.0f, 0.8f, 0x417u},
        0.35f},
-      {{{262.0f, 0.07f, 1.0f}, {612.0f, 0.05f, 0.5f}, {1420.0f, 0.03f, 0.3f},
+      {{{262.0f, 0.07f, 1.0f},
+        {612.0f, 0.05f, 0.5f},
+        {1420.0f, 0.03f, 0.3f},
         {3150.0f, 0.015f, 0.15f}},
        {0.01f, 3400.0f, 0.7f, 0x8c2u},
        0.3f},
-      {{{180.0f, 0.05f, 0.8f}, {523.0f, 0.16f, 0.5f}, {1371.0f, 0.12f, 0.4f},
-        {2214.0f, 0.09f, 0.3f}, {3125.0f, 0.06f, 0.2f}},
+      {{{180.0f, 0.05f, 0.8f},
+        {523.0f, 0.16f, 0.5f},
+        {1371.0f, 0.12f, 0.4f},
+        {2214.0f, 0.09f, 0.3f},
+        {3125.0f, 0.06f, 0.2f}},
        {0.008f, 5000.0f, 0.6f, 0xd05u},
        0.55f},
   }};
@@ -248,7 +255,9 @@ StereoBuffer LoseVoice(int variant) {
     float note, start, seconds, bend, vibrato;
   };
   static const std::array<std::vector<Sigh>, 2> kVoices = {{
-      {{62, 0.0f, 0.34f, 0, 0}, {61, 0.4f, 0.34f, 0, 0}, {60, 0.8f, 0.34f, 0, 0},
+      {{62, 0.0f, 0.34f, 0, 0},
+       {61, 0.4f, 0.34f, 0, 0},
+       {60, 0.8f, 0.34f, 0, 0},
        {59, 1.2f, 1.0f, -1.0f, 30.0f}},
       {{55, 0.0f, 0.28f, 0, 0}, {54, 0.33f, 0.28f, 0, 0}, {53, 0.66f, 0.9f, -2.0f, 25.0f}},
   }};
@@ -288,12 +297,15 @@ StereoBuffer Laugh() {
   struct Syllable {
     float start, hz, seconds;
   };
-  static constexpr std::array<Syllable, 5> kLaugh = {
-      {{0.0f, 150.0f, 0.09f}, {0.22f, 142.0f, 0.09f}, {0.44f, 134.0f, 0.09f}, {0.66f, 124.0f, 0.1f},
-       {0.9f, 112.0f, 0.28f}}};
+  static constexpr std::array<Syllable, 5> kLaugh = {{{0.0f, 150.0f, 0.09f},
+                                                      {0.22f, 142.0f, 0.09f},
+                                                      {0.44f, 134.0f, 0.09f},
+                                                      {0.66f, 124.0f, 0.1f},
+                                                      {0.9f, 112.0f, 0.28f}}};
   StereoBuffer take;
   std::uint32_t seed = 0x4a4au;
-  for (const Syllable& ha : kLaugh) take.Add(Ha(ha.hz, ha.seconds, seed++), At(ha.start), 1.0f, 0.0f);
+  for (const Syllable& ha : kLaugh)
+    take.Add(Ha(ha.hz, ha.seconds, seed++), At(ha.start), 1.0f, 0.0f);
   return take;
 }
 

@@ -103,8 +103,7 @@ Mono Bass(float hz, float seconds, float brightness) {
   float phase = 0.0f;
   const float step = hz * kStep;
   return Render(level.Length(seconds), [&](std::size_t i, float t) {
-    if (i % kControlRate == 0)
-      tone.Set(hz * (1.5f + 10.0f * brightness * Decay(t, 0.09f)), 1.0f);
+    if (i % kControlRate == 0) tone.Set(hz * (1.5f + 10.0f * brightness * Decay(t, 0.09f)), 1.0f);
     phase = Advance(phase, step);
     const float body = 0.55f * Saw(phase, step) + 0.6f * Sine(phase);
     return tone.Low(body) * level.At(t, seconds);

@@ -56,8 +56,11 @@ Phrase Arpeggio(const Chord& chord, float beats) {
 
 // Relaxed: 90 bpm in C major, soft pads and a plucked melody over brushed drums.
 StereoBuffer MenuMusic(const MusicLoop& sheet) {
-  const Progression cycle{{{{60, 64, 67, 71}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 62, 64}}},
-                          {{36, 45, 41, 43}}};
+  // The score, one bar a line.
+  // clang-format off
+  const Progression cycle{
+      {{{60, 64, 67, 71}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 62, 64}}},
+      {{36, 45, 41, 43}}};
   const Chord turnaround = {55, 59, 62, 65};
   const std::array<Phrase, 8> melody = {{
       {{0, 76, 0.5f}, {0.5f, 79, 0.5f}, {1, 81, 0.5f}, {1.5f, 79, 1.5f}, {3.5f, 76, 0.5f}},
@@ -72,9 +75,10 @@ StereoBuffer MenuMusic(const MusicLoop& sheet) {
        {2.5f, 77, 0.5f}, {3, 76, 1}},
       {{0, 74, 1.5f}, {1.5f, 71, 0.5f}, {2, 67, 2}},
   }};
+  // clang-format on
   Arrangement song(sheet.bpm, sheet.bars);
   Sampler pad = PadSampler(7.0f, 0x9a1u);
-  Sampler bass = Sampler([](float hz, float seconds) { return Bass(hz, seconds, 0.1f); });
+  Sampler bass = BassSampler(0.1f);
   Sampler pluck = PluckSampler(0.55f);
   const Mono kick = Kick(0.15f);
   const Mono rim = Snare(0x5a1u);
@@ -83,8 +87,7 @@ StereoBuffer MenuMusic(const MusicLoop& sheet) {
   for (int bar = 0; bar < sheet.bars; ++bar) {
     const int chord = bar % 4;
     const int root = cycle.roots[chord];
-    PadBar(song, pad, bar, bar == sheet.bars - 1 ? turnaround : cycle.chords[chord],
-           0.16f);
+    PadBar(song, pad, bar, bar == sheet.bars - 1 ? turnaround : cycle.chords[chord], 0.16f);
     song.Play(bass, bar, {{0, root, 2.5f}, {2.5f, root + 7, 1}, {3.5f, root + 12, 0.5f}},
               {0.5f, 0.0f});
     song.Play(pluck, bar, melody[bar % melody.size()], {0.5f, -0.15f, 0.35f});
@@ -107,6 +110,8 @@ Phrase EighthBass(int root) {
 
 // Upbeat: 120 bpm, C G Am F; an intro of arpeggios, then the lead's A, B, A'.
 StereoBuffer PlayMusic(const MusicLoop& sheet) {
+  // The score, one bar a line.
+  // clang-format off
   const Progression cycle{{{{60, 64, 67}, {59, 62, 67}, {57, 60, 64}, {57, 60, 65}}},
                           {{36, 43, 45, 41}}};
   const std::array<Phrase, 4> verse = {{
@@ -124,6 +129,7 @@ StereoBuffer PlayMusic(const MusicLoop& sheet) {
       {{0, 81, 0.5f}, {0.5f, 79, 0.5f}, {1, 77, 0.5f}, {1.5f, 76, 0.5f}, {2, 74, 1},
        {3, 71, 0.5f}, {3.5f, 74, 0.5f}},
   }};
+  // clang-format on
   Arrangement song(sheet.bpm, sheet.bars);
   Sampler pad = PadSampler(8.0f, 0xb01u);
   Sampler bass = BassSampler(0.5f);
@@ -141,7 +147,8 @@ StereoBuffer PlayMusic(const MusicLoop& sheet) {
     song.Play(arp, bar, Arpeggio(cycle.chords[chord], 0.25f), {0.16f, -0.45f, 0.3f});
     const int section = bar / 4;
     if (section == 1 || section == 3)
-      song.Play(lead, bar, bar == sheet.bars - 1 ? verseLanding : verse[chord], {0.36f, 0.1f, 0.25f});
+      song.Play(lead, bar, bar == sheet.bars - 1 ? verseLanding : verse[chord],
+                {0.36f, 0.1f, 0.25f});
     if (section == 2) song.Play(lead, bar, chorus[chord], {0.36f, 0.1f, 0.25f});
     song.Pattern(kick, bar, "x...x...x...x...", {0.75f, 0.0f});
     const bool fill = bar % 8 == 7;
@@ -167,6 +174,8 @@ Phrase GallopBass(int root) {
 // Tense: 135 bpm in D minor (Dm Bb Gm A), heavy drums and brass stabs; the
 // lead comes in for the second half.
 StereoBuffer BossMusic(const MusicLoop& sheet) {
+  // The score, one bar a line.
+  // clang-format off
   const Progression cycle{{{{62, 65, 69}, {62, 65, 70}, {62, 67, 70}, {61, 64, 69}}},
                           {{38, 34, 31, 33}}};
   const std::array<Phrase, 4> theme = {{
@@ -177,6 +186,7 @@ StereoBuffer BossMusic(const MusicLoop& sheet) {
   }};
   const Phrase themeClimax = {{0, 81, 2}, {2, 79, 0.5f}, {2.5f, 77, 0.5f}, {3, 76, 0.5f},
                               {3.5f, 73, 0.5f}};
+  // clang-format on
   Arrangement song(sheet.bpm, sheet.bars);
   Sampler pad = PadSampler(9.0f, 0xc01u);
   Sampler bass = BassSampler(0.7f);

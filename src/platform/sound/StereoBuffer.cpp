@@ -82,8 +82,8 @@ void StereoBuffer::FoldInto(std::size_t loopFrames) {
 std::vector<std::int16_t> StereoBuffer::ToPcm(float ceiling, float loudness) const {
   ceiling = std::clamp(ceiling, 0.0f, 1.0f);
   const float peak = std::max(Peak(left_), Peak(right_));
-  const float rms = static_cast<float>(
-      std::sqrt((SumOfSquares(left_) + SumOfSquares(right_)) / std::max<std::size_t>(1, 2 * frames())));
+  const float rms = static_cast<float>(std::sqrt((SumOfSquares(left_) + SumOfSquares(right_)) /
+                                                 std::max<std::size_t>(1, 2 * frames())));
   const float gain = peak > 0.0f ? std::min(kDrive / peak, loudness / (ceiling * rms)) : 0.0f;
   const float scale = ceiling * 32767.0f;
   std::vector<std::int16_t> pcm(2 * frames());
