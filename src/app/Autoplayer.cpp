@@ -1,10 +1,9 @@
 #include "app/Autoplayer.h"
 
 #include <string_view>
-#include <unordered_map>
 
-#include "app/ThrowPlanner.h"
 #include "gameflow/GameControl.h"
+#include "minishooter/MiniShooterControls.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -20,18 +19,6 @@ constexpr Vec2 kFieldTap{0.0f, -250.0f};
 // Frames a new scene is looked at before its menu is pressed, as a person would.
 constexpr int kSettleFrames = 15;
 
-struct PlayerState {
-  Ref<GameControl> control;
-  int framesInScene = 0;
-  ThrowPlanner planner;
-};
-
-// The header of the bot is fixed; its memory lives here, one record per bot.
-PlayerState& StateOf(const Autoplayer* player) {
-  static std::unordered_map<const Autoplayer*, PlayerState> states;
-  return states[player];
-}
-
 bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
 
 // Presses a control of the open scene as a tap on it would.
@@ -45,36 +32,46 @@ bool Press(std::string_view path) {
 
 void Autoplayer::BeforeFrame() {
   if (!Engine::HasCurrent() || !Engine::Current().scenes().HasActive()) return;
-  PlayerState& state = StateOf(this);
+  if (const auto* controls = FindObjectOfType<MiniShooterControls>()) {
+    miniShooter_.BeforeFrame(*controls);
+    return;
+  }
   GameControl* control = FindObjectOfType<GameControl>();
   if (!control) return;
-  if (state.control != control) state = PlayerState{Ref<GameControl>(control), 0, {}};
-  if (++state.framesInScene < kSettleFrames) return;
-  state.planner.Observe();
+  if (control_ != control) {
+    // A new scene (a restart reloads it): start watching afresh.
+    control_ = control;
+    framesInScene_ = 0;
+    planner_ = ThrowPlanner();
+  }
+  if (++framesInScene_ < kSettleFrames) return;
+  planner_.Observe();
+  PlayMainScene(*control);
+}
 
-  if (Shown(control->_losePanel)) {
+void Autoplayer::PlayMainScene(GameControl& control) {
+  if (Shown(control._losePanel)) {
     Press("Canvas/LosePanel/End");
     return;
   }
-  if (Shown(control->afterBossScoreWindow_)) {
+  if (Shown(control.afterBossScoreWindow_)) {
     Press("Canvas/AfterBossWindow/Collect");
     return;
   }
-  if (Shown(control->comingSoonPanel_)) {
+  if (Shown(control.comingSoonPanel_)) {
     Press("Canvas/ComingSoon/Ok");
     return;
   }
-  if (Shown(control->_pausePanel)) {
+  if (Shown(control._pausePanel)) {
     Press("Canvas/PausePanel/Resume");
     return;
   }
-  if (Shown(control->_mainMenuElements) && !Shown(control->_gamePlayElements)) {
+  if (Shown(control._mainMenuElements) && !Shown(control._gamePlayElements)) {
     Press("Canvas/Menu/Play");
     return;
   }
   const WeaponManager* launcher = FindObjectOfType<WeaponManager>();
-  if (launcher && state.planner.ShouldThrow(*launcher))
-    Engine::Current().input().QueueTap(kFieldTap);
+  if (launcher && planner_.ShouldThrow(*launcher)) Engine::Current().input().QueueTap(kFieldTap);
 }
 
 }  // namespace spindrop

@@ -1,21 +1,48 @@
 #include "app/GameReport.h"
 
 #include "gameflow/GameControl.h"
+#include "minishooter/MiniEnemySpawner.h"
 #include "platform/Component.h"
+#include "platform/RunCounters.h"
 
 namespace spindrop {
 
-nlohmann::ordered_json GameReport() {
-  const GameControl* control = FindObjectOfType<GameControl>(true);
-  if (!control) return nlohmann::ordered_json::object();
+namespace {
+
+// The run's counts of these events, zero where none happened.
+nlohmann::ordered_json Counts(std::initializer_list<const char*> names) {
+  nlohmann::ordered_json counts = nlohmann::ordered_json::object();
+  for (const char* name : names) counts[name] = RunCounters::Get(name);
+  return counts;
+}
+
+nlohmann::ordered_json MainGame(const GameControl& control) {
   nlohmann::ordered_json game;
-  game["enemyDestroyedCount_"] = control->enemyDestroyedCount_;
-  game["currentLevelValue_"] = control->currentLevelValue_;
-  game["_hitsCollect"] = control->_hitsCollect;
-  game["_starCollect"] = control->_starCollect;
-  game["checkPointHits_"] = control->checkPointHits_;
-  game["CanPlay"] = control->CanPlay();
+  game["enemyDestroyedCount_"] = control.enemyDestroyedCount_;
+  game["currentLevelValue_"] = control.currentLevelValue_;
+  game["_hitsCollect"] = control._hitsCollect;
+  game["_starCollect"] = control._starCollect;
+  game["checkPointHits_"] = control.checkPointHits_;
+  game["CanPlay"] = control.CanPlay();
+  game["run"] = Counts({"throws", "hits", "failedThrows", "gamesLost", "continues",
+                        "bossesDestroyed"});
   return game;
+}
+
+nlohmann::ordered_json MiniShooter(const MiniEnemySpawner& spawner) {
+  nlohmann::ordered_json game;
+  game["targetsAlive"] = spawner.miniEnemysCount();
+  game["run"] = Counts({"miniTargetsSpawned", "miniTargetsHit", "miniTargetsRemoved",
+                        "miniShotsFired", "miniWeaponsBlocked"});
+  return game;
+}
+
+}  // namespace
+
+nlohmann::ordered_json GameReport() {
+  if (const auto* control = FindObjectOfType<GameControl>(true)) return MainGame(*control);
+  if (const auto* spawner = FindObjectOfType<MiniEnemySpawner>(true)) return MiniShooter(*spawner);
+  return nlohmann::ordered_json::object();
 }
 
 }  // namespace spindrop

@@ -45,7 +45,7 @@ float TimeToImpact(const MiniShooterControls& controls, const GameObject& weapon
 void MiniShooterBot::BeforeFrame(const MiniShooterControls& controls) {
   const GameObject* weapon = controls.weapons->activeWeapon();
   const GameObject* target = controls.spawner->FirstEnemy_();
-  if (controls.IsFiring() || !weapon || !target) return;
+  if (controls.IsFiring() || controls.WeaponsInFlight() > 0 || !weapon || !target) return;
   const auto* enemy = target->GetComponent<miniEnemy>();
   const Prob* body = target->GetComponentInChildren<Prob>();
   const auto* shape = body ? body->GetComponent<CircleCollider2D>() : nullptr;

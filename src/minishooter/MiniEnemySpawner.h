@@ -17,6 +17,7 @@ class MiniEnemySpawner : public ComponentOf<MiniEnemySpawner> {
   float respawnDelay_ = 2.0f;
 
   std::vector<Ref<GameObject>>& MiniEnemys_() { return miniEnemys_; }
+  int miniEnemysCount() const { return static_cast<int>(miniEnemys_.size()); }
   GameObject* FirstEnemy_() const { return firstEnemy_.get(); }
   void SetFirstEnemy_(GameObject* target) { firstEnemy_ = target; }
 

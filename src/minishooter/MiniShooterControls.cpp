@@ -38,6 +38,12 @@ void MiniShooterControls::Fire() {
 
 Routine MiniShooterControls::LaunchWeapon(Ref<GameObject> weapon) {
   firing_ = true;
+  // A weapon made this frame has not yet taken its aim from the first target.
+  co_await NextFrame{};
+  if (!weapon) {
+    firing_ = false;
+    co_return;
+  }
   auto* miniWeapon = weapon->GetComponent<MiniWeapon>();
   miniWeapon->Move();
   co_await WaitForSeconds{miniWeapon->MoveReactionTime_()};
@@ -46,7 +52,9 @@ Routine MiniShooterControls::LaunchWeapon(Ref<GameObject> weapon) {
   firing_ = false;
   RunCounters::Add("miniShotsFired");
   // A weapon that misses leaves the field at the top and goes.
+  ++weaponsInFlight_;
   while (weapon && weapon->transform().position().y < kFieldTop) co_await NextFrame{};
+  --weaponsInFlight_;
   if (weapon) Destroy(*weapon);
 }
 

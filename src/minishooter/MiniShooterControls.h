@@ -17,7 +17,10 @@ class MiniShooterControls : public ComponentOf<MiniShooterControls> {
   Ref<WeaponController> weapons;
   float weaponSpeed = 2400.0f;  // canvas units per second
 
+  // A weapon is lining up; taps wait for it.
   bool IsFiring() const { return firing_; }
+  // Weapons sent up that have not yet met anything or left the field.
+  int WeaponsInFlight() const { return weaponsInFlight_; }
 
   void Update() override;
   void DeclareOperations(OperationList& ops) const override;
@@ -29,6 +32,7 @@ class MiniShooterControls : public ComponentOf<MiniShooterControls> {
   Routine LaunchWeapon(Ref<GameObject> weapon);
 
   bool firing_ = false;
+  int weaponsInFlight_ = 0;
 };
 
 }  // namespace spindrop

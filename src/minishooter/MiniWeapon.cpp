@@ -40,6 +40,7 @@ void MiniWeapon::OnCollisionEnter2D(const Collision2D& collision) {
     if (body->MiniEnemy_()) body->MiniEnemy_()->DestroyMiniEnemy();
   } else if (other->GetComponent<ObjectInEnemy>()) {
     Destroy(gameObject());
+    RunCounters::Add("miniWeaponsBlocked");
   }
 }
 

@@ -180,16 +180,19 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement
 
 void SdlRenderBackend::DrawImage(const Image& image) {
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-  if (image.color.a <= 0.0f || fill <= 0.0f) return;
+  const bool visible = image.color.a > 0.0f && fill > 0.0f;
+  if (!visible && image.sprite.empty()) return;
   const Placement placement = PlacementOf(image.transform());
   const Vec2 half = image.size * 0.5f;
   if (placement.scale == 0.0f || !OnScreen(placement, half)) return;
 
   SDL_Texture* texture = nullptr;
   if (!image.sprite.empty()) {
+    // A picture waiting unseen (the boss backdrop before it fades in) is
+    // painted now rather than on the frame it first shows.
     const SpriteLibrary::Picture* picture =
         sprites_->Find(image.sprite, image.size, viewport_.scale(), placement.scale);
-    if (!picture) return;
+    if (!picture || !visible) return;
     texture = picture->texture;
   }
   // Filled from the bottom: the quad and the texture are cut at the same height.

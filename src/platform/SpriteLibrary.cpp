@@ -58,7 +58,8 @@ SpriteLibrary::Size SpriteLibrary::SizeFor(const art::Recipe& recipe, Vec2 canva
 }
 
 art::Bitmap SpriteLibrary::PaintAt(const art::Recipe& recipe, Size size) {
-  art::Bitmap bitmap(size.width, size.height);
+  const int share = recipe.soft ? 2 : 1;
+  art::Bitmap bitmap((size.width + share - 1) / share, (size.height + share - 1) / share);
   art::Painter painter(bitmap, size.unitsWide);
   recipe.paint(painter);
   return bitmap;
@@ -90,19 +91,34 @@ const SpriteLibrary::Picture* SpriteLibrary::Find(const std::string& name, Vec2 
       sized.lastUsed = frame_;
       return &sized.picture;
     }
-  const std::optional<Picture> picture = MakeTexture(PaintAt(entry.recipe, size), name);
+  const std::optional<Picture> picture =
+      MakeTexture(PaintAt(entry.recipe, size), size.width, size.height, name);
   if (!picture) return nullptr;
   ++painted_;
   entry.sizes.push_back({size.width, size.height, *picture, frame_});
   return &entry.sizes.back().picture;
 }
 
+// A bitmap painted smaller than its size (a soft one) is stretched smoothly.
+SDL_Surface* SpriteLibrary::ToSurface(const art::Bitmap& bitmap, int width, int height) {
+  SDL_Surface* painted = bitmap.ToSurface();
+  if (!painted || (painted->w == width && painted->h == height)) return painted;
+  SDL_Surface* stretched =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (stretched && SDL_SoftStretchLinear(painted, nullptr, stretched, nullptr) != 0) {
+    SDL_FreeSurface(stretched);
+    stretched = nullptr;
+  }
+  SDL_FreeSurface(painted);
+  return stretched;
+}
+
 std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitmap& bitmap,
+                                                                 int width, int height,
                                                                  const std::string& name) {
-  SDL_Surface* surface = bitmap.ToSurface();
-  if (!surface) return std::nullopt;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  SDL_Surface* surface = ToSurface(bitmap, width, height);
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
   if (!texture) {
     Debug::LogError("SpriteLibrary: cannot make the texture of \"" + name +
                     "\": " + SDL_GetError());
@@ -110,7 +126,7 @@ std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitm
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return Picture{texture, bitmap.width(), bitmap.height()};
+  return Picture{texture, width, height};
 }
 
 void SpriteLibrary::Free(Sized& sized) {

@@ -12,6 +12,7 @@
 #include "platform/art/SpriteCatalog.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace spindrop {
@@ -43,8 +44,8 @@ class SpriteLibrary {
   // Pictures painted so far, at all their sizes.
   int paintedCount() const { return painted_; }
 
-  // Paints without a renderer, at the size Find would choose; none for an
-  // unknown name.
+  // Paints without a renderer, as Find would (a soft picture at half its
+  // size, before it is stretched); none for an unknown name.
   static std::optional<art::Bitmap> Paint(std::string_view name, Vec2 canvasSize,
                                           float pixelsPerUnit, float objectScale = 1.0f);
 
@@ -69,7 +70,9 @@ class SpriteLibrary {
                       float objectScale);
   static art::Bitmap PaintAt(const art::Recipe& recipe, Size size);
   Entry& EntryFor(const std::string& name);
-  std::optional<Picture> MakeTexture(const art::Bitmap& bitmap, const std::string& name);
+  static SDL_Surface* ToSurface(const art::Bitmap& bitmap, int width, int height);
+  std::optional<Picture> MakeTexture(const art::Bitmap& bitmap, int width, int height,
+                                     const std::string& name);
   void Free(Sized& sized);
 
   SDL_Renderer* renderer_;

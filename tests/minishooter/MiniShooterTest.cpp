@@ -8,7 +8,9 @@
 #include "minishooter/Prob.h"
 #include "minishooter/WeaponController.h"
 #include "minishooter/miniEnemy.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/RunCounters.h"
 #include "platform/SceneManager.h"
 #include "scenes/MiniShooterScene.h"
@@ -145,6 +147,25 @@ TEST_F(MiniShooterTest, TargetsTurnBothWays) {
   }
   EXPECT_GT(reversed, 60);
   EXPECT_LT(reversed, 140);
+}
+
+TEST_F(MiniShooterTest, EscapeOnItsOwnEndsTheProgram) {
+  engine.input().QueueKeyDown(KeyCode::Escape);
+  engine.StepFixed();
+  EXPECT_TRUE(engine.app().quitRequested());
+}
+
+TEST(MiniShooterFromMenuTest, EscapeGoesBackToTheFirstScene) {
+  EngineSettings settings;
+  settings.memoryPrefs = true;
+  Engine engine(settings);
+  engine.scenes().Register(0, "Menu", [](Scene&) {});
+  engine.scenes().Register(2, "Mini Shooter", BuildMiniShooterScene);
+  engine.scenes().LoadNow(2);
+  engine.input().QueueKeyDown(KeyCode::Escape);
+  engine.StepFixed();
+  EXPECT_EQ(engine.scenes().active().buildIndex(), 0);
+  EXPECT_FALSE(engine.app().quitRequested());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ Rgb BarrelAt(Vec2 p, float r) {
   if (r > 0.84f) return SteelRimAt(p, r, Hex(0x33383d), Hex(0x8a939b));
   constexpr float kPlank = 0.28f;
   const float across = (p.x + 0.84f) / kPlank;
-  const float plank = std::floor(across);
+  const float plank = Floor(across);
   const float within = across - plank;
   Rgb c = Mix(Hex(0xbf8347), Hex(0x9a5f2f), Hash(static_cast<int>(plank), 0, 151));
   const float grain = Fbm({p.x * 22.0f, p.y * 2.0f + plank * 5.0f}, 3, 161);

@@ -35,7 +35,13 @@ inline float SmoothStep(float edge0, float edge1, float x) {
   const float t = Clamp01((x - edge0) / (edge1 - edge0));
   return t * t * (3.0f - 2.0f * t);
 }
-inline float Fract(float v) { return v - std::floor(v); }
+// std::floor is a library call on the baseline x86-64 target; this is not,
+// and the painters call it for nearly every pixel. For |v| below 2^31.
+inline float Floor(float v) {
+  const float truncated = static_cast<float>(static_cast<int>(v));
+  return truncated > v ? truncated - 1.0f : truncated;
+}
+inline float Fract(float v) { return v - Floor(v); }
 
 // An opaque colour scaled by coverage, ready to lay over what is below.
 inline Rgba Paint(Rgb c, float alpha) {
@@ -117,7 +123,7 @@ inline float Hash(int x, int y, int seed) {
 }
 
 inline float ValueNoise(Vec2 p, int seed) {
-  const float fx = std::floor(p.x), fy = std::floor(p.y);
+  const float fx = Floor(p.x), fy = Floor(p.y);
   const int x = static_cast<int>(fx), y = static_cast<int>(fy);
   float tx = p.x - fx, ty = p.y - fy;
   tx = tx * tx * (3.0f - 2.0f * tx);
@@ -149,7 +155,7 @@ struct Cell {
 };
 
 inline Cell Voronoi(Vec2 p, int seed) {
-  const int cx = static_cast<int>(std::floor(p.x)), cy = static_cast<int>(std::floor(p.y));
+  const int cx = static_cast<int>(Floor(p.x)), cy = static_cast<int>(Floor(p.y));
   float best = 1e9f, second = 1e9f, id = 0.0f;
   for (int j = -1; j <= 1; ++j)
     for (int i = -1; i <= 1; ++i) {

@@ -35,17 +35,18 @@ struct Fixed {
   std::string_view name;
   Recipe::Fit fit;
   Vec2 units;
+  bool soft;
   void (*paint)(Painter&);
 };
 
 const std::array<Fixed, 7> kFixed{{
-    {"star", Recipe::Fit::Scaled, kDiscUnits, PaintStar},
-    {"key", Recipe::Fit::Scaled, kDiscUnits, PaintKey},
-    {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, PaintObstacle},
-    {"background", Recipe::Fit::Exact, {}, [](Painter& p) { PaintBackground(p, false); }},
-    {"background_boss", Recipe::Fit::Exact, {}, [](Painter& p) { PaintBackground(p, true); }},
-    {"panel", Recipe::Fit::Exact, {}, PaintPanel},
-    {"button", Recipe::Fit::Exact, {}, PaintButton},
+    {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
+    {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
+    {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
+    {"background", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, false); }},
+    {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
+    {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
+    {"button", Recipe::Fit::Exact, {}, false, PaintButton},
 }};
 
 const Disc* FindDisc(std::string_view name) {
@@ -80,7 +81,7 @@ std::optional<Recipe> PieceRecipe(std::string_view name) {
   if (!disc) return std::nullopt;
   const int quarter = *number % 4;
   auto paintDisc = disc->paint;
-  return Recipe{Recipe::Fit::Scaled, kPieceUnits, [paintDisc, quarter](Painter& painter) {
+  return Recipe{Recipe::Fit::Scaled, kPieceUnits, false, [paintDisc, quarter](Painter& painter) {
                   PaintPiece(painter, paintDisc, quarter);
                 }};
 }
@@ -89,15 +90,15 @@ std::optional<Recipe> PieceRecipe(std::string_view name) {
 
 std::optional<Recipe> FindRecipe(std::string_view name) {
   if (const Disc* disc = FindDisc(name))
-    return Recipe{Recipe::Fit::Scaled, kDiscUnits, disc->paint};
+    return Recipe{Recipe::Fit::Scaled, kDiscUnits, false, disc->paint};
   for (const Fixed& fixed : kFixed)
-    if (fixed.name == name) return Recipe{fixed.fit, fixed.units, fixed.paint};
+    if (fixed.name == name) return Recipe{fixed.fit, fixed.units, fixed.soft, fixed.paint};
   if (const std::optional<int> number = NumberAfter(name, "weapon_"))
-    return Recipe{Recipe::Fit::Scaled, kWeaponUnits,
+    return Recipe{Recipe::Fit::Scaled, kWeaponUnits, false,
                   [n = *number](Painter& painter) { PaintWeapon(painter, n); }};
   return PieceRecipe(name);
 }
 
-Recipe PlaceholderRecipe() { return {Recipe::Fit::Scaled, kDiscUnits, PaintPlaceholder}; }
+Recipe PlaceholderRecipe() { return {Recipe::Fit::Scaled, kDiscUnits, false, PaintPlaceholder}; }
 
 }  // namespace spindrop::art

@@ -21,6 +21,9 @@ struct Recipe {
   };
   Fit fit = Fit::Scaled;
   Vec2 units{2.0f, 2.0f};  // Scaled only: the picture's own size, hence its shape
+  // Nothing sharp in it (a backdrop): painted at half the size and stretched
+  // smoothly, a quarter of the work for the largest pictures.
+  bool soft = false;
   std::function<void(Painter&)> paint;
 };
 

@@ -70,7 +70,7 @@ Rgb FruitAt(Vec2 p, float r) {
   const float toMembrane = std::min(within, 1.0f - within) * step * r;
   const float inside = std::min({toMembrane - 0.02f - r * 0.012f, 0.8f - r, r - 0.1f});
   if (inside < 0.0f) return pith;
-  const float segment = std::floor(angle / step);
+  const float segment = Floor(angle / step);
   const float vesicles = Fbm({within * 5.0f + segment * 7.0f, r * 16.0f}, 3, 71);
   Rgb juice = Mix(Hex(0xff8a00), Hex(0xffb43b), SmoothStep(0.1f, 0.8f, r));
   juice = Lit(juice, (vesicles - 0.5f) * 0.35f);
