@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/LocalClock.h"
 #include "platform/RunCounters.h"
 #include "platform/SceneManager.h"
 
@@ -22,6 +23,27 @@ EngineSettings SettingsFor(const LaunchOptions& options) {
   settings.network = options.network;
   return settings;
 }
+
+// While it lives, a run that steps simulated time shows the reward timers a
+// wall clock that follows it, so a seed and a script give the same run every
+// time and waiting out a timer takes simulated seconds.
+class SimulatedWallClock {
+ public:
+  SimulatedWallClock(const Engine& engine, bool realTime) : active_(!realTime) {
+    if (active_)
+      LocalClock::SetSource([&engine, start = LocalClock::Now()] {
+        return start.AddSeconds(engine.clock().unscaledTime);
+      });
+  }
+  ~SimulatedWallClock() {
+    if (active_) LocalClock::SetSource({});
+  }
+  SimulatedWallClock(const SimulatedWallClock&) = delete;
+  SimulatedWallClock& operator=(const SimulatedWallClock&) = delete;
+
+ private:
+  bool active_;
+};
 
 }  // namespace
 
@@ -45,6 +67,7 @@ int HeadlessRunner::Run() {
   else
     RegisterScenes(engine_->scenes(), options_.sceneList, options_.sceneOptions);
   engine_->scenes().LoadNow(0);
+  const SimulatedWallClock wallClock(*engine_, FollowsRealTime());
 
   auto outcome = ScriptDriver::Outcome::Ended;
   if (!options_.scriptPath.empty()) {

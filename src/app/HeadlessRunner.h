@@ -47,6 +47,9 @@ class HeadlessRunner {
   virtual void StepEngine();
   // The player closed the run's window.
   virtual bool Closed() const { return false; }
+  // Whether the game's wall clock is the real one; otherwise it follows the
+  // simulated time of the run.
+  virtual bool FollowsRealTime() const { return false; }
   // How long a run without a limit lasts; none: until closed or quit.
   virtual std::optional<double> DefaultSeconds() const { return LaunchOptions::kDefaultSeconds; }
 

@@ -35,6 +35,7 @@ class WindowRunner : public HeadlessRunner {
   void StepEngine() override;
   bool Closed() const override { return closed_; }
   std::optional<double> DefaultSeconds() const override { return std::nullopt; }
+  bool FollowsRealTime() const override { return true; }
 
  private:
   WindowRunner(LaunchOptions options, std::ostream& out, std::ostream& err, SceneSetup setup,

@@ -50,6 +50,7 @@ class Engine {
 
   const EngineSettings& settings() const { return settings_; }
   Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
   Lifecycle& lifecycle() { return *lifecycle_; }
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
