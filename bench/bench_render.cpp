@@ -1,7 +1,8 @@
 // Drawing cost with SDL's software renderer at 540 x 960: a play field of 10
 // turning targets holding 4 weapons each, under a HUD of 20 pictures and 15
 // labels. Also the time from a fresh sprite library to the first drawn frame,
-// when every picture of the scene is painted.
+// when every picture of the scene is painted, and the time to paint every
+// picture the game has at once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -176,6 +177,52 @@ void BM_FirstFrame(benchmark::State& state) {
   state.counters["max_ms"] = Percentile(times, 1.0);
 }
 BENCHMARK(BM_FirstFrame)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// Every picture of the game at the size it shows in a 540 x 960 output (range
+// 1: 1080 x 1920), textures included.
+void BM_PaintEverything(benchmark::State& state) {
+  struct Named {
+    std::string name;
+    Vec2 size;
+  };
+  std::vector<Named> pictures = {{"target_wood", {240, 240}},
+                                 {"target_stone", {280, 280}},
+                                 {"target_fruit", {210, 210}},
+                                 {"target_ice", {220, 220}},
+                                 {"boss_1", {380, 380}},
+                                 {"boss_2", {360, 360}},
+                                 {"miniboss", {330, 330}},
+                                 {"mini_target", {160, 160}},
+                                 {"obstacle", {40, 36}},
+                                 {"star", {48, 48}},
+                                 {"key", {52, 52}},
+                                 {"background", {1080, 1920}},
+                                 {"background_boss", {1080, 1920}},
+                                 {"panel", {920, 1180}},
+                                 {"button", {620, 190}},
+                                 {"button", {300, 120}},
+                                 {"button", {110, 110}}};
+  for (int n = 0; n < 12; ++n) pictures.push_back({"weapon_" + std::to_string(n), {36, 160}});
+  for (const char* disc : {"target_wood", "target_stone", "target_fruit", "target_ice"})
+    for (int n = 0; n < 4; ++n)
+      pictures.push_back({std::string(disc) + "_piece_" + std::to_string(n), {120, 120}});
+  const float pixelsPerUnit = state.range(0) == 1 ? 1.0f : 0.5f;
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto backend = SdlRenderBackend::CreateOffscreen();
+    const auto start = std::chrono::steady_clock::now();
+    for (const Named& picture : pictures)
+      benchmark::DoNotOptimize(
+          backend->sprites().Find(picture.name, picture.size, pixelsPerUnit, 1.0f));
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  state.counters["pictures"] = static_cast<double>(pictures.size());
+  state.counters["median_ms"] = Percentile(times, 0.5);
+  state.SetLabel(state.range(0) == 1 ? "1080x1920" : "540x960");
+}
+BENCHMARK(BM_PaintEverything)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace spindrop

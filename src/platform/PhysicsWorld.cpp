@@ -35,6 +35,7 @@ constexpr float kBareRadius = 0.5f;
 constexpr float kMinCentralInertia = 1e-4f;
 
 using Change = PlacementSnapshot::Change;
+using Difference = PlacementSnapshot::Difference;
 
 b2Transform PoseOf(const Transform& t) {
   return {ToMetres(t.position()), b2Rot(ToRadians(t.rotation()))};
@@ -61,6 +62,43 @@ float NonNegative(float value, const char* name, const Component& component) {
   if (value >= 0.0f) return value;
   Debug::LogError(Describe(component) + ": " + name + " must not be negative, using 0");
   return 0.0f;
+}
+
+// What carried an object in this step (see BodyRecord::movedWith); `self`
+// stands for a move of its own.
+const void* CarrierOf(const Difference& difference, const void* self) {
+  switch (difference.change) {
+    case Change::None:
+      return nullptr;
+    case Change::Moved:
+      return difference.mover;
+    case Change::Reparented:
+      return self;
+  }
+  return self;
+}
+
+// Where the collider's snapshot stops: at its body's object, whose own
+// snapshot holds the rest of the chain.
+const GameObject* SnapshotTop(const ColliderRecord& record) {
+  return record.body ? &record.body->component->gameObject() : nullptr;
+}
+
+// The body's object or an ancestor changed size or parents: the collider's
+// scale may have changed with it, though not its frame in the body.
+bool BodyRescaled(const ColliderRecord& record) {
+  if (!record.body) return false;
+  const Difference& change = record.body->placementChange;
+  return change.change == Change::Reparented || change.scaled;
+}
+
+// What carried the collider's host since its proxy was last placed at
+// `record.hostTransform`.
+const void* HostCarrier(const ColliderRecord& record, const b2Transform& now) {
+  if (record.rebuilt) return &record;
+  if (SameTransform(now, record.hostTransform)) return nullptr;
+  const void* carrier = record.body ? record.body->movedWith : record.placementMover;
+  return carrier ? carrier : &record;
 }
 
 b2Filter FilterOf(const ColliderRecord& record) {
@@ -115,7 +153,9 @@ struct PhysicsWorld::Impl {
 void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
   ApplySettings(record);
   const GameObject& object = record.component->gameObject();
-  if (record.placement.Compare(object) != Change::None) {
+  record.placementChange = record.placement.Compare(object);
+  record.movedWith = CarrierOf(record.placementChange, &record);
+  if (record.placementChange.change != Change::None) {
     const Transform& t = object.transform();
     record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
     record.body->SetAwake(true);
@@ -205,9 +245,10 @@ void PhysicsWorld::Impl::ApplyForces() {
 }
 
 void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
-  if (record.body->GetType() != b2_dynamicBody) return;
   const b2Transform& now = record.body->GetTransform();
   if (SameTransform(now, record.beforeStep)) return;
+  record.movedWith = &record;
+  if (record.body->GetType() != b2_dynamicBody) return;
   Transform& t = record.component->transform();
   t.SetPosition(ToUnits(now.p));
   if (now.q.s != record.beforeStep.q.s || now.q.c != record.beforeStep.q.c)
@@ -232,13 +273,12 @@ void PhysicsWorld::Impl::DetachColliders(const BodyRecord& record) {
 void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
   const GameObject& object = record.component->gameObject();
   ReadSettings(record);
-  Change change = record.placement.Compare(object);
-  if (change == Change::Reparented) record.needsResolve = true;
-  if (record.needsResolve && Resolve(record)) change = Change::Reparented;
-  if (change != Change::None) {
-    UpdateFrame(record);
-    record.placement.Take(object);
-  }
+  Difference difference = record.placement.Compare(object, SnapshotTop(record));
+  if (difference.change == Change::Reparented) record.needsResolve = true;
+  if (record.needsResolve && Resolve(record)) difference.change = Change::Reparented;
+  record.placementMover = CarrierOf(difference, &record);
+  if (difference.change != Change::None) record.placement.Take(object, SnapshotTop(record));
+  if (difference.change != Change::None || BodyRescaled(record)) UpdateFrame(record);
   if (record.shape.Read(*record.component)) record.shapeDirty = true;
   if (record.shapeDirty) Rebuild(record);
 }
@@ -327,9 +367,7 @@ void PhysicsWorld::Impl::Rebuild(ColliderRecord& record) {
   }
   if (record.proxy == b2_nullNode) {
     record.hostTransform = HostTransform(record);
-    b2AABB box;
-    record.shape.shape().ComputeAABB(&box, record.hostTransform, 0);
-    triggers.Add(record, box);
+    triggers.Add(record);
   }
 }
 
@@ -384,14 +422,12 @@ b2Transform PhysicsWorld::Impl::HostTransform(const ColliderRecord& record) cons
 void PhysicsWorld::Impl::UpdateProxy(ColliderRecord& record) {
   if (record.proxy == b2_nullNode) return;
   const b2Transform now = HostTransform(record);
-  record.moved = record.rebuilt || !SameTransform(now, record.hostTransform);
+  record.movedWith = HostCarrier(record, now);
   record.rebuilt = false;
-  if (!record.moved) return;
-  const b2Vec2 displacement = now.p - record.hostTransform.p;
+  if (!record.movedWith) return;
+  const b2Transform from = record.hostTransform;
   record.hostTransform = now;
-  b2AABB box;
-  record.shape.shape().ComputeAABB(&box, now, 0);
-  triggers.Move(record, box, displacement);
+  triggers.Move(record, from);
 }
 
 // By index, and reading each event afresh: handlers may remove colliders,

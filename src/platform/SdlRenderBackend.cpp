@@ -121,9 +121,10 @@ void SdlRenderBackend::UpdateOutputSize() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const CanvasViewport output(width, height);
-  if (frame_ && output.outputWidth() == viewport_.outputWidth() &&
+  if (sized_ && output.outputWidth() == viewport_.outputWidth() &&
       output.outputHeight() == viewport_.outputHeight())
     return;
+  sized_ = true;
   viewport_ = output;
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -181,7 +182,7 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement
 void SdlRenderBackend::DrawImage(const Image& image) {
   const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
   const bool visible = image.color.a > 0.0f && fill > 0.0f;
-  if (!visible && image.sprite.empty()) return;
+  if ((!visible && image.sprite.empty()) || image.size.x == 0.0f || image.size.y == 0.0f) return;
   const Placement placement = PlacementOf(image.transform());
   const Vec2 half = image.size * 0.5f;
   if (placement.scale == 0.0f || !OnScreen(placement, half)) return;
@@ -194,6 +195,10 @@ void SdlRenderBackend::DrawImage(const Image& image) {
         sprites_->Find(image.sprite, image.size, viewport_.scale(), placement.scale);
     if (!picture || !visible) return;
     texture = picture->texture;
+    // An opaque picture at full opacity is copied, not blended: the backdrop
+    // covers the whole output every frame.
+    const bool copy = picture->opaque && image.color.a >= 1.0f;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   // Filled from the bottom: the quad and the texture are cut at the same height.
   const Quad quad{-half.x, -half.y,     half.x, -half.y + image.size.y * fill,

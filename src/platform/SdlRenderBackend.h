@@ -21,8 +21,8 @@ class Transform;
 
 // Draws the canvas with SDL2, at the output's own resolution: into a window,
 // or offscreen into memory with SDL's software renderer (headless runs and
-// screenshots, no display needed). Pictures come from a SpriteLibrary, labels
-// from a TextRenderer; both are made on the first frame that needs them.
+// screenshots, no display needed). Pictures come from a SpriteLibrary and
+// labels from a TextRenderer, each made the first time it is drawn.
 class SdlRenderBackend : public RenderBackend {
  public:
   static constexpr int kDefaultWidth = 540;
@@ -97,6 +97,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
   SDL_Texture* frame_ = nullptr;  // window mode: the frame, kept for screenshots
+  bool sized_ = false;            // window mode: frame_ made (or tried) for the output
   CanvasViewport viewport_{kDefaultWidth, kDefaultHeight};
   std::unique_ptr<SpriteLibrary> sprites_;
   std::unique_ptr<TextRenderer> texts_;

@@ -28,6 +28,8 @@ int StepFor(float pixels) {
 
 int Clamped(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargest); }
 
+Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -47,6 +49,7 @@ SpriteLibrary::~SpriteLibrary() {
 
 SpriteLibrary::Size SpriteLibrary::SizeFor(const art::Recipe& recipe, Vec2 canvasSize,
                                            float pixelsPerUnit, float objectScale) {
+  canvasSize = Abs(canvasSize);  // a mirrored image shows the same picture
   if (recipe.fit == art::Recipe::Fit::Exact)
     return {Clamped(canvasSize.x * pixelsPerUnit), Clamped(canvasSize.y * pixelsPerUnit),
             canvasSize.x};
@@ -126,7 +129,7 @@ std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitm
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return Picture{texture, width, height};
+  return Picture{texture, width, height, bitmap.IsOpaque()};
 }
 
 void SpriteLibrary::Free(Sized& sized) {

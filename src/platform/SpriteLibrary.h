@@ -27,6 +27,9 @@ class SpriteLibrary {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Covers its whole rectangle: drawn at full opacity it may be copied
+    // without blending.
+    bool opaque = false;
   };
 
   explicit SpriteLibrary(SDL_Renderer* renderer);

@@ -29,37 +29,50 @@ bool IsSelfOrAncestor(const GameObject& candidate, const GameObject* of) {
 
 }  // namespace
 
-Vec2 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+const Transform::World& Transform::world() const {
+  if (!worldStale_) return world_;
+  if (const Transform* p = parent()) {
+    const World& above = p->world();
+    world_.position = above.position + (localPosition_ * above.scale).Rotated(above.rotation);
+    world_.rotation = above.rotation + localRotation_;
+    world_.scale = above.scale * localScale_;
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  worldStale_ = false;
+  return world_;
 }
+
+// A stale object's subtree is stale already: the walk stops there.
+void Transform::MarkMoved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (const auto& child : owner_->children_) child->transform_.MarkMoved();
+}
+
+Vec2 Transform::position() const { return world().position; }
 
 void Transform::SetPosition(Vec2 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() + localRotation_ : localRotation_;
-}
+float Transform::rotation() const { return world().rotation; }
 
 void Transform::SetRotation(float worldDegrees) {
   const Transform* p = parent();
-  localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+  SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
 
-float Transform::lossyScale() const {
-  const Transform* p = parent();
-  return p ? p->lossyScale() * localScale_ : localScale_;
-}
+float Transform::lossyScale() const { return world().scale; }
 
 Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(rotation()); }
 
 Vec2 Transform::right() const { return Vec2{1.0f, 0.0f}.Rotated(rotation()); }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-  return position() + (local * lossyScale()).Rotated(rotation());
+  const World& w = world();
+  return w.position + (local * w.scale).Rotated(w.rotation);
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
@@ -108,6 +121,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   from->erase(it);
   Scene* scene = newParent ? newParent->scene_ : self.scene_;
   self.parent_ = newParent;
+  MarkMoved();
   ObjectList& to = newParent ? newParent->children_
                    : self.isTemplate_ ? scene->templates_
                                       : scene->roots_;
@@ -118,7 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const float parentScale = parent ? parent->lossyScale() : 1.0f;
-    if (parentScale != 0.0f) localScale_ = worldScale / parentScale;
+    if (parentScale != 0.0f) SetLocalScale(worldScale / parentScale);
   }
 
   if (!self.IsLive()) return;

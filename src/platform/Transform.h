@@ -19,11 +19,20 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    localPosition_ = p;
+    MarkMoved();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    MarkMoved();
+  }
   float localScale() const { return localScale_; }
-  void SetLocalScale(float s) { localScale_ = s; }
+  void SetLocalScale(float s) {
+    localScale_ = s;
+    MarkMoved();
+  }
 
   Vec2 position() const;
   void SetPosition(Vec2 world);
@@ -51,10 +60,25 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
  private:
+  // The world placement as worked out from the parent's, kept until this
+  // object or an ancestor moves or changes parents: deep objects would
+  // otherwise cost a walk up the tree, with trigonometry, per question. A stale
+  // object's descendants are all stale too. An object's parent changes only in
+  // SetParent, or before anything asked for its world placement.
+  struct World {
+    Vec2 position;
+    float rotation = 0.0f;
+    float scale = 1.0f;
+  };
+  const World& world() const;
+  void MarkMoved();
+
   GameObject* owner_;
   Vec2 localPosition_;
   float localRotation_ = 0.0f;
   float localScale_ = 1.0f;
+  mutable World world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace spindrop

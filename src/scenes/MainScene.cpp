@@ -1,9 +1,14 @@
 // The main scene: menu and play field in one tree. Paths that scripts use:
-//   Canvas/Menu/Play                     start a game (GetStart true)
-//   Canvas/Menu/Best, CheckPoint, Stars, Keys, ClearProgress, GrandClearProgress, Rate, Music
+//   Canvas/Menu/Play                     start a game (GetStart true); Return presses it
+//   Canvas/Menu/Best, BestLevel, CheckPoint, Stars, Keys, Version   the menu's records
+//   Canvas/Menu/MiniGame                 the mini shooter (SceneLink.Open 2)
+//   Canvas/Menu/Settings, Rate           the settings window, the store page
+//   Canvas/Settings                      sliding Window with the ButtonManager:
+//     Music, Sound (their marks Music/Off, Sound/Off), Weapons/Weapon 0 ... Weapon 5,
+//     VK, FB, Instagram, YouTube, ClearProgress, GrandClearProgress, Close
 //   Canvas/GamePlay/TapArea              the throw control (WeaponManager.AttackButton)
 //   Canvas/GamePlay/Pause                PauseGame
-//   Canvas/GamePlay/Score, Level, Stars, Keys
+//   Canvas/GamePlay/Score, Level, LevelBadge, Stars, TotalStars, Keys
 //   Canvas/LosePanel/Continue            WatchContinueRewardVideo (the continue control)
 //   Canvas/LosePanel/ContinueKey         UseKeys
 //   Canvas/LosePanel/End                 GameLose, then Restart
@@ -12,8 +17,10 @@
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
 //   Canvas/DemoLosePanel, Canvas/PlayNowWindow/Install, Again   (demo runs only)
+//   Canvas/Notice/Reward, Weapon         the in-game notice's two contents
 //   Canvas/Field                         the shake target: spawner, attack line, bottom
 //                                        line, sweep zone, launcher, weapon destroy zone
+//   Keyboard                             keyboard focus and shortcuts
 //   SoundManager/Music, Weapon, Game, Enemy   the four channels
 #include "scenes/MainScene.h"
 
@@ -24,11 +31,16 @@
 #include "gameflow/GameControl.h"
 #include "gameflow/GameData.h"
 #include "gameflow/LosePanel.h"
+#include "gameflow/MainMenuController.h"
 #include "platform/AudioSource.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
+#include "platform/DefaultButton.h"
+#include "platform/KeyboardFocus.h"
+#include "platform/PrefStore.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
+#include "scenes/GameSound.h"
 #include "scenes/MainSceneValues.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TargetTemplates.h"
@@ -36,7 +48,13 @@
 #include "targets/BackgroundManager.h"
 #include "targets/EnemyDestroyer.h"
 #include "targets/EnemySpawner.h"
+#include "ui/ButtonManager.h"
+#include "ui/CurrentLevelImageRotate.h"
+#include "ui/InGameNotificationManager.h"
+#include "ui/KeyboardShortcuts.h"
+#include "ui/SceneLink.h"
 #include "ui/SoundManager.h"
+#include "ui/Window.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
 
@@ -48,8 +66,21 @@ using namespace main_scene;
 using namespace widgets;
 
 constexpr Color kBackdrop{0.05f, 0.04f, 0.12f, 0.72f};
+constexpr Color kCaptionColor{0.85f, 0.88f, 1.0f, 0.75f};
+constexpr Color kOffMark{0.95f, 0.2f, 0.25f, 0.9f};
+constexpr Color kSelectedMark{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr Vec2 kWideButton{560.0f, 140.0f};
-constexpr Vec2 kSmallButton{300.0f, 100.0f};
+constexpr Vec2 kMediumButton{400.0f, 130.0f};
+constexpr Vec2 kSmallButton{320.0f, 100.0f};
+constexpr Vec2 kSettingsFrame{960.0f, 1560.0f};
+// Panel titles sit just inside the top of the standard frame.
+constexpr float kPanelTitleY = 515.0f;
+// Short messages take a smaller frame, centred.
+constexpr Vec2 kDialogFrame{920.0f, 720.0f};
+constexpr float kDialogTitleY = 230.0f;
+constexpr Vec2 kRewardFrame{920.0f, 840.0f};
+constexpr Vec2 kIcon{64.0f, 64.0f};
+constexpr int kMiniShooterBuildIndex = 2;
 
 // The objects of the canvas, made empty first so that they draw (and take
 // taps) in this order, back to front.
@@ -60,6 +91,7 @@ struct Layers {
   GameObject* controller;
   GameObject* gamePlay;
   GameObject* menu;
+  GameObject* settings;
   GameObject* losePanel;
   GameObject* pausePanel;
   GameObject* afterBoss;
@@ -67,8 +99,17 @@ struct Layers {
   GameObject* demoLose;
   GameObject* playNow;
   GameObject* bossText;
+  GameObject* notice;
   GameObject* noInternet;
 };
+
+// A tall panel that stands right of the canvas and slides in over what it covers.
+GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name) {
+  GameObject& panel = Panel(scene, parent, name, kBackdrop, kSettingsFrame, {});
+  panel.transform().SetLocalPosition({kSettingsClosedX, 0.0f});
+  panel.SetActive(true);
+  return panel;
+}
 
 Layers MakeLayers(Scene& scene) {
   Layers layers{};
@@ -82,48 +123,36 @@ Layers MakeLayers(Scene& scene) {
   layers.gamePlay = &Group(scene, canvas, "GamePlay");
   layers.gamePlay->SetActive(false);
   layers.menu = &Group(scene, canvas, "Menu");
+  layers.settings = &SlidingPanel(scene, canvas, "Settings");
   layers.losePanel = &Panel(scene, canvas, "LosePanel", kBackdrop);
   layers.pausePanel = &Panel(scene, canvas, "PausePanel", kBackdrop);
-  layers.afterBoss = &Panel(scene, canvas, "AfterBossWindow", kBackdrop);
-  layers.comingSoon = &Panel(scene, canvas, "ComingSoon", kBackdrop);
-  layers.demoLose = &Panel(scene, canvas, "DemoLosePanel", kBackdrop);
-  layers.playNow = &Panel(scene, canvas, "PlayNowWindow", kBackdrop);
+  layers.afterBoss = &Panel(scene, canvas, "AfterBossWindow", kBackdrop, kRewardFrame, {});
+  layers.comingSoon = &Panel(scene, canvas, "ComingSoon", kBackdrop, kDialogFrame, {});
+  layers.demoLose = &Panel(scene, canvas, "DemoLosePanel", kBackdrop, kDialogFrame, {});
+  layers.playNow = &Panel(scene, canvas, "PlayNowWindow", kBackdrop, kDialogFrame, {});
   layers.bossText = &Group(scene, canvas, "BossText", {0.0f, 250.0f});
-  layers.noInternet = &Panel(scene, canvas, "NoInternet", Color{0.0f, 0.0f, 0.0f, 0.85f});
+  layers.notice = &Group(scene, canvas, "Notice", {0.0f, kNoticeHiddenY});
+  layers.noInternet =
+      &Panel(scene, canvas, "NoInternet", Color{0.0f, 0.0f, 0.0f, 0.85f}, kDialogFrame, {});
   return layers;
 }
 
-AudioSource& Channel(Scene& scene, GameObject& parent, const std::string& name, bool loop) {
-  AudioSource& source = scene.CreateObject(name, &parent.transform()).AddComponent<AudioSource>();
-  source.loop = loop;
-  return source;
+// A small, dimmed line that names what stands below it.
+Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+              Vec2 position, Vec2 size = {400.0f, 56.0f}) {
+  Text& caption = Label(scene, parent, name, text, position, 34.0f, size);
+  caption.color = kCaptionColor;
+  return caption;
 }
 
-SoundManager& BuildSound(Scene& scene) {
-  GameObject& root = scene.CreateObject("SoundManager");
-  SoundManager& sound = root.AddComponent<SoundManager>();
-  sound.game_Data = &GameData::Shared();
-  sound.musicSound = &Channel(scene, root, "Music", true);
-  sound.weaponSound = &Channel(scene, root, "Weapon", false);
-  sound.gameSound = &Channel(scene, root, "Game", false);
-  sound.enemySound = &Channel(scene, root, "Enemy", false);
-  sound.mainMenuMusicClip = "music_menu";
-  sound.gamePlayMusicClip = "music_play";
-  sound.bossMusicClip = "music_boss";
-  sound.simpleButtonClip = "click";
-  sound.pickupClip = "star";
-  sound.bossPresentationClip = "boss_presentation";
-  sound.slideSound = "slide";
-  sound.purchaseAccept = "purchase_ok";
-  sound.purchaseDenied = "purchase_no";
-  sound.hitClips = {"hit_1", "hit_2", "hit_3"};
-  sound.throwWeaponClips = {"throw"};
-  sound.fruitSliceClips = {"hit_1", "hit_2", "hit_3"};
-  sound.youLostClips_ = {"lose_1", "lose_2"};
-  sound.gameOverClips_ = {"fail"};
-  sound.evilLaught_ = "laugh";
-  return sound;
+Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y = kPanelTitleY,
+            float fontSize = 96.0f) {
+  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {860.0f, 140.0f});
+  title.bold = true;
+  return title;
 }
+
+void MarkDefault(Button& button) { button.gameObject().AddComponent<DefaultButton>(); }
 
 void BuildBackground(Scene& scene, GameObject& layer) {
   BackgroundManager& backgrounds = layer.AddComponent<BackgroundManager>();
@@ -207,58 +236,187 @@ Field BuildField(Scene& scene, GameObject& field, GameControl& control) {
   return {&spawner, &launcher};
 }
 
+// Top bar: level, score and pause; bottom bar, below the launcher: the stars of
+// this game and the balances.
 void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, WeaponManager& launcher) {
   Image& tapArea = Picture(scene, layer, "TapArea", "", {}, Canvas::kReferenceSize, Color::Clear());
   tapArea.raycastTarget = true;
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
 
-  control._hitAmountsText = &Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 110.0f);
-  Label(scene, layer, "LevelCaption", "LEVEL", {-420.0f, 910.0f}, 34.0f, {200.0f, 50.0f});
-  control._currentLevelValueText =
-      &Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, 56.0f, {200.0f, 80.0f});
-  Picture(scene, layer, "StarIcon", "star", {240.0f, 880.0f}, {56.0f, 56.0f});
-  control._starCountText =
-      &Label(scene, layer, "Stars", "0", {330.0f, 880.0f}, 50.0f, {120.0f, 70.0f});
-  Picture(scene, layer, "KeyIcon", "key", {240.0f, 810.0f}, {56.0f, 56.0f});
-  control._totalKeysCounterInGame =
-      &Label(scene, layer, "Keys", "0", {330.0f, 810.0f}, 50.0f, {120.0f, 70.0f});
-  MakeButton(scene, layer, "Pause", "II", {470.0f, 860.0f}, {110.0f, 110.0f},
+  Image& badge = Picture(scene, layer, "LevelBadge", "mini_target", {-420.0f, 850.0f},
+                         {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
+  badge.gameObject().AddComponent<CurrentLevelImageRotate>()._currentLevelRotateSpeed =
+      kLevelBadgeTurnPerStep;
+  Text& level = Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, 70.0f, {150.0f, 90.0f});
+  level.bold = true;
+  control._currentLevelValueText = &level;
+  Caption(scene, layer, "LevelCaption", "LEVEL", {-420.0f, 748.0f}, {200.0f, 50.0f});
+
+  Caption(scene, layer, "ScoreCaption", "SCORE", {0.0f, 918.0f}, {300.0f, 50.0f});
+  Text& score = Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 120.0f, {480.0f, 130.0f});
+  score.bold = true;
+  control._hitAmountsText = &score;
+
+  MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, {130.0f, 130.0f},
              {{&control, "PauseGame"}});
+
+  Caption(scene, layer, "GameStarsCaption", "THIS GAME", {-270.0f, -820.0f}, {300.0f, 50.0f});
+  Picture(scene, layer, "StarIcon", "star", {-320.0f, -885.0f}, kIcon);
+  control._starCountText =
+      &Label(scene, layer, "Stars", "0", {-220.0f, -885.0f}, 54.0f, {140.0f, 70.0f});
+  Caption(scene, layer, "BalanceCaption", "BALANCE", {250.0f, -820.0f}, {400.0f, 50.0f});
+  Picture(scene, layer, "TotalStarIcon", "star", {110.0f, -885.0f}, kIcon);
+  control._totalStarCountText =
+      &Label(scene, layer, "TotalStars", "0", {210.0f, -885.0f}, 54.0f, {140.0f, 70.0f});
+  Picture(scene, layer, "KeyIcon", "key", {330.0f, -885.0f}, kIcon);
+  control._totalKeysCounterInGame =
+      &Label(scene, layer, "Keys", "0", {430.0f, -885.0f}, 54.0f, {140.0f, 70.0f});
 }
 
-void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, SoundManager& sound) {
-  Label(scene, layer, "Title", "SPINDROP", {0.0f, 620.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
-  Label(scene, layer, "BestCaption", "BEST", {-240.0f, 380.0f}, 44.0f, {400.0f, 60.0f});
-  control.bestScoreValueText_ =
-      &Label(scene, layer, "Best", "0", {-240.0f, 310.0f}, 80.0f, {400.0f, 100.0f});
-  Label(scene, layer, "CheckPointCaption", "CHECK POINT", {240.0f, 380.0f}, 44.0f, {400.0f, 60.0f});
+// The menu's labels show the stored records; they are refreshed as the menu
+// shows, which is when the scene starts. The menu keeps clear of the field's
+// attack line (y 380) and bottom line (y -440), which show through it.
+void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
+  MainMenuController& records = layer.AddComponent<MainMenuController>();
+  records.game_Data = &GameData::Shared();
+
+  constexpr Vec2 kCaption{320.0f, 56.0f};
+  constexpr Vec2 kValue{320.0f, 100.0f};
+  Caption(scene, layer, "BestCaption", "BEST SCORE", {-330.0f, 540.0f}, kCaption);
+  control.bestScoreValueText_ = &Label(scene, layer, "Best", "0", {-330.0f, 465.0f}, 80.0f, kValue);
+  Caption(scene, layer, "BestLevelCaption", "BEST LEVEL", {0.0f, 540.0f}, kCaption);
+  records._bestLevelText = &Label(scene, layer, "BestLevel", "0", {0.0f, 465.0f}, 80.0f, kValue);
+  Caption(scene, layer, "CheckPointCaption", "CHECK POINT", {330.0f, 540.0f}, kCaption);
   control.currentScoreValueText =
-      &Label(scene, layer, "CheckPoint", "0", {240.0f, 310.0f}, 80.0f, {400.0f, 100.0f});
-  Picture(scene, layer, "StarIcon", "star", {-330.0f, 170.0f}, {80.0f, 80.0f});
-  control._totalStarCountText =
-      &Label(scene, layer, "Stars", "0", {-200.0f, 170.0f}, 64.0f, {200.0f, 90.0f});
-  Picture(scene, layer, "KeyIcon", "key", {150.0f, 170.0f}, {80.0f, 80.0f});
+      &Label(scene, layer, "CheckPoint", "0", {330.0f, 465.0f}, 80.0f, kValue);
+
+  Picture(scene, layer, "StarIcon", "star", {-230.0f, 280.0f}, {80.0f, 80.0f});
+  records._collectCoinsText =
+      &Label(scene, layer, "Stars", "0", {-110.0f, 280.0f}, 64.0f, {180.0f, 90.0f});
+  Picture(scene, layer, "KeyIcon", "key", {110.0f, 280.0f}, {80.0f, 80.0f});
   control._totalKeyCounterText =
-      &Label(scene, layer, "Keys", "0", {280.0f, 170.0f}, 64.0f, {200.0f, 90.0f});
-  MakeButton(scene, layer, "Play", "PLAY", {0.0f, -150.0f}, {620.0f, 190.0f},
-             {{&control, "GetStart", {true}}});
-  MakeButton(scene, layer, "ClearProgress", "RESET", {-360.0f, -700.0f}, kSmallButton,
-             {{&control, "ClearProgress"}});
-  MakeButton(scene, layer, "GrandClearProgress", "RESET ALL", {0.0f, -700.0f}, kSmallButton,
-             {{&control, "GrandClearProgress"}});
-  MakeButton(scene, layer, "Rate", "RATE", {360.0f, -700.0f}, kSmallButton,
+      &Label(scene, layer, "Keys", "0", {230.0f, 280.0f}, 64.0f, {180.0f, 90.0f});
+
+  records._gameVersionText =
+      &Caption(scene, layer, "Version", "", {0.0f, -905.0f}, {800.0f, 50.0f});
+  records.Invoke("RefreshMainMenu", 0.0f);
+}
+
+void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
+               SoundManager& sound) {
+  Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
+  BuildMenuRecords(scene, layer, control);
+
+  MarkDefault(MakeButton(scene, layer, "Play", "PLAY", {0.0f, 100.0f}, {620.0f, 190.0f},
+                         {{&control, "GetStart", {true}}}));
+  Caption(scene, layer, "Hint", "Tap or Space throws  -  Esc pauses", {0.0f, -45.0f},
+          {900.0f, 56.0f});
+
+  constexpr Vec2 kRowButton{320.0f, 120.0f};
+  Button& miniGame =
+      MakeButton(scene, layer, "MiniGame", "MINI GAME", {-345.0f, -240.0f}, kRowButton, {});
+  miniGame.Bind(miniGame.gameObject().AddComponent<SceneLink>(), "Open", {kMiniShooterBuildIndex});
+  miniGame.Bind(sound, "PlayButtonSound");
+  MakeButton(scene, layer, "Settings", "\u2699 SETTINGS", {0.0f, -240.0f}, kRowButton,
+             {{&settings, "OpenWindow"}, {&sound, "PlayButtonSound"}});
+  MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kRowButton,
              {{&control, "GetAndroidStoreURL"}});
-  MakeButton(scene, layer, "Music", "MUSIC", {0.0f, -830.0f}, kSmallButton,
-             {{&control, "PlayMainMenuMusic"}, {&sound, "PlayButtonSound"}});
+}
+
+// A switch with the mark that shows over it while its sound is off.
+GameObject& Switch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
+                   const char* caption, const char* operation, float x) {
+  Button& button =
+      MakeButton(scene, panel, name, caption, {x, 520.0f}, {340.0f, 130.0f}, {{&buttons, operation}});
+  GameObject& mark = Group(scene, button.gameObject(), "Off");
+  Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
+  slash.transform().SetLocalRotation(-14.0f);
+  return mark;
+}
+
+// One button a weapon, its picture on it; the gold bar under the chosen one
+// moves with the choice. The bar first marks the stored choice.
+void BuildWeaponRow(Scene& scene, GameObject& panel, ButtonManager& buttons, SoundManager& sound) {
+  Caption(scene, panel, "WeaponsCaption", "WEAPON", {0.0f, 395.0f});
+  GameObject& row = Group(scene, panel, "Weapons", {0.0f, 250.0f});
+  const int selected = PlayerPrefs::GetInt(GameData::Shared().SelectedWeaponID());
+  auto markPath = [](int id) {
+    return "Canvas/Settings/Weapons/Weapon " + std::to_string(id) + "/Selected";
+  };
+  for (int id = 0; id < kWeaponCount; ++id) {
+    const float x = 140.0f * (static_cast<float>(id) - (kWeaponCount - 1) * 0.5f);
+    std::vector<Bound> bindings{{&buttons, "SelectWeapon", {id}}, {&sound, "PlayButtonSound"}};
+    for (int other = 0; other < kWeaponCount; ++other)
+      bindings.push_back({&buttons, other == id ? "OpenPanel" : "ClosePanel", {markPath(other)}});
+    Button& button = MakeButton(scene, row, "Weapon " + std::to_string(id), "", {x, 0.0f},
+                                {118.0f, 180.0f}, bindings);
+    Picture(scene, button.gameObject(), "Picture", "weapon_" + std::to_string(id), {},
+            {34.0f, 150.0f});
+    GameObject& mark = Picture(scene, button.gameObject(), "Selected", "", {0.0f, -108.0f},
+                               {100.0f, 12.0f}, kSelectedMark)
+                           .gameObject();
+    mark.SetActive(id == selected);
+  }
+}
+
+void BuildSocialRow(Scene& scene, GameObject& panel, ButtonManager& buttons) {
+  Caption(scene, panel, "SocialCaption", "FOLLOW US", {0.0f, 60.0f});
+  struct Link {
+    const char* name;
+    const char* caption;
+    const char* operation;
+    Vec2 position;
+  };
+  const Link links[] = {{"VK", "VK", "GetVK", {-200.0f, -20.0f}},
+                        {"FB", "FACEBOOK", "GetFB", {200.0f, -20.0f}},
+                        {"Instagram", "INSTAGRAM", "GetInstagram", {-200.0f, -140.0f}},
+                        {"YouTube", "YOUTUBE", "GetYouTube", {200.0f, -140.0f}}};
+  for (const Link& link : links)
+    MakeButton(scene, panel, link.name, link.caption, link.position, {340.0f, 100.0f},
+               {{&buttons, link.operation}});
+}
+
+struct Settings {
+  Window* window;
+  Button* close;
+};
+
+// Settings: sound switches, the weapon choice, social links and the progress
+// resets, away from the menu's own buttons so that no stray tap resets.
+Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, SoundManager& sound) {
+  Window& window = panel.AddComponent<Window>();
+  window.startXPosition_ = kSettingsClosedX;
+  window.targetXPosition_ = kSettingsOpenX;
+  window.moveDuration_ = kSettingsSlideSeconds;
+  ButtonManager& buttons = panel.AddComponent<ButtonManager>();
+  buttons.game_Data = &GameData::Shared();
+
+  Title(scene, panel, "SETTINGS", 670.0f);
+  buttons.musicBlockImage =
+      &Switch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", -200.0f);
+  buttons.soundBlockImage =
+      &Switch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", 200.0f);
+  BuildWeaponRow(scene, panel, buttons, sound);
+  BuildSocialRow(scene, panel, buttons);
+
+  Caption(scene, panel, "ProgressCaption", "PROGRESS", {0.0f, -260.0f});
+  MakeButton(scene, panel, "ClearProgress", "RESET", {-200.0f, -340.0f}, {340.0f, 100.0f},
+             {{&control, "ClearProgress"}});
+  MakeButton(scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f},
+             {340.0f, 100.0f}, {{&control, "GrandClearProgress"}});
+  Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -540.0f}, kWideButton,
+                             {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
+  return {&window, &close};
 }
 
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
-  Label(scene, panel, "Title", "GAME OVER", {0.0f, 480.0f}, 110.0f, {900.0f, 150.0f});
+  Title(scene, panel, "GAME OVER");
+  Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 380.0f});
   control._resultValue =
-      &Label(scene, panel, "Result", "0", {0.0f, 300.0f}, 140.0f, {600.0f, 170.0f});
-  GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 150.0f});
-  Label(scene, record, "Text", "NEW BEST LEVEL!", {}, 56.0f);
+      &Label(scene, panel, "Result", "0", {0.0f, 270.0f}, 140.0f, {600.0f, 170.0f});
+  GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 140.0f});
+  Label(scene, record, "Text", "NEW BEST LEVEL!", {}, 56.0f).color = kSelectedMark;
   record.SetActive(false);
   control._newRecordObject = &record;
   Button& watch = MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kWideButton,
@@ -272,67 +430,135 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   control._losePanel = &panel;
 }
 
-void BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control, EnemySpawner& spawner) {
-  Label(scene, panel, "Title", "PAUSED", {0.0f, 520.0f}, 110.0f, {900.0f, 150.0f});
-  MakeButton(scene, panel, "Resume", "RESUME", {0.0f, 300.0f}, kWideButton,
-             {{&control, "GetDemoStart"}});
-  MakeButton(scene, panel, "Restart", "RESTART", {0.0f, 140.0f}, kWideButton,
+Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                        EnemySpawner& spawner) {
+  Title(scene, panel, "PAUSED");
+  Button& resume = MakeButton(scene, panel, "Resume", "RESUME", {0.0f, 340.0f}, kWideButton,
+                              {{&control, "GetDemoStart"}});
+  MarkDefault(resume);
+  MakeButton(scene, panel, "Restart", "RESTART", {0.0f, 180.0f}, kWideButton,
              {{&control, "Restart"}});
-  MakeButton(scene, panel, "Menu", "MENU", {0.0f, -20.0f}, kWideButton,
+  MakeButton(scene, panel, "Menu", "MENU", {0.0f, 20.0f}, kWideButton,
              {{&control, "LoadGameScene"}});
-  MakeButton(scene, panel, "ClearField", "CLEAR FIELD", {0.0f, -180.0f}, kWideButton,
+  Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -105.0f});
+  MakeButton(scene, panel, "ClearField", "CLEAR FIELD", {-200.0f, -190.0f}, kSmallButton,
              {{&control, "GetStart", {false}}});
-  MakeButton(scene, panel, "MusicOff", "MUSIC OFF", {-200.0f, -340.0f}, kSmallButton,
-             {{&control, "MusicPause"}});
-  MakeButton(scene, panel, "MusicOn", "MUSIC ON", {200.0f, -340.0f}, kSmallButton,
-             {{&control, "PlayGamePlayMusic"}});
-  MakeButton(scene, panel, "HideUI", "HIDE UI", {-200.0f, -460.0f}, kSmallButton,
-             {{&control, "HideUI"}});
-  MakeButton(scene, panel, "MiniBoss", "MINI-BOSS", {200.0f, -460.0f}, kSmallButton,
+  MakeButton(scene, panel, "MiniBoss", "MINI-BOSS", {200.0f, -190.0f}, kSmallButton,
              {{&spawner, "MiniBossEnemySpawn"}});
+  MakeButton(scene, panel, "MusicOff", "MUSIC OFF", {-200.0f, -310.0f}, kSmallButton,
+             {{&control, "MusicPause"}});
+  MakeButton(scene, panel, "MusicOn", "MUSIC ON", {200.0f, -310.0f}, kSmallButton,
+             {{&control, "PlayGamePlayMusic"}});
+  MakeButton(scene, panel, "HideUI", "HIDE UI", {0.0f, -430.0f}, kSmallButton,
+             {{&control, "HideUI"}});
   control._pausePanel = &panel;
+  return resume;
 }
 
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
-  Label(scene, panel, "Title", "BOSS DEFEATED!", {0.0f, 480.0f}, 96.0f, {900.0f, 150.0f});
-  control.starCollectScoreText_ =
-      &Label(scene, panel, "Stars", "0", {-200.0f, 200.0f}, 110.0f, {360.0f, 150.0f});
-  control.doubleStarCollectScoreText_ =
-      &Label(scene, panel, "DoubleStars", "0", {200.0f, 200.0f}, 110.0f, {360.0f, 150.0f});
-  MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -100.0f}, {340.0f, 140.0f},
-             {{&control, "CollectReward"}});
-  MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -100.0f}, {340.0f, 140.0f},
+  Title(scene, panel, "BOSS DEFEATED!", 320.0f);
+  Caption(scene, panel, "Hint", "Keep the stars of this game, or double them", {0.0f, 220.0f},
+          {820.0f, 56.0f});
+  struct Column {
+    const char* name;
+    const char* caption;
+    float x;
+    Ref<Text>* label;
+  };
+  const Column columns[] = {{"Stars", "STARS", -200.0f, &control.starCollectScoreText_},
+                            {"DoubleStars", "DOUBLED", 200.0f, &control.doubleStarCollectScoreText_}};
+  for (const Column& column : columns) {
+    const std::string name = column.name;
+    Caption(scene, panel, name + "Caption", column.caption, {column.x, 130.0f}, {340.0f, 56.0f});
+    Picture(scene, panel, name + "Icon", "star", {column.x - 90.0f, 40.0f}, {80.0f, 80.0f});
+    Text& value =
+        Label(scene, panel, name, "0", {column.x + 40.0f, 40.0f}, 100.0f, {200.0f, 130.0f});
+    value.bold = true;
+    *column.label = &value;
+  }
+  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f},
+                         {340.0f, 140.0f}, {{&control, "CollectReward"}}));
+  MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f}, {340.0f, 140.0f},
              {{&control, "DoubleReward"}});
   control.afterBossScoreWindow_ = &panel;
 }
 
+void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
+  Title(scene, panel, "COMING SOON", kDialogTitleY);
+  Label(scene, panel, "Text", "You have beaten every level.\nMore are on their way!",
+        {0.0f, 60.0f}, 48.0f, {820.0f, 160.0f});
+  MarkDefault(MakeButton(scene, panel, "Ok", "OK", {0.0f, -200.0f}, kWideButton,
+                         {{&control, "GameLose"}, {&control, "LoadGameScene"}}));
+  control.comingSoonPanel_ = &panel;
+}
+
 void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
-  Label(scene, *layers.comingSoon, "Title", "MORE LEVELS COMING SOON", {0.0f, 200.0f}, 64.0f);
-  MakeButton(scene, *layers.comingSoon, "Ok", "OK", {0.0f, -100.0f}, kWideButton,
-             {{&control, "GameLose"}, {&control, "LoadGameScene"}});
-  control.comingSoonPanel_ = layers.comingSoon;
+  BuildComingSoon(scene, *layers.comingSoon, control);
 
   Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 120.0f, {900.0f, 160.0f}).bold = true;
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 
-  Label(scene, *layers.noInternet, "Text", "NO CONNECTION", {0.0f, 60.0f}, 80.0f);
-  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back", {0.0f, -60.0f},
-        44.0f, {900.0f, 70.0f});
+  Title(scene, *layers.noInternet, "NO CONNECTION", kDialogTitleY);
+  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back", {0.0f, 40.0f},
+        48.0f, {820.0f, 70.0f});
+  Caption(scene, *layers.noInternet, "Check", "Check your Wi-Fi or mobile data", {0.0f, -120.0f},
+          {820.0f, 56.0f});
   control.noInternetImage_ = layers.noInternet;
+}
+
+// The notice slides down from above the canvas into the top bar; it takes no
+// taps, so the pause button under it still works.
+void BuildInGameNotice(Scene& scene, GameObject& notice) {
+  Picture(scene, notice, "Frame", "panel", {}, {820.0f, 170.0f});
+  GameObject& reward = Group(scene, notice, "Reward");
+  Label(scene, reward, "Text", "NEW REWARD!", {}, 64.0f, {760.0f, 90.0f}).color = kSelectedMark;
+  GameObject& weapon = Group(scene, notice, "Weapon");
+  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, 64.0f, {760.0f, 90.0f}).color =
+      kSelectedMark;
+  weapon.SetActive(false);
+
+  auto& manager = notice.AddComponent<InGameNotificationManager>();
+  manager.startXPosition_ = kNoticeHiddenY;
+  manager.targetXPosition_ = kNoticeShownY;
+  manager.moveDuration_ = kNoticeSlideSeconds;
+  manager.messageWaitDuration_ = kNoticeWaitSeconds;
+  AudioSource& chime = Group(scene, notice, "Chime").AddComponent<AudioSource>();
+  chime.clip = "purchase_ok";
+  manager.sound_ = &chime;
+  manager.newRewardMessage_ = &reward;
+  manager.newWeaponMessage_ = &weapon;
 }
 
 // The demo's closing screens, wired only when the scene runs as a demo.
 void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) {
-  Label(scene, *layers.demoLose, "Title", "NICE TRY!", {0.0f, 200.0f}, 110.0f);
-  Label(scene, *layers.playNow, "Title", "PLAY THE FULL GAME", {0.0f, 300.0f}, 80.0f);
-  MakeButton(scene, *layers.playNow, "Install", "INSTALL", {0.0f, 0.0f}, kWideButton,
+  Title(scene, *layers.demoLose, "NICE TRY!", kDialogTitleY);
+  Label(scene, *layers.demoLose, "Text", "The full game is waiting for you", {0.0f, 0.0f}, 48.0f,
+        {820.0f, 70.0f});
+  Title(scene, *layers.playNow, "PLAY THE FULL GAME", kDialogTitleY, 80.0f);
+  MakeButton(scene, *layers.playNow, "Install", "INSTALL", {0.0f, 30.0f}, kWideButton,
              {{&control, "GetAndroidStoreURL"}});
-  MakeButton(scene, *layers.playNow, "Again", "PLAY AGAIN", {0.0f, -170.0f}, kWideButton,
-             {{&control, "Restart"}});
+  MarkDefault(MakeButton(scene, *layers.playNow, "Again", "PLAY AGAIN", {0.0f, -170.0f},
+                         kWideButton, {{&control, "Restart"}}));
   if (!control.isDemo_ && !control.isOnlyDemoBoss_ && !control.isPresentationDemoMode_) return;
   control._demoLosePanel = layers.demoLose;
   control.playNowWindow_ = layers.playNow;
+}
+
+// Escape closes the top-most of these the way its close control does; those
+// without one hold it while they show. Listed back to front.
+void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
+                   const Settings& settings, Button& resume) {
+  GameObject& keyboard = scene.CreateObject("Keyboard");
+  keyboard.AddComponent<KeyboardFocus>();
+  KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
+  shortcuts.gameControl = &control;
+  shortcuts.panels = {{layers.settings, settings.close},
+                      {layers.pausePanel, &resume},
+                      {layers.comingSoon, nullptr},
+                      {layers.demoLose, nullptr},
+                      {layers.playNow, nullptr},
+                      {layers.noInternet, nullptr}};
 }
 
 GameControl& MakeController(GameObject& object, const Layers& layers, const SceneOptions& options) {
@@ -357,16 +583,21 @@ GameControl& MakeController(GameObject& object, const Layers& layers, const Scen
 void BuildMainScene(Scene& scene, const SceneOptions& options) {
   const Layers layers = MakeLayers(scene);
   GameControl& control = MakeController(*layers.controller, layers, options);
-  SoundManager& sound = BuildSound(scene);
+  SoundManager& sound = BuildGameSound(scene);
   BuildBackground(scene, *layers.background);
   const Field field = BuildField(scene, *layers.field, control);
   BuildGamePlay(scene, *layers.gamePlay, control, *field.launcher);
-  BuildMenu(scene, *layers.menu, control, sound);
+  const Settings settings = BuildSettings(scene, *layers.settings, control, sound);
+  BuildMenu(scene, *layers.menu, control, *settings.window, sound);
   BuildLosePanel(scene, *layers.losePanel, control);
-  BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner);
+  Button& resume = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner);
   BuildAfterBossWindow(scene, *layers.afterBoss, control);
   BuildNotices(scene, layers, control);
+  BuildInGameNotice(scene, *layers.notice);
   BuildDemoWindows(scene, layers, control);
+  BuildKeyboard(scene, layers, control, settings, resume);
+  // The menu plays its music as it shows; a demo goes straight to play.
+  if (!options.demo) sound.Invoke("PlayMainMenuMusic", 0.0f);
 }
 
 }  // namespace spindrop

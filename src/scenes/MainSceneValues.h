@@ -58,9 +58,16 @@ inline constexpr float kStarRadius = 24.0f;
 inline constexpr float kKeyRadius = 26.0f;
 inline constexpr float kInnerColliderShare = 0.5f;
 inline constexpr Vec2 kHintSize{60.0f, 60.0f};
+
+// Broken targets: the push and spin act for one physics step, so the pieces
+// are light enough for them to show: 400 units per second outward and about
+// a turn a second, then gravity; they fade and go within a second.
 inline constexpr int kPieces = 4;
+inline constexpr float kPieceMass = 0.02f;
 inline constexpr float kPieceForce = 400.0f;
-inline constexpr int kPieceTorque = 90;
+inline constexpr int kPieceTorque = 8000;
+inline constexpr float kPieceFadeSeconds = 0.8f;
+inline constexpr float kPieceLifetime = 1.0f;
 
 // Game controller.
 inline constexpr int kLevelTarget = 10;
@@ -68,6 +75,19 @@ inline constexpr int kFinishTarget = 1000;  // the coming-soon panel, far past t
 
 // Backgrounds.
 inline constexpr float kBackgroundSwitchTime = 0.6f;
+
+// Interface motion. The settings window waits right of the canvas, far enough
+// that its backdrop covers none of it, and slides in over the menu.
+inline constexpr float kSettingsClosedX = 1200.0f;
+inline constexpr float kSettingsOpenX = 0.0f;
+inline constexpr float kSettingsSlideSeconds = 0.4f;
+// The notice waits above the top edge and slides down to just below the top
+// bar, leaving the score and the pause button in sight.
+inline constexpr float kNoticeHiddenY = 1100.0f;
+inline constexpr float kNoticeShownY = 650.0f;
+inline constexpr float kNoticeSlideSeconds = 0.5f;
+inline constexpr float kNoticeWaitSeconds = 3.0f;
+inline constexpr float kLevelBadgeTurnPerStep = 1.0f;  // degrees a physics step: 50 a second
 
 // Physics categories: targets never meet targets, a weapon meets only what it
 // can touch.

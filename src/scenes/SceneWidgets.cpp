@@ -41,10 +41,11 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
   return button;
 }
 
-GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop) {
+GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop,
+                  Vec2 frameSize, Vec2 frameCentre) {
   Image& image = Picture(scene, parent, name, "", {}, Canvas::kReferenceSize, backdrop);
   image.raycastTarget = true;
-  Picture(scene, image.gameObject(), "Frame", "panel", {0.0f, 40.0f}, {920.0f, 1180.0f});
+  Picture(scene, image.gameObject(), "Frame", "panel", frameCentre, frameSize);
   image.gameObject().SetActive(false);
   return image.gameObject();
 }

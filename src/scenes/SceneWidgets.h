@@ -34,8 +34,11 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
                    const std::string& caption, Vec2 position, Vec2 size,
                    const std::vector<Bound>& bindings);
 // A full-screen panel whose backdrop takes the taps that would reach the play
-// field below it. Hidden when built.
-GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop);
+// field below it, with a framed area for its content. Hidden when built.
+inline constexpr Vec2 kPanelFrameSize{920.0f, 1180.0f};
+inline constexpr Vec2 kPanelFrameCentre{0.0f, 40.0f};
+GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop,
+                  Vec2 frameSize = kPanelFrameSize, Vec2 frameCentre = kPanelFrameCentre);
 
 }  // namespace widgets
 }  // namespace spindrop

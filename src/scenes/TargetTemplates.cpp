@@ -13,6 +13,7 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "targets/BrokenPieces.h"
 #include "targets/EnemyDesctructableRigidBody.h"
 #include "targets/MovingEnemy.h"
 #include "targets/RotateHelperImage.h"
@@ -55,6 +56,11 @@ Image& Picture(GameObject& object, const std::string& sprite, Vec2 size) {
   image.sprite = sprite;
   image.size = size;
   return image;
+}
+
+// The picture of one piece of the kind's broken target.
+std::string PieceSprite(const TargetKind& kind, int piece) {
+  return std::string(kind.sprite) + "_piece_" + std::to_string(piece);
 }
 
 // The records of the kinds; targets keep a pointer to theirs.
@@ -159,7 +165,7 @@ GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   enemy._modes = {kind.mode};
   enemy.enemySprites_ = {kind.sprite};
   for (int i = 0; i < kPieces; ++i)
-    enemy.enemyDestroyedSprites_.push_back("piece_" + std::to_string(i));
+    enemy.enemyDestroyedSprites_.push_back(PieceSprite(kind, i));
 
   AddObstacles(Child(body, "Obstacles", {}), enemy, kind);
   AddStars(Child(body, "Stars", {}), enemy, kind);
@@ -170,17 +176,25 @@ GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   return body;
 }
 
-// The pieces fly apart from the centre, each with its own spin.
+// The pieces fly apart from the centre, each with its own spin, and fall:
+// light dynamic bodies without colliders, so they meet nothing on the way.
+// The broken target leaves its unit when shown, so that they can be seen.
 GameObject& AddBrokenTarget(GameObject& root, const TargetKind& kind) {
   GameObject& broken = Child(root, "Broken", {0.0f, kind.bodyOffsetY});
   Picture(broken, "", {1.0f, 1.0f}).color = Color::Clear();
+  BrokenPieces& pieces = broken.AddComponent<BrokenPieces>();
+  pieces.fadeSeconds = kPieceFadeSeconds;
+  pieces.lifetimeSeconds = kPieceLifetime;
   for (int i = 0; i < kPieces; ++i) {
     const float angle = 45.0f + 90.0f * static_cast<float>(i);
     const Vec2 direction = OnCircle(1.0f, angle);
     GameObject& piece = Child(broken, "Piece " + std::to_string(i),
                               direction * (kind.radius * 0.45f), angle - 90.0f);
-    Picture(piece, "piece_" + std::to_string(i), {kind.radius, kind.radius});
-    piece.AddComponent<Rigidbody2D>().gravityScale = 1.0f;
+    Picture(piece, PieceSprite(kind, i), {kind.radius, kind.radius});
+    Rigidbody2D& body = piece.AddComponent<Rigidbody2D>();
+    body.SetBodyType(Rigidbody2D::BodyType::Dynamic);
+    body.gravityScale = 1.0f;
+    body.mass = kPieceMass;
     auto& pieceBody = piece.AddComponent<EnemyDesctructableRigidBody>();
     pieceBody.forceDirection = direction * kPieceForce;
     pieceBody.torque = (i % 2 == 0) ? kPieceTorque : -kPieceTorque;

@@ -93,9 +93,7 @@ void Enemy::Start() {
   if (collider_2) collider_2->SetEnabled(false);
   StartCoroutine(EnemyBornAnimation());
   enemyBorn = true;
-  if (_imageComponent && !enemySprites_.empty())
-    _imageComponent->sprite =
-        enemySprites_[Random::Range(0, static_cast<int>(enemySprites_.size()))];
+  DrawPicture();
   DrawSpeed();
   const int level = gameControl_->CurrentLevelValue_();
   if (level >= 3) _mode = Enemy_Setup::Mode::RotateChanging;
@@ -108,6 +106,16 @@ void Enemy::Start() {
   GenerateCoins();
   DrawKey();
   StartMotion();
+}
+
+void Enemy::DrawPicture() {
+  if (enemySprites_.empty()) {
+    Debug::LogError("Enemy '" + gameObject().name() + "' has no pictures to draw from");
+    return;
+  }
+  const std::string& picture =
+      enemySprites_[Random::Range(0, static_cast<int>(enemySprites_.size()))];
+  if (_imageComponent) _imageComponent->sprite = picture;
 }
 
 void Enemy::DrawSpeed() {

@@ -125,6 +125,7 @@ class Enemy : public ComponentOf<Enemy> {
   int previousCoin = 0;
 
  private:
+  void DrawPicture();
   void DrawSpeed();
   void SetDrawBoundsByLevel(int level);
   void SetBossBoundsByLevel(int level);

@@ -26,6 +26,8 @@ class Enemy_Setup {
   static constexpr const char* kMenuName = "Enemy";
   static constexpr const char* kDefaultAssetName = "Enemy_Name";
   static constexpr int kMenuOrder = 51;
+  // The heading the authoring tool shows, after a blank space, over its last five switches.
+  static constexpr const char* kDebugGroupHeading = "FOR DEBUGING";
 
   Difficulty Difficulty1() const { return _difficulty; }
   void SetDifficulty1(Difficulty value) { _difficulty = value; }
@@ -122,7 +124,7 @@ class Enemy_Setup {
   int _maxRangeHealth = 0;
   float _health = 10.0f;
   float _takeDamage = 0.0f;
-  // FOR DEBUGING: switches of the authoring tool.
+  // Switches of the authoring tool, shown under kDebugGroupHeading.
   bool _oneShotOneKill = false;
   bool _reset = false;
   bool _generateOnlyObjects = false;

@@ -4,11 +4,15 @@
 
 #include "FlowScene.h"
 #include "gameflow/GameControl.h"
+#include "gameflow/SecondChance.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/PrefStore.h"
 #include "platform/RunCounters.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
 #include "targets/EnemySpawner.h"
+#include "targets/TargetField.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {
@@ -131,6 +135,19 @@ TEST_F(GameControlLoseTest, AContinueWithNeitherAdNorKeyLeavesThePanelOpen) {
   EXPECT_EQ(control().EnemyDestroyedCount_(), 8);
 }
 
+TEST_F(GameControlLoseTest, TheSecondChanceControlKeepsTheControllerAndLeavesThePanelOpen) {
+  control().ShowLosePanel();
+  auto& chance =
+      scene.engine.scenes().active().CreateObject("SecondChance").AddComponent<SecondChance>();
+  scene.Frame();
+  EXPECT_EQ(chance._gameManager.get(), &control());
+
+  chance.Operations().Find("SecondChanceActivated")->call(chance, {});
+  scene.Frame();
+  EXPECT_TRUE(scene.Shown("Canvas/LosePanel"));
+  EXPECT_FALSE(control().CanPlay());
+}
+
 // The spawner and the launcher take part in a continue. They have no templates,
 // so the game is not started through them.
 class ContinueTest : public GameControlLoseTest {
@@ -205,6 +222,33 @@ TEST_F(DemoLoseTest, LosingShowsTheDemoPanelAndThePlayNowWindowThreeSecondsLater
   EXPECT_TRUE(scene.Shown("Canvas/PlayNow"));
   EXPECT_EQ(scene.Channel("Music").clip, "play_now");
 }
+
+struct FieldAtLossCase {
+  const char* name;
+  bool demo;
+  bool fieldCleared;
+};
+
+void PrintTo(const FieldAtLossCase& c, std::ostream* os) { *os << c.name; }
+
+class FieldAtLossTest : public testing::TestWithParam<FieldAtLossCase> {};
+
+// A demo loss sweeps the ordinary targets away uncounted; a real one leaves
+// them standing behind the lose panel for a continue.
+TEST_P(FieldAtLossTest, OnlyTheDemoClearsTheOrdinaryTargetsUncounted) {
+  TargetField field({.demo = GetParam().demo});
+  for (float y : {0.0f, 300.0f}) field.spawner->spawnedEnemys_.push_back(&field.MakeStartedUnit(y));
+  field.control->ShowLosePanel();
+  EXPECT_EQ(field.spawner->spawnedEnemys_.empty(), GetParam().fieldCleared);
+  EXPECT_EQ(field.control->EnemyDestroyedCount_(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FieldAtLossTest,
+                         testing::Values(FieldAtLossCase{"Game", false, false},
+                                         FieldAtLossCase{"Demo", true, true}),
+                         [](const testing::TestParamInfo<FieldAtLossCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(GameControlDemoStartTest, ADemoSceneStartsAGameAtItsFirstFrame) {
   FlowScene scene({.isDemo = true});

@@ -26,6 +26,8 @@ class GameControlResetTest : public testing::Test {
     PlayerPrefs::SetInt("TotalStars", 250);
     PlayerPrefs::SetInt("TotalKeys", 3);
     PlayerPrefs::SetInt("money", 60);
+    PlayerPrefs::SetString("MusicState", "OFF");
+    PlayerPrefs::SetString("SoundState", "OFF");
     scene.Open();
   }
 
@@ -59,6 +61,8 @@ TEST_F(GameControlResetTest, ClearProgressKeepsTheCurrenciesAndStartsAfresh) {
   ExpectProgressCleared();
   EXPECT_EQ(PlayerPrefs::GetInt("TotalStars"), 250);
   EXPECT_EQ(PlayerPrefs::GetInt("TotalKeys"), 3);
+  EXPECT_EQ(PlayerPrefs::GetString("MusicState"), "OFF") << "the switches survive the reload";
+  EXPECT_EQ(PlayerPrefs::GetString("SoundState"), "OFF");
   EXPECT_EQ(scene.Label("Canvas/MainMenu/TotalStars"), "250");
   scene.control().GetStart(true);
   EXPECT_EQ(scene.control().LevelTarget_(), 10);

@@ -135,6 +135,20 @@ TEST_F(SdlRenderBackendTest, TintsAndBlendsWithTheImagesColour) {
   EXPECT_TRUE(Near(At(370, 480), kBars));
 }
 
+TEST_F(SdlRenderBackendTest, PaintsAPictureBeforeItFadesIn) {
+  Image* backdrop = nullptr;
+  Load([&](Scene& s) {
+    backdrop = &AddImage(s, "background_boss", {}, {1080.0f, 1920.0f}, Color::Clear());
+  });
+  Frames(1);
+  EXPECT_EQ(backend->sprites().paintedCount(), 1);
+  EXPECT_TRUE(Near(At(270, 480), kBars));
+  backdrop->SetAlpha(1.0f);
+  Frames(1);
+  EXPECT_EQ(backend->sprites().paintedCount(), 1);
+  EXPECT_FALSE(Near(At(270, 480), kBars, 10));
+}
+
 struct Placed {
   const char* name;
   Vec2 position;

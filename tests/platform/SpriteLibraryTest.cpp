@@ -77,7 +77,6 @@ TEST_P(AgreedName, PaintsAPictureThatFillsMuchOfItsRectangle) {
   const std::optional<art::Bitmap> picture =
       SpriteLibrary::Paint(GetParam().name, GetParam().size, kHalfScale);
   ASSERT_TRUE(picture.has_value());
-  EXPECT_FALSE(picture->IsBlank());
   EXPECT_GT(Covered(*picture), 0.2f);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/RunCounters.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
+#include "platform/Text.h"
 
 namespace spindrop::testing {
 
@@ -58,6 +59,18 @@ void MainSceneTest::Click(const std::string& path) {
 bool MainSceneTest::Shown(const std::string& path) {
   GameObject* object = engine.scenes().active().Find(path);
   return object && object->activeInHierarchy();
+}
+
+void MainSceneTest::Press(KeyCode key) {
+  engine.input().QueueKeyDown(key);
+  Frames(1);
+}
+
+std::string MainSceneTest::LabelAt(const std::string& path) {
+  GameObject* object = engine.scenes().active().Find(path);
+  Text* label = object ? object->GetComponent<Text>() : nullptr;
+  EXPECT_NE(label, nullptr) << path;
+  return label ? label->text : std::string();
 }
 
 void MainSceneTest::OnlySteadyTargets() { spawner().enemyPrefabs_.resize(1); }

@@ -7,6 +7,7 @@
 
 #include "gameflow/GameControl.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "scenes/SceneCatalog.h"
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
@@ -36,6 +37,10 @@ class MainSceneTest : public ::testing::Test {
   // there is no such button or it did not take the press.
   void Click(const std::string& path);
   bool Shown(const std::string& path);
+  // Presses the key as the player does and runs the frame that reads it.
+  void Press(KeyCode key);
+  // The text of the label at the path; fails the test when there is none.
+  std::string LabelAt(const std::string& path);
   // Plays only the first ordinary kind (turning at a constant speed), so a
   // test can place what is on a target and know where it will be.
   void OnlySteadyTargets();

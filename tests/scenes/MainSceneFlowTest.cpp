@@ -225,8 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
         Control{"Canvas/PausePanel/MiniBoss", "EnemySpawner", "MiniBossEnemySpawn"},
         Control{"Canvas/AfterBossWindow/Collect", "GameControl", "CollectReward"},
         Control{"Canvas/AfterBossWindow/Double", "GameControl", "DoubleReward"},
-        Control{"Canvas/Menu/ClearProgress", "GameControl", "ClearProgress"},
-        Control{"Canvas/Menu/GrandClearProgress", "GameControl", "GrandClearProgress"}));
+        Control{"Canvas/Menu/MiniGame", "SceneLink", "Open"},
+        Control{"Canvas/Menu/Settings", "Window", "OpenWindow"},
+        Control{"Canvas/Menu/Rate", "GameControl", "GetAndroidStoreURL"},
+        Control{"Canvas/Settings/Music", "ButtonManager", "MusicSwitch"},
+        Control{"Canvas/Settings/Sound", "ButtonManager", "SoundSwitch"},
+        Control{"Canvas/Settings/Weapons/Weapon 3", "ButtonManager", "SelectWeapon"},
+        Control{"Canvas/Settings/VK", "ButtonManager", "GetVK"},
+        Control{"Canvas/Settings/FB", "ButtonManager", "GetFB"},
+        Control{"Canvas/Settings/Instagram", "ButtonManager", "GetInstagram"},
+        Control{"Canvas/Settings/YouTube", "ButtonManager", "GetYouTube"},
+        Control{"Canvas/Settings/ClearProgress", "GameControl", "ClearProgress"},
+        Control{"Canvas/Settings/GrandClearProgress", "GameControl", "GrandClearProgress"},
+        Control{"Canvas/Settings/Close", "Window", "CloseWindow"}));
 
 TEST_F(MainSceneTest, TapOnTheFieldReachesTheLauncherAndNotTheHiddenMenu) {
   Open();

@@ -76,6 +76,17 @@ TEST(EnemySpawnerTest, LauncherSlidesUnderTheOldestUnitAndOnToTheNext) {
   EXPECT_EQ(field.control->EnemyDestroyedCount_(), 1);
   field.RunFor(0.3f);
   EXPECT_NEAR(field.launcher->transform().position().x, second->transform().position().x, 0.01f);
+
+  // With no unit left the launcher aims at the one on its way out, then at nothing.
+  Enemy& last = TargetField::BodyOf(*second);
+  last._health = 1.0f;
+  last.isAvailable_ = true;
+  last.Attacked();
+  EXPECT_EQ(field.launcher->target_.get(), second);
+  field.Frames(1);
+  EXPECT_FALSE(field.launcher->target_);
+  field.launcher->AttackButton();
+  EXPECT_FALSE(field.launcher->IsInvoking("Attack")) << "taps wait for the next unit";
 }
 
 TEST(EnemySpawnerTest, UnitNamesCountTheUnitsOnTheField) {

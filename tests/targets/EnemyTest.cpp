@@ -7,6 +7,8 @@
 
 #include "gameflow/GameControl.h"
 #include "platform/Collider2D.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/RunCounters.h"
@@ -199,6 +201,19 @@ TEST(EnemyDrawTest, TemplateWithoutRandomDrawsKeepsItsObjects) {
     EXPECT_EQ(body.coins[i]->activeSelf(), i == 5);
 }
 
+TEST(EnemyDrawTest, TemplateWithoutPicturesLogsAndKeepsItsImage) {
+  TargetField field({.configureTemplate = [](Enemy& body, MovingEnemy&) {
+    body.enemySprites_.clear();
+    body.GetComponent<Image>()->sprite = "template_picture";
+  }});
+  LogCapture log;
+  Enemy& body = TargetField::BodyOf(field.MakeStartedUnit());
+  EXPECT_EQ(body._imageComponent->sprite, "template_picture");
+  EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+    return line.find("[error]") == 0 && line.find("no pictures") != std::string::npos;
+  }));
+}
+
 TEST(EnemyDrawTest, HideAllHidesObstaclesAndStars) {
   TargetField field;
   Enemy& body = TargetField::BodyOf(field.MakeStartedUnit());
@@ -239,15 +254,40 @@ TEST(EnemyHitTest, AHitWhilePlayIsStoppedChangesNothing) {
   EXPECT_EQ(HealthLabel(body), label);
 }
 
+// The target breaks once its health is below 1, so it takes as many hits as
+// the whole part of its health.
+TEST(EnemyHitTest, HitsToBreakAreTheWholePartOfTheHealth) {
+  for (auto [health, hits] : {std::pair{3.0f, 3}, {3.9f, 3}, {4.0f, 4}, {1.0f, 1}}) {
+    SCOPED_TRACE("health " + std::to_string(health));
+    TargetField field;
+    GameObject& unit = field.MakeStartedUnit();
+    Enemy& body = TargetField::BodyOf(unit);
+    body._health = health;
+    int taken = 0;
+    while (!TargetField::UnitOf(unit).isDestroyed_ && taken < 10) {
+      body.Attacked();
+      ++taken;
+    }
+    EXPECT_EQ(taken, hits);
+  }
+}
+
 TEST(EnemyHitTest, FurtherHitsOnABrokenTargetCountNothing) {
-  TargetField field;
-  GameObject& unit = field.MakeStartedUnit();
-  Enemy& body = TargetField::BodyOf(unit);
-  body._health = 1.0f;
-  body.Attacked();
-  body.Attacked();
-  EXPECT_EQ(field.control->EnemyDestroyedCount_(), 1);
-  EXPECT_EQ(RunCounters::Get("targetsDestroyed"), 1);
+  for (bool boss : {false, true}) {
+    SCOPED_TRACE(boss ? "boss" : "ordinary target");
+    TargetField field;
+    GameObject& unit = field.MakeStartedUnit(0.0f, boss);
+    field.RunFor(1.2f);  // a boss grows in over 1 s
+    Enemy& body = TargetField::BodyOf(unit);
+    ASSERT_TRUE(field.control->CanPlay());
+    body._health = 1.0f;
+    body.Attacked();
+    body.Attacked();
+    EXPECT_EQ(field.control->EnemyDestroyedCount_(), 1);
+    EXPECT_EQ(RunCounters::Get("targetsDestroyed"), 1);
+    EXPECT_EQ(field.control->CurrentLevelValue_(), boss ? 1 : 0) << "one level per boss";
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalBossDestroyed"), boss ? 1 : 0);
+  }
 }
 
 struct BossKillCase {

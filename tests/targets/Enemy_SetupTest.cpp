@@ -17,6 +17,10 @@ TEST(Enemy_SetupTest, NewRecordHasTheAuthoringDefaults) {
   EXPECT_EQ(setup.Difficulty1(), Enemy_Setup::Difficulty::Default);
   EXPECT_FLOAT_EQ(setup.TakeDamage(), 0.1f);
   EXPECT_FLOAT_EQ(setup._takeDamage, 0.1f);
+  EXPECT_STREQ(Enemy_Setup::kMenuName, "Enemy");
+  EXPECT_STREQ(Enemy_Setup::kDefaultAssetName, "Enemy_Name");
+  EXPECT_EQ(Enemy_Setup::kMenuOrder, 51);
+  EXPECT_STREQ(Enemy_Setup::kDebugGroupHeading, "FOR DEBUGING");
 }
 
 TEST(Enemy_SetupTest, RotateSpeedDropsTheFractionTowardZero) {

@@ -88,6 +88,26 @@ TEST_F(LauncherTest, NextWeaponIsMadeRespawnTimeAfterEachThrow) {
   EXPECT_NEAR(Time::time() - thrownAt, launcher().respawnTime, 2.0 * kFrame);
 }
 
+TEST_F(LauncherTest, ThrowReleasedAfterPlayStopsStaysWhereItIs) {
+  PrepareTarget(0.0f);
+  launcher().attackTime = 0.5f;
+  Tap();
+  Frames(1);
+  ASSERT_TRUE(launcher().IsInvoking("Attack"));
+  control().PauseGame();
+  ASSERT_TRUE(RunUntil([this] { return RunCounters::Get("throws") == 1; }, 1.0f))
+      << "the pending throw still releases the weapon";
+  const double thrownAt = Time::time();
+  ASSERT_NE(thrownWeapon(), nullptr);
+  const Ref<GameObject> weapon = &thrownWeapon()->gameObject();
+  const Vec2 released = weapon->transform().position();
+  ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
+  EXPECT_NEAR(Time::time() - thrownAt, launcher().respawnTime, 2.0 * kFrame);
+  RunFor(0.5f);
+  ASSERT_TRUE(weapon);
+  EXPECT_EQ(weapon->transform().position(), released) << "its flight ended at the first step";
+}
+
 struct WeaponPicture {
   std::optional<int> stored;
   const char* picture;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Collider2D.h"
+#include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/RunCounters.h"
 #include "platform/Time.h"
@@ -96,9 +99,13 @@ TEST_F(WeaponThrowTest, TouchingABodyWhilePlayIsStoppedFliesOn) {
   ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_move; }, 1.0f));
   Frames(2);
   Click("Canvas/GamePlay/Pause");
+  LogCapture log;
   // The push has ended, the weapon coasts through the body and on up.
   ASSERT_TRUE(RunUntil([this] { return thrownWeapon() == nullptr; }, 3.0f))
       << "the destroy zone above the field takes it";
+  EXPECT_TRUE(std::find(log.lines().begin(), log.lines().end(), "[info] Уничтожил оружие") !=
+              log.lines().end())
+      << "the zone writes its debug line";
   EXPECT_EQ(enemy.Health(), health);
   EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 0);
   EXPECT_EQ(control()._hitsCollect, 0);

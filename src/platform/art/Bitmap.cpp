@@ -30,8 +30,8 @@ Bitmap::Bitmap(int width, int height)
       height_(std::max(height, 1)),
       pixels_(static_cast<std::size_t>(width_) * height_) {}
 
-bool Bitmap::IsBlank() const {
-  return std::none_of(pixels_.begin(), pixels_.end(), [](const Rgba& p) { return p.a > 0.004f; });
+bool Bitmap::IsOpaque() const {
+  return std::all_of(pixels_.begin(), pixels_.end(), [](const Rgba& p) { return p.a > 0.998f; });
 }
 
 SDL_Surface* Bitmap::ToSurface() const {

@@ -38,8 +38,8 @@ class Bitmap {
     const Rgba bottom = Lerp(PixelOrClear(x0, y0 + 1), PixelOrClear(x0 + 1, y0 + 1), tx);
     return Lerp(top, bottom, ty);
   }
-  // Whether any pixel shows at all.
-  bool IsBlank() const;
+  // Whether every pixel is fully covered.
+  bool IsOpaque() const;
   // A new 32-bit ARGB surface with straight alpha, as textures take it; the
   // caller frees it. Null (and a log line) when SDL cannot make one.
   SDL_Surface* ToSurface() const;

@@ -7,8 +7,6 @@
 // light from the top left, a darker edge, a soft highlight.
 namespace spindrop::art {
 
-inline const Vec2 kLight{-0.6f, 0.8f};
-
 // The disc's radius, leaving the outermost pixel for the anti-aliased edge.
 inline float DiscRadius(const Painter& painter) { return 1.0f - painter.pixel(); }
 

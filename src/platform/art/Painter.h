@@ -18,6 +18,13 @@ class Painter {
         pixel_(unitsWide / static_cast<float>(bitmap.width())),
         half_{unitsWide * 0.5f, pixel_ * static_cast<float>(bitmap.height()) * 0.5f} {}
 
+  // Keeps every later layer within the box from `low` to `high` (units):
+  // what lies outside is not wanted, so it is not worth painting.
+  void Clip(Vec2 low, Vec2 high) {
+    clipLow_ = low;
+    clipHigh_ = high;
+  }
+
   // One pixel's size in units, the width of an anti-aliased edge.
   float pixel() const { return pixel_; }
   // Half the picture's size in units.
@@ -31,6 +38,8 @@ class Painter {
   // Only the pixels within the box from `low` to `high` (units) are visited.
   template <class Shader>
   void Layer(Vec2 low, Vec2 high, Shader shader) {
+    low = {std::max(low.x, clipLow_.x), std::max(low.y, clipLow_.y)};
+    high = {std::min(high.x, clipHigh_.x), std::min(high.y, clipHigh_.y)};
     const int x0 = std::max(0, static_cast<int>(std::floor((low.x + half_.x) / pixel_)));
     const int x1 =
         std::min(bitmap_->width(), static_cast<int>(std::ceil((high.x + half_.x) / pixel_)));
@@ -60,6 +69,8 @@ class Painter {
   Bitmap* bitmap_;
   float pixel_;
   Vec2 half_;
+  Vec2 clipLow_ = -half_;
+  Vec2 clipHigh_ = half_;
 };
 
 }  // namespace spindrop::art

@@ -7,8 +7,6 @@ namespace spindrop::art {
 
 namespace {
 
-const Vec2 kLightDirection = Vec2{-0.6f, 0.8f};
-
 // Lays a soft shadow of a shape, offset down and right, under what follows.
 template <class Sd>
 void DropShadow(Painter& painter, Sd sd, Vec2 offset, float softness, float alpha) {
@@ -27,12 +25,11 @@ void Metal(Painter& painter, Sd sd, Rgb dark, Rgb light, Rgb outline, float beve
     const float d = sd(p);
     const float cover = Coverage(d, pixel);
     if (cover <= 0.0f) return Rgba{};
-    const float e = pixel;
-    Vec2 normal{sd(p + Vec2{e, 0.0f}) - sd(p - Vec2{e, 0.0f}),
-                sd(p + Vec2{0.0f, e}) - sd(p - Vec2{0.0f, e})};
+    Vec2 normal{sd(p + Vec2{pixel, 0.0f}) - sd(p - Vec2{pixel, 0.0f}),
+                sd(p + Vec2{0.0f, pixel}) - sd(p - Vec2{0.0f, pixel})};
     const float length = normal.Length();
     if (length > 0.0f) normal = normal / length;
-    const float facing = Dot(normal, kLightDirection);
+    const float facing = Dot(normal, kLight);
     const float rim = SmoothStep(-bevel, 0.0f, d);
     const float face = Clamp01(0.5f + p.y * 0.25f - p.x * 0.1f);
     Rgb c = Mix(Mix(dark, light, 0.35f + face * 0.4f), facing > 0 ? light : dark * 0.8f,
@@ -61,7 +58,6 @@ float KeyShape(Vec2 p) {
 void PaintStar(Painter& painter) {
   DropShadow(painter, StarShape, {0.04f, -0.06f}, 0.05f, 0.35f);
   const float pixel = painter.pixel();
-  const Vec2 light = kLightDirection / kLightDirection.Length();
   painter.Layer([&](Vec2 p) {
     const float d = StarShape(p);
     const float cover = Coverage(d, pixel);
@@ -73,7 +69,7 @@ void PaintStar(Painter& painter) {
     const Vec2 arm{std::cos(turn), std::sin(turn)};
     const Vec2 side = Cross(arm, c) > 0.0f ? Vec2{-arm.y, arm.x} : Vec2{arm.y, -arm.x};
     const Vec2 normal = side * 0.8f + arm * 0.45f;
-    const float brightness = Dot(normal / normal.Length(), light);
+    const float brightness = Dot(normal / normal.Length(), kLight);
     Rgb gold = Mix(Hex(0xe88a00), Hex(0xffe46b), 0.5f + 0.5f * brightness);
     gold =
         Mix(gold, Hex(0xfff7c8), SmoothStep(0.16f, 0.0f, (c - Vec2{-0.22f, 0.3f}).Length()) * 0.7f);

@@ -8,14 +8,17 @@ namespace spindrop::art {
 void PaintPiece(Painter& painter, const std::function<void(Painter&)>& paintDisc, int quarter) {
   // At half the piece's density: pieces are debris, seen spinning for a moment.
   const int side = static_cast<int>(std::lround(1.0f / painter.pixel()));
-  Bitmap disc(side, side);
-  Painter discPainter(disc, 2.0f);
-  paintDisc(discPainter);
-
   // The piece sits 0.45 radii out from the centre, turned so its up points outward.
   const float facing = (45.0f + 90.0f * static_cast<float>(quarter)) * kPi / 180.0f;
   const float turn = facing - kPi * 0.5f;
   const float cs = std::cos(turn), sn = std::sin(turn);
+
+  // Only the disc's quarter under the piece is painted.
+  Bitmap disc(side, side);
+  Painter discPainter(disc, 2.0f);
+  const Vec2 middle = Vec2{std::cos(facing), std::sin(facing)} * 0.45f;
+  discPainter.Clip(middle - Vec2{0.75f, 0.75f}, middle + Vec2{0.75f, 0.75f});
+  paintDisc(discPainter);
   const float pixel = painter.pixel();
   const float discScale = static_cast<float>(side) * 0.5f;
   painter.Layer([&](Vec2 q) {

@@ -14,6 +14,8 @@
 namespace spindrop::art {
 
 inline constexpr float kPi = 3.14159265358979f;
+// Every picture is lit from the top left; a unit vector.
+inline constexpr Vec2 kLight{-0.6f, 0.8f};
 
 struct Rgb {
   float r = 0.0f, g = 0.0f, b = 0.0f;

@@ -11,23 +11,35 @@ void PaintPanel(Painter& painter) {
   const float round = std::min({56.0f, body.x * 0.5f, body.y * 0.5f});
   const float border = std::max(3.0f, std::min(10.0f, round * 0.18f));
   const float pixel = painter.pixel();
+  // Deep inside there is only the fill's gradient, which costs far less to
+  // work out: a large panel is mostly that.
+  const float plainDepth = border + 4.0f + 2.0f * pixel;
+  auto plain = [&](Vec2 p) {
+    const Vec2 a = Abs(p);
+    return (a.x < body.x - plainDepth && a.y < body.y - round) ||
+           (a.x < body.x - round && a.y < body.y - plainDepth);
+  };
+  auto fill = [&](Vec2 p) {
+    return Mix(Hex(0x1b1f4a), Hex(0x2d3577), Clamp01(p.y / body.y * 0.5f + 0.5f));
+  };
   painter.Layer([&](Vec2 p) {
+    if (plain(p)) return Rgba{};
     const float shadow = BoxSd(p, {0.0f, -margin * 0.45f}, body, round);
     return Paint({0.0f, 0.0f, 0.0f}, (1.0f - SmoothStep(-margin * 0.6f, margin, shadow)) * 0.45f);
   });
   painter.Layer([&](Vec2 p) {
+    if (plain(p)) return Paint(fill(p), 1.0f);
     const float d = BoxSd(p, {}, body, round);
     const float cover = Coverage(d, pixel);
     if (cover <= 0.0f) return Rgba{};
     const float height = Clamp01(p.y / body.y * 0.5f + 0.5f);
-    Rgb c = Mix(Hex(0x1b1f4a), Hex(0x2d3577), height);
     const float innerLine =
         Deeper(d, border + 1.5f, pixel) * (1.0f - Deeper(d, border + 4.0f, pixel));
-    c = Mix(c, Hex(0xffffff), innerLine * height * 0.18f);
+    Rgb c = Mix(fill(p), Hex(0xffffff), innerLine * height * 0.18f);
     const Rgb edge = Mix(Hex(0x4857c2), Hex(0x9fb0ff), height);
     c = Mix(edge, c, Deeper(d, border, pixel));
     c = Mix(Hex(0x0d0f26), c, Deeper(d, 1.5f, pixel));
-    return Paint(c, cover * 0.97f);
+    return Paint(c, cover);
   });
 }
 

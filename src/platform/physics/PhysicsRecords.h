@@ -47,6 +47,11 @@ struct BodyRecord {
   b2Vec2 force{0.0f, 0.0f};  // queued for the next step, newtons
   float torque = 0.0f;
   b2Transform beforeStep = IdentityTransform();
+  PlacementSnapshot::Difference placementChange;  // in this step, before the world stepped
+  // What carried the body in this step: null when it kept its place, the
+  // object whose placement changed when it moved with that object (so did
+  // every host under it), or this record when it moved on its own.
+  const void* movedWith = nullptr;
 };
 
 // The world's side of a Collider2D.
@@ -61,17 +66,24 @@ struct ColliderRecord {
   bool shapeDirty = true;
   bool shapeBuilt = false;
   bool rebuilt = false;  // shape built since the trigger proxies were last updated
+  // Of the object and its ancestors below its body's object, or up to the
+  // root without a body: the body keeps the rest.
   PlacementSnapshot placement;
   float scale = BodyRecord::kUnset;
   b2Transform frame = IdentityTransform();  // collider frame in the host frame
   b2Transform pose = IdentityTransform();   // world placement of a collider without a body
   b2Body* host = nullptr;                   // own static body of a solid collider without a body
   b2Fixture* fixture = nullptr;
+  // What carried the collider's own placement in this step, as for a body;
+  // the host's placement when the collider has no body.
+  const void* placementMover = nullptr;
   // Trigger tracking: the tree proxy, the host placement it was last put at,
-  // and whether it moved or changed shape in this step.
+  // and what carried the host in this step (as for a body; this record also
+  // when its shape was built anew). Two colliders carried by the same object
+  // kept their places relative to each other.
   int proxy = b2_nullNode;
   b2Transform hostTransform = IdentityTransform();
-  bool moved = false;
+  const void* movedWith = nullptr;
   // Settings as last read from the component.
   bool isTrigger = false;
   std::uint16_t categoryBits = 0;

@@ -8,18 +8,30 @@ namespace spindrop {
 
 class GameObject;
 
-// The local placements of an object and its ancestors as last seen. Comparing
-// costs a walk up the tree and no trigonometry, so the world can tell every
-// step, cheaply, which objects moved and which changed parents.
+// The local placements of an object and its ancestors as last seen, up to a
+// given ancestor (not included) or to the root. Comparing costs a walk up the
+// tree and no trigonometry, so the world can tell every step, cheaply, which
+// objects moved and which changed parents.
 class PlacementSnapshot {
  public:
   enum class Change { None, Moved, Reparented };
+  // For a move: the object nearest to this one, up the chain, whose own
+  // placement changed (everything below it kept its place relative to it),
+  // and whether any scale changed.
+  struct Difference {
+    Change change = Change::None;
+    const GameObject* mover = nullptr;
+    bool scaled = false;
+  };
 
-  Change Compare(const GameObject& object) const;
-  void Take(const GameObject& object);
+  // `top` is the ancestor (or the object itself) the snapshot stops below,
+  // null for the root; a snapshot taken with another top reads as a new parent.
+  Difference Compare(const GameObject& object, const GameObject* top = nullptr) const;
+  void Take(const GameObject& object, const GameObject* top = nullptr);
   // Forgets what was seen, so that the next comparison reports a new parent.
-  void Clear() { depth_ = 0; }
-  // Whether the object was the snapshot's object or one of its ancestors.
+  void Clear() { taken_ = false; }
+  // Whether the object was the snapshot's object or one of its ancestors
+  // below the top (true also when that is not known).
   bool Contains(const GameObject& object) const;
 
  private:
@@ -34,7 +46,8 @@ class PlacementSnapshot {
   static constexpr int kMaxLevels = 16;
 
   std::array<Level, kMaxLevels> levels_;
-  int depth_ = 0;  // 0: nothing taken yet
+  int depth_ = 0;
+  bool taken_ = false;
   bool truncated_ = false;
 };
 

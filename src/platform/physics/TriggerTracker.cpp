@@ -7,6 +7,22 @@
 namespace spindrop {
 namespace {
 
+// A moved box is fattened by where it would go if its host moved on as in the
+// last step, for this many steps (Box2D's own prediction follows a straight
+// line, which a turning target's weapons leave within a few steps)...
+constexpr int kStepsAhead = 8;
+// ...but by no more than this, in metres, in any direction.
+constexpr float kMaxAhead = 1.0f;
+// A fat box that outgrew its shape by more than this (perimeter, metres) is
+// fitted anew, so that a shape that stopped or shrank does not keep far
+// partners; Box2D refits one that is five extensions a side too large.
+constexpr float kMaxFatGrowth = 8.0f * (kMaxAhead + 5.0f * b2_aabbExtension);
+
+bool Contains(const b2AABB& outer, const b2AABB& inner) {
+  return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+         inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
 std::uint64_t PairKey(int a, int b) {
   const auto low = static_cast<std::uint64_t>(std::min(a, b));
   const auto high = static_cast<std::uint64_t>(std::max(a, b));
@@ -20,13 +36,18 @@ bool TriggerTracker::CanMeet(const ColliderRecord& a, const ColliderRecord& b) {
          (a.categoryBits & b.maskBits) && (b.categoryBits & a.maskBits);
 }
 
-void TriggerTracker::Add(ColliderRecord& record, const b2AABB& box) {
-  record.proxy = tree_.CreateProxy(box, &record);
+void TriggerTracker::Add(ColliderRecord& record) {
+  record.proxy = tree_.CreateProxy(BoxOf(record, record.hostTransform), &record);
   queries_.push_back(record.proxy);
 }
 
-void TriggerTracker::Move(ColliderRecord& record, const b2AABB& box, const b2Vec2& displacement) {
-  if (tree_.MoveProxy(record.proxy, box, displacement)) queries_.push_back(record.proxy);
+void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
+  const b2AABB box = BoxOf(record, record.hostTransform);
+  const b2AABB& fat = tree_.GetFatAABB(record.proxy);
+  if (Contains(fat, box) && fat.GetPerimeter() <= box.GetPerimeter() + kMaxFatGrowth) return;
+  // No displacement: the box handed over holds the prediction already.
+  if (tree_.MoveProxy(record.proxy, AheadOf(record, from, box), b2Vec2(0.0f, 0.0f)))
+    queries_.push_back(record.proxy);
 }
 
 void TriggerTracker::Requery(const ColliderRecord& record) {
@@ -60,6 +81,32 @@ ColliderRecord& TriggerTracker::RecordOf(int proxy) const {
   return *static_cast<ColliderRecord*>(tree_.GetUserData(proxy));
 }
 
+b2AABB TriggerTracker::BoxOf(const ColliderRecord& record, const b2Transform& host) {
+  b2AABB box;
+  record.shape.shape().ComputeAABB(&box, host, 0);
+  return box;
+}
+
+// The box with the boxes of the steps ahead, each step repeating the host's
+// motion from `from` to its host transform.
+b2AABB TriggerTracker::AheadOf(const ColliderRecord& record, const b2Transform& from,
+                               const b2AABB& box) {
+  const b2Transform& now = record.hostTransform;
+  b2Transform step;
+  step.q = b2MulT(from.q, now.q);
+  step.p = now.p - b2Mul(step.q, from.p);
+  b2AABB ahead = box;
+  b2Transform host = now;
+  for (int i = 0; i < kStepsAhead; ++i) {
+    host = b2Mul(step, host);
+    ahead.Combine(BoxOf(record, host));
+  }
+  const b2Vec2 reach(kMaxAhead, kMaxAhead);
+  ahead.lowerBound = b2Max(ahead.lowerBound, box.lowerBound - reach);
+  ahead.upperBound = b2Min(ahead.upperBound, box.upperBound + reach);
+  return ahead;
+}
+
 void TriggerTracker::FindCandidates() {
   found_.clear();
   for (int proxy : queries_) {
@@ -88,7 +135,8 @@ void TriggerTracker::MergeCandidates() {
 }
 
 // A pair lives while the fattened boxes overlap; its shapes are tested again
-// only when one of them moved.
+// only when they moved relative to each other: not when neither moved, nor
+// when both moved with the same object (a target turning with its weapons).
 void TriggerTracker::UpdatePairs() {
   auto kept = pairs_.begin();
   for (Pair& pair : pairs_) {
@@ -96,7 +144,7 @@ void TriggerTracker::UpdatePairs() {
     const ColliderRecord& b = *pair.b;
     if (!CanMeet(a, b) || !b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy)))
       continue;
-    if (pair.fresh || a.moved || b.moved) {
+    if (pair.fresh || a.movedWith != b.movedWith) {
       const bool touching =
           b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0, a.hostTransform, b.hostTransform);
       if (touching && !pair.touching) enters_.push_back({a.component, b.component});

@@ -25,9 +25,11 @@ class TriggerTracker {
   // Whether the two may report a trigger overlap at all.
   static bool CanMeet(const ColliderRecord& a, const ColliderRecord& b);
 
-  void Add(ColliderRecord& record, const b2AABB& box);
-  // The record moved or changed shape (record.moved is set) to the given box.
-  void Move(ColliderRecord& record, const b2AABB& box, const b2Vec2& displacement);
+  // At the record's host transform.
+  void Add(ColliderRecord& record);
+  // The record's host moved from `from` to its host transform, or its shape
+  // changed.
+  void Move(ColliderRecord& record, const b2Transform& from);
   // Its trigger flag or filter changed: look for partners again.
   void Requery(const ColliderRecord& record);
   // Drops the proxy, its pairs and its enters still to be delivered, so that
@@ -51,6 +53,8 @@ class TriggerTracker {
   };
 
   ColliderRecord& RecordOf(int proxy) const;
+  static b2AABB BoxOf(const ColliderRecord& record, const b2Transform& host);
+  static b2AABB AheadOf(const ColliderRecord& record, const b2Transform& from, const b2AABB& box);
   void FindCandidates();
   void MergeCandidates();
   void UpdatePairs();

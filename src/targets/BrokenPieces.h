@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace spindrop {
+
+// The broken look of a target, made to be seen: the unit that shows it is
+// destroyed at the end of that same frame, so once shown it moves out of the
+// unit to the unit's parent, keeping its place on screen, lets its pieces fly,
+// fades them out and then goes itself.
+class BrokenPieces : public ComponentOf<BrokenPieces> {
+ public:
+  void OnEnable() override;
+  void DeclareOperations(OperationList& ops) const override;
+
+  // Removes the broken look with its pieces.
+  void Vanish();
+
+  // Scene values: how long the pieces take to fade out, and how long after it
+  // was shown the broken look goes.
+  float fadeSeconds = 0.8f;
+  float lifetimeSeconds = 1.0f;
+
+ private:
+  bool released_ = false;
+};
+
+}  // namespace spindrop

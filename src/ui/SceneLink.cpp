@@ -1,0 +1,24 @@
+#include "ui/SceneLink.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+namespace spindrop {
+
+void SceneLink::DeclareOperations(OperationList& ops) const {
+  ops.Add("Open", &SceneLink::Open);
+}
+
+void SceneLink::Open(int buildIndex) {
+  if (!Engine::Current().scenes().Has(buildIndex)) {
+    Debug::LogError("SceneLink on \"" + gameObject().name() + "\": no scene has build index " +
+                    std::to_string(buildIndex));
+    return;
+  }
+  SceneManager::LoadScene(buildIndex);
+}
+
+}  // namespace spindrop

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AppTestScene.h"
+#include "platform/CanvasViewport.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "scenes/MainScene.h"
+#include "scenes/SceneCatalog.h"
+
+namespace spindrop {
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+bool OnPath(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Where the menu's Play button sits in the default window, in window pixels.
+Vec2 PlayButtonPixel() {
+  EngineSettings settings;
+  settings.memoryPrefs = true;
+  Engine engine(settings);
+  RegisterScenes(engine.scenes(), SceneList::Game, {});
+  engine.scenes().LoadNow(0);
+  GameObject* play = engine.scenes().active().Find("Canvas/Menu/Play");
+  if (!play) return {-1.0f, -1.0f};
+  return CanvasViewport(kWindowWidth, kWindowHeight).CanvasToPixel(play->transform().position());
+}
+
+// The text as one single-quoted shell word.
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// How many different colours a coarse sample of the picture holds.
+int DistinctColours(SDL_Surface* picture) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  std::set<Uint32> colours;
+  const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+  for (int y = 0; y < rgba->h; y += 8)
+    for (int x = 0; x < rgba->w; x += 8)
+      colours.insert(*reinterpret_cast<const Uint32*>(pixels + y * rgba->pitch + x * 4));
+  SDL_FreeSurface(rgba);
+  return static_cast<int>(colours.size());
+}
+
+// The real program in a window on a virtual display: a person's click on
+// Play, a few presses of space, and the picture of the last frame.
+TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
+  const char* binary = std::getenv("SPINDROP_BINARY");
+  if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
+  ASSERT_TRUE(OnPath("xvfb-run") && OnPath("xdotool"))
+      << "the window test needs xvfb-run and xdotool (.ci/install-deps installs them)";
+  const Vec2 play = PlayButtonPixel();
+  ASSERT_GE(play.x, 0.0f) << "no Canvas/Menu/Play in the main scene";
+
+  TempFolder folder;
+  const std::string report = folder / "report.json";
+  std::ostringstream session;
+  session << "'" << binary << "' --seconds 16 --seed 4 --data-dir '" << (folder / "data")
+          << "' --screenshot '" << folder.path().string() << "' --report '" << report
+          << "' & game=$!; "
+          << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
+          << "sleep 2; xdotool mousemove --window \"$window\" " << static_cast<int>(play.x) << " "
+          << static_cast<int>(play.y) << " click 1; "
+          << "sleep 6; xdotool key --window \"$window\" --repeat 12 --delay 400 space; "
+          << "wait $game";
+  const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1100x24' " +
+                              std::string("bash -c ") + ShellQuoted(session.str()) + " >" +
+                              ShellQuoted(folder / "out.txt") + " 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "out.txt");
+
+  const auto json = nlohmann::json::parse(ReadFile(report));
+  EXPECT_GE(json["counters"].value("targetsSpawned", 0), 1) << "the click did not start a game";
+  EXPECT_GE(json["counters"].value("throws", 0), 1) << "space threw nothing";
+
+  SDL_Surface* picture = IMG_Load((folder / "final.png").c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, kWindowWidth);
+  EXPECT_EQ(picture->h, kWindowHeight);
+  EXPECT_GT(DistinctColours(picture), 50) << "the last frame is blank";
+  SDL_FreeSurface(picture);
+}
+
+}  // namespace
+}  // namespace spindrop

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "gameflow/GameData.h"
+#include "minishooter/MiniShooterControls.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/KeyboardFocus.h"
+#include "platform/PrefStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneManager.h"
+#include "scenes/MainSceneValues.h"
+
+namespace spindrop {
+namespace {
+
+using testing::MainSceneTest;
+
+std::string PathOf(const GameObject& object) {
+  return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
+}
+
+// The menu and its panels as a player meets them, with mouse and keyboard.
+class MenuControlsTest : public MainSceneTest {
+ protected:
+  AudioSource& Channel(const std::string& name) {
+    return *engine.scenes().active().Find("SoundManager/" + name)->GetComponent<AudioSource>();
+  }
+  float SettingsX() {
+    return engine.scenes().active().Find("Canvas/Settings")->transform().localPosition().x;
+  }
+  // The controls Tab visits now, by path, in its order.
+  std::vector<std::string> Reachable() {
+    std::vector<std::string> paths;
+    for (Button* button : KeyboardFocus::Reachable()) paths.push_back(PathOf(button->gameObject()));
+    return paths;
+  }
+  std::string Focused() {
+    Button* button = FindObjectOfType<KeyboardFocus>()->focused();
+    return button ? PathOf(button->gameObject()) : "";
+  }
+  void OpenSettings() {
+    Click("Canvas/Menu/Settings");
+    RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  }
+};
+
+TEST_F(MenuControlsTest, MenuShowsTheStoredRecordsAndPlaysItsMusicFromTheStart) {
+  PlayerPrefs::SetInt("BestLevel", 4);
+  PlayerPrefs::SetInt("TotalStars", 120);
+  PlayerPrefs::SetInt("BestHits", 37);
+  Open();
+  EXPECT_EQ(LabelAt("Canvas/Menu/BestLevel"), "4");
+  EXPECT_EQ(LabelAt("Canvas/Menu/Stars"), "120");
+  EXPECT_EQ(LabelAt("Canvas/Menu/Best"), "37");
+  EXPECT_EQ(LabelAt("Canvas/Menu/Version"), "Version: " + GameData::Shared().GameVersion());
+  EXPECT_EQ(Channel("Music").clip, "music_menu");
+  EXPECT_TRUE(Channel("Music").isPlaying());
+}
+
+TEST_F(MenuControlsTest, TabVisitsTheMenuButtonsAndReturnPressesTheFocusedOne) {
+  Open();
+  EXPECT_EQ(Reachable(), (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/MiniGame",
+                                                   "Canvas/Menu/Settings", "Canvas/Menu/Rate"}))
+      << "the settings window waits off the canvas, out of reach";
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Focused(), "Canvas/Menu/Play");
+  Press(KeyCode::Tab);
+  EXPECT_EQ(Focused(), "Canvas/Menu/MiniGame");
+  Press(KeyCode::Up);
+  EXPECT_EQ(Focused(), "Canvas/Menu/Play");
+  Press(KeyCode::Return);
+  EXPECT_TRUE(Shown("Canvas/GamePlay"));
+  EXPECT_FALSE(Shown("Canvas/Menu"));
+}
+
+TEST_F(MenuControlsTest, ReturnAloneStartsAGameThenResumesFromThePausePanel) {
+  Open();
+  Press(KeyCode::Return);
+  ASSERT_TRUE(Shown("Canvas/GamePlay"));
+  control().PauseGame();
+  Press(KeyCode::Return);
+  EXPECT_FALSE(Shown("Canvas/PausePanel"));
+  EXPECT_TRUE(Channel("Music").isPlaying());
+}
+
+TEST_F(MenuControlsTest, EscapePausesAGameAndClosesThePausePanelWithTheMusicBack) {
+  Open();
+  StartGame();
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(Shown("Canvas/PausePanel"));
+  EXPECT_FALSE(control().CanPlay());
+  EXPECT_TRUE(Channel("Music").isPaused());
+  const Vec2 unitAt = aimedUnit()->transform().position();
+  RunFor(1.0f);
+  EXPECT_EQ(aimedUnit()->transform().position(), unitAt) << "nothing moves while paused";
+
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(Shown("Canvas/PausePanel"));
+  EXPECT_TRUE(control().CanPlay());
+  EXPECT_EQ(Channel("Music").clip, "music_play");
+  EXPECT_TRUE(Channel("Music").isPlaying());
+}
+
+TEST_F(MenuControlsTest, EscapeLeavesTheLosePanelOpen) {
+  Open();
+  StartGame();
+  control().ShowLosePanel();
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(Shown("Canvas/LosePanel"));
+  EXPECT_FALSE(Shown("Canvas/PausePanel"));
+}
+
+TEST_F(MenuControlsTest, SettingsSlideInOverTheMenuAndEscapeSlidesThemOut) {
+  Open();
+  OpenSettings();
+  EXPECT_NEAR(SettingsX(), main_scene::kSettingsOpenX, 0.5f);
+  const std::vector<std::string> reachable = Reachable();
+  EXPECT_EQ(reachable.front(), "Canvas/Settings/Music");
+  EXPECT_EQ(reachable.back(), "Canvas/Settings/Close");
+  EXPECT_EQ(std::count(reachable.begin(), reachable.end(), "Canvas/Menu/Play"), 0)
+      << "the window covers the menu";
+
+  Press(KeyCode::Escape);
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  EXPECT_NEAR(SettingsX(), main_scene::kSettingsClosedX, 0.5f);
+  EXPECT_TRUE(Shown("Canvas/Menu")) << "Escape closed the window and started nothing";
+  EXPECT_EQ(Reachable().front(), "Canvas/Menu/Play");
+}
+
+TEST_F(MenuControlsTest, SoundSwitchesMuteTheirChannelsAndTheChoiceOutlivesARestart) {
+  Open();
+  OpenSettings();
+  Click("Canvas/Settings/Music");
+  EXPECT_EQ(PlayerPrefs::GetString("MusicState"), "OFF");
+  EXPECT_TRUE(Shown("Canvas/Settings/Music/Off"));
+  EXPECT_TRUE(Channel("Music").mute());
+  EXPECT_FALSE(Channel("Game").mute());
+
+  Click("Canvas/Settings/Sound");
+  EXPECT_EQ(PlayerPrefs::GetString("SoundState"), "OFF");
+  EXPECT_TRUE(Shown("Canvas/Settings/Sound/Off"));
+  for (const char* channel : {"Game", "Weapon", "Enemy"}) EXPECT_TRUE(Channel(channel).mute());
+
+  Click("Canvas/Settings/Music");
+  EXPECT_EQ(PlayerPrefs::GetString("MusicState"), "ON");
+  EXPECT_FALSE(Shown("Canvas/Settings/Music/Off"));
+  EXPECT_FALSE(Channel("Music").mute());
+
+  control().Restart();
+  Frames(2);
+  EXPECT_FALSE(Shown("Canvas/Settings/Music/Off"));
+  EXPECT_TRUE(Shown("Canvas/Settings/Sound/Off"));
+  EXPECT_FALSE(Channel("Music").mute());
+  EXPECT_TRUE(Channel("Game").mute());
+}
+
+TEST_F(MenuControlsTest, WeaponChoiceMovesItsMarkAndTheNextGameThrowsThatWeapon) {
+  Open();
+  EXPECT_TRUE(Shown("Canvas/Settings/Weapons/Weapon 0/Selected")) << "the stored choice, none yet";
+  OpenSettings();
+  Click("Canvas/Settings/Weapons/Weapon 3");
+  EXPECT_EQ(PlayerPrefs::GetInt("SelectedWeaponID"), 3);
+  for (int id = 0; id < main_scene::kWeaponCount; ++id)
+    EXPECT_EQ(Shown("Canvas/Settings/Weapons/Weapon " + std::to_string(id) + "/Selected"), id == 3)
+        << id;
+
+  Click("Canvas/Settings/Close");
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  Click("Canvas/Menu/Play");
+  ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
+  EXPECT_EQ(readyWeapon()->GetComponent<Image>()->sprite, "weapon_3");
+
+  control().Restart();
+  Frames(2);
+  EXPECT_TRUE(Shown("Canvas/Settings/Weapons/Weapon 3/Selected"));
+  EXPECT_FALSE(Shown("Canvas/Settings/Weapons/Weapon 0/Selected"));
+}
+
+TEST_F(MenuControlsTest, MiniShooterButtonOpensTheFieldAndEscapeComesBackToTheMenu) {
+  Open();
+  Click("Canvas/Menu/MiniGame");
+  Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
+  EXPECT_NE(FindObjectOfType<MiniShooterControls>(), nullptr);
+  Press(KeyCode::Escape);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/Menu"));
+}
+
+}  // namespace
+}  // namespace spindrop
