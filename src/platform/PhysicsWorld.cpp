@@ -101,6 +101,12 @@ const void* HostCarrier(const ColliderRecord& record, const b2Transform& now) {
   return carrier ? carrier : &record;
 }
 
+// Only a dynamic body or one with solid shapes has anything to do awake. The
+// others may fall asleep, which spares Box2D an island each per step.
+bool HasWorkAwake(const b2Body& body) {
+  return body.GetType() == b2_dynamicBody || body.GetFixtureList() != nullptr;
+}
+
 b2Filter FilterOf(const ColliderRecord& record) {
   b2Filter filter;
   filter.categoryBits = record.categoryBits;
@@ -158,7 +164,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
   if (record.placementChange.change != Change::None) {
     const Transform& t = object.transform();
     record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
-    record.body->SetAwake(true);
+    if (HasWorkAwake(*record.body)) record.body->SetAwake(true);
     record.placement.Take(object);
   }
   record.beforeStep = record.body->GetTransform();
@@ -393,6 +399,7 @@ void PhysicsWorld::Impl::CreateFixture(ColliderRecord& record) {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
   b2Body& target = record.body ? *record.body->body : Host(record);
   record.fixture = target.CreateFixture(&def);
+  target.SetAwake(true);
 }
 
 void PhysicsWorld::Impl::DestroyFixture(ColliderRecord& record) {

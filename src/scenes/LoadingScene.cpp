@@ -34,7 +34,7 @@ void BuildCurtain(Scene& scene, GameObject& canvas, GameObject& open) {
   Picture(scene, curtain, "Backdrop", "", {}, Canvas::kReferenceSize,
           Color{0.05f, 0.04f, 0.12f, 0.6f})
       .raycastTarget = true;
-  Label(scene, curtain, "Text", "Getting the targets ready...", {0.0f, -300.0f}, 48.0f,
+  Label(scene, curtain, "Text", "Getting the targets ready...", {0.0f, -80.0f}, 48.0f,
         {900.0f, 80.0f});
   LoadingManager& manager = curtain.AddComponent<LoadingManager>();
   manager.buttonObjectForOff = &open;

@@ -12,7 +12,7 @@
 //   Canvas/LosePanel/Continue            WatchContinueRewardVideo (the continue control)
 //   Canvas/LosePanel/ContinueKey         UseKeys
 //   Canvas/LosePanel/End                 GameLose, then Restart
-//   Canvas/LosePanel/Result, NewRecord
+//   Canvas/LosePanel/Result, NewRecord, SecondChance (its caption; SecondChance)
 //   Canvas/PausePanel/Resume, Restart, Menu, ClearField, MusicOff, MusicOn, HideUI, MiniBoss
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
@@ -25,6 +25,7 @@
 #include "scenes/MainScene.h"
 
 #include <string>
+#include <vector>
 
 #include "gameflow/AllUI.h"
 #include "gameflow/AvailableControl.h"
@@ -32,6 +33,7 @@
 #include "gameflow/GameData.h"
 #include "gameflow/LosePanel.h"
 #include "gameflow/MainMenuController.h"
+#include "gameflow/SecondChance.h"
 #include "platform/AudioSource.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
@@ -70,7 +72,6 @@ constexpr Color kCaptionColor{0.85f, 0.88f, 1.0f, 0.75f};
 constexpr Color kOffMark{0.95f, 0.2f, 0.25f, 0.9f};
 constexpr Color kSelectedMark{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr Vec2 kWideButton{560.0f, 140.0f};
-constexpr Vec2 kMediumButton{400.0f, 130.0f};
 constexpr Vec2 kSmallButton{320.0f, 100.0f};
 constexpr Vec2 kSettingsFrame{960.0f, 1560.0f};
 // Panel titles sit just inside the top of the standard frame.
@@ -326,8 +327,8 @@ void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& se
 // A switch with the mark that shows over it while its sound is off.
 GameObject& Switch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
                    const char* caption, const char* operation, float x) {
-  Button& button =
-      MakeButton(scene, panel, name, caption, {x, 520.0f}, {340.0f, 130.0f}, {{&buttons, operation}});
+  Button& button = MakeButton(scene, panel, name, caption, {x, 520.0f}, {340.0f, 130.0f},
+                              {{&buttons, operation}});
   GameObject& mark = Group(scene, button.gameObject(), "Off");
   Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
   slash.transform().SetLocalRotation(-14.0f);
@@ -394,37 +395,44 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
   Title(scene, panel, "SETTINGS", 670.0f);
   buttons.musicBlockImage =
       &Switch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", -200.0f);
-  buttons.soundBlockImage =
-      &Switch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", 200.0f);
+  buttons.soundBlockImage = &Switch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", 200.0f);
   BuildWeaponRow(scene, panel, buttons, sound);
   BuildSocialRow(scene, panel, buttons);
 
   Caption(scene, panel, "ProgressCaption", "PROGRESS", {0.0f, -260.0f});
   MakeButton(scene, panel, "ClearProgress", "RESET", {-200.0f, -340.0f}, {340.0f, 100.0f},
              {{&control, "ClearProgress"}});
-  MakeButton(scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f},
-             {340.0f, 100.0f}, {{&control, "GrandClearProgress"}});
+  MakeButton(scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f}, {340.0f, 100.0f},
+             {{&control, "GrandClearProgress"}});
   Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -540.0f}, kWideButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
   return {&window, &close};
 }
 
+// The continues sit under a "second chance" heading, whose component the
+// continue controls also call.
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
   Title(scene, panel, "GAME OVER");
-  Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 380.0f});
+  Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 390.0f});
   control._resultValue =
-      &Label(scene, panel, "Result", "0", {0.0f, 270.0f}, 140.0f, {600.0f, 170.0f});
-  GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 140.0f});
+      &Label(scene, panel, "Result", "0", {0.0f, 285.0f}, 140.0f, {600.0f, 170.0f});
+  GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 160.0f});
   Label(scene, record, "Text", "NEW BEST LEVEL!", {}, 56.0f).color = kSelectedMark;
   record.SetActive(false);
   control._newRecordObject = &record;
-  Button& watch = MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kWideButton,
-                             {{&control, "WatchContinueRewardVideo"}});
+
+  GameObject& secondChance = Group(scene, panel, "SecondChance", {0.0f, 70.0f});
+  Caption(scene, secondChance, "Caption", "SECOND CHANCE", {});
+  SecondChance& chance = secondChance.AddComponent<SecondChance>();
+  control._secondChanceObject = &secondChance;
+  Button& watch =
+      MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kWideButton,
+                 {{&control, "WatchContinueRewardVideo"}, {&chance, "SecondChanceActivated"}});
   watch.gameObject().SetActive(false);
   control._continueRewardButton = &watch.gameObject();
   MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -210.0f}, kWideButton,
-             {{&control, "UseKeys"}});
+             {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
   MakeButton(scene, panel, "End", "END GAME", {0.0f, -380.0f}, kWideButton,
              {{&control, "GameLose"}, {&control, "Restart"}});
   control._losePanel = &panel;
@@ -465,8 +473,9 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
     float x;
     Ref<Text>* label;
   };
-  const Column columns[] = {{"Stars", "STARS", -200.0f, &control.starCollectScoreText_},
-                            {"DoubleStars", "DOUBLED", 200.0f, &control.doubleStarCollectScoreText_}};
+  const Column columns[] = {
+      {"Stars", "STARS", -200.0f, &control.starCollectScoreText_},
+      {"DoubleStars", "DOUBLED", 200.0f, &control.doubleStarCollectScoreText_}};
   for (const Column& column : columns) {
     const std::string name = column.name;
     Caption(scene, panel, name + "Caption", column.caption, {column.x, 130.0f}, {340.0f, 56.0f});
@@ -476,8 +485,8 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
     value.bold = true;
     *column.label = &value;
   }
-  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f},
-                         {340.0f, 140.0f}, {{&control, "CollectReward"}}));
+  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f}, {340.0f, 140.0f},
+                         {{&control, "CollectReward"}}));
   MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f}, {340.0f, 140.0f},
              {{&control, "DoubleReward"}});
   control.afterBossScoreWindow_ = &panel;
@@ -485,8 +494,8 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
 
 void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
   Title(scene, panel, "COMING SOON", kDialogTitleY);
-  Label(scene, panel, "Text", "You have beaten every level.\nMore are on their way!",
-        {0.0f, 60.0f}, 48.0f, {820.0f, 160.0f});
+  Label(scene, panel, "Text", "You have beaten every level.\nMore are on their way!", {0.0f, 60.0f},
+        48.0f, {820.0f, 160.0f});
   MarkDefault(MakeButton(scene, panel, "Ok", "OK", {0.0f, -200.0f}, kWideButton,
                          {{&control, "GameLose"}, {&control, "LoadGameScene"}}));
   control.comingSoonPanel_ = &panel;
@@ -553,12 +562,14 @@ void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
   keyboard.AddComponent<KeyboardFocus>();
   KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
   shortcuts.gameControl = &control;
+  // clang-format off
   shortcuts.panels = {{layers.settings, settings.close},
                       {layers.pausePanel, &resume},
                       {layers.comingSoon, nullptr},
                       {layers.demoLose, nullptr},
                       {layers.playNow, nullptr},
                       {layers.noInternet, nullptr}};
+  // clang-format on
 }
 
 GameControl& MakeController(GameObject& object, const Layers& layers, const SceneOptions& options) {

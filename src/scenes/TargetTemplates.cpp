@@ -164,8 +164,7 @@ GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   enemy._mode = kind.mode;
   enemy._modes = {kind.mode};
   enemy.enemySprites_ = {kind.sprite};
-  for (int i = 0; i < kPieces; ++i)
-    enemy.enemyDestroyedSprites_.push_back(PieceSprite(kind, i));
+  for (int i = 0; i < kPieces; ++i) enemy.enemyDestroyedSprites_.push_back(PieceSprite(kind, i));
 
   AddObstacles(Child(body, "Obstacles", {}), enemy, kind);
   AddStars(Child(body, "Stars", {}), enemy, kind);

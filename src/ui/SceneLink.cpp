@@ -8,9 +8,7 @@
 
 namespace spindrop {
 
-void SceneLink::DeclareOperations(OperationList& ops) const {
-  ops.Add("Open", &SceneLink::Open);
-}
+void SceneLink::DeclareOperations(OperationList& ops) const { ops.Add("Open", &SceneLink::Open); }
 
 void SceneLink::Open(int buildIndex) {
   if (!Engine::Current().scenes().Has(buildIndex)) {

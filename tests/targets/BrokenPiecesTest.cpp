@@ -1,11 +1,10 @@
-#include "targets/BrokenPieces.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Rigidbody2D.h"
+#include "targets/BrokenPieces.h"
 #include "targets/EnemyDesctructableRigidBody.h"
 
 namespace spindrop {

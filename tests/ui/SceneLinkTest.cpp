@@ -1,5 +1,3 @@
-#include "ui/SceneLink.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include "platform/EngineFixture.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "ui/SceneLink.h"
 
 namespace spindrop {
 namespace {

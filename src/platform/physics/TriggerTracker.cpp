@@ -10,17 +10,29 @@ namespace {
 // A moved box is fattened by where it would go if its host moved on as in the
 // last step, for this many steps (Box2D's own prediction follows a straight
 // line, which a turning target's weapons leave within a few steps)...
-constexpr int kStepsAhead = 8;
+constexpr int kStepsAhead = 16;
 // ...but by no more than this, in metres, in any direction.
-constexpr float kMaxAhead = 1.0f;
+constexpr float kMaxAhead = 2.0f;
 // A fat box that outgrew its shape by more than this (perimeter, metres) is
 // fitted anew, so that a shape that stopped or shrank does not keep far
 // partners; Box2D refits one that is five extensions a side too large.
 constexpr float kMaxFatGrowth = 8.0f * (kMaxAhead + 5.0f * b2_aabbExtension);
 
+// Shapes whose boxes lie further apart than this (metres) cannot overlap by
+// Box2D's test, which allows for a little rounding.
+constexpr float kOverlapSlack = b2_linearSlop;
+
 bool Contains(const b2AABB& outer, const b2AABB& inner) {
   return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
+bool BoxesNear(const b2AABB& a, const b2AABB& b) {
+  const b2Vec2 slack(kOverlapSlack, kOverlapSlack);
+  b2AABB grown;
+  grown.lowerBound = a.lowerBound - slack;
+  grown.upperBound = a.upperBound + slack;
+  return b2TestOverlap(grown, b);
 }
 
 std::uint64_t PairKey(int a, int b) {
@@ -37,12 +49,14 @@ bool TriggerTracker::CanMeet(const ColliderRecord& a, const ColliderRecord& b) {
 }
 
 void TriggerTracker::Add(ColliderRecord& record) {
-  record.proxy = tree_.CreateProxy(BoxOf(record, record.hostTransform), &record);
+  record.box = BoxOf(record, record.hostTransform);
+  record.proxy = tree_.CreateProxy(record.box, &record);
   queries_.push_back(record.proxy);
 }
 
 void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
-  const b2AABB box = BoxOf(record, record.hostTransform);
+  record.box = BoxOf(record, record.hostTransform);
+  const b2AABB& box = record.box;
   const b2AABB& fat = tree_.GetFatAABB(record.proxy);
   if (Contains(fat, box) && fat.GetPerimeter() <= box.GetPerimeter() + kMaxFatGrowth) return;
   // No displacement: the box handed over holds the prediction already.
@@ -145,8 +159,9 @@ void TriggerTracker::UpdatePairs() {
     if (!CanMeet(a, b) || !b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy)))
       continue;
     if (pair.fresh || a.movedWith != b.movedWith) {
-      const bool touching =
-          b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0, a.hostTransform, b.hostTransform);
+      const bool touching = BoxesNear(a.box, b.box) &&
+                            b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0,
+                                          a.hostTransform, b.hostTransform);
       if (touching && !pair.touching) enters_.push_back({a.component, b.component});
       pair.touching = touching;
       pair.fresh = false;
