@@ -67,7 +67,7 @@ void BuildLoadingScene(Scene& scene) {
   loading.SetActive(false);
   control.loadingWindow_ = &loading;
 
-  scene.CreateObject("Keyboard").AddComponent<KeyboardFocus>();
+  Keyboard(scene, canvas);
 }
 
 }  // namespace spindrop

@@ -558,8 +558,7 @@ void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) 
 // without one hold it while they show. Listed back to front.
 void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
                    const Settings& settings, Button& resume) {
-  GameObject& keyboard = scene.CreateObject("Keyboard");
-  keyboard.AddComponent<KeyboardFocus>();
+  GameObject& keyboard = Keyboard(scene, *layers.canvas).gameObject();
   KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
   shortcuts.gameControl = &control;
   // clang-format off

@@ -2,7 +2,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Scene.h"
+#include "ui/FocusHighlight.h"
 
 namespace spindrop::widgets {
 
@@ -48,6 +50,14 @@ GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Col
   Picture(scene, image.gameObject(), "Frame", "panel", frameCentre, frameSize);
   image.gameObject().SetActive(false);
   return image.gameObject();
+}
+
+KeyboardFocus& Keyboard(Scene& scene, GameObject& canvas) {
+  KeyboardFocus& focus = scene.CreateObject("Keyboard").AddComponent<KeyboardFocus>();
+  Image& ring = Picture(scene, canvas, "FocusRing", "focus_ring", {}, {});
+  ring.SetEnabled(false);
+  ring.gameObject().AddComponent<FocusHighlight>().focus = &focus;
+  return focus;
 }
 
 }  // namespace spindrop::widgets

@@ -17,6 +17,8 @@ class Scene;
 
 // Small builders for the interface objects of the scenes: a picture, a label,
 // a button with its caption and its bound operations.
+class KeyboardFocus;
+
 namespace widgets {
 
 struct Bound {
@@ -39,6 +41,10 @@ inline constexpr Vec2 kPanelFrameSize{920.0f, 1180.0f};
 inline constexpr Vec2 kPanelFrameCentre{0.0f, 40.0f};
 GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop,
                   Vec2 frameSize = kPanelFrameSize, Vec2 frameCentre = kPanelFrameCentre);
+
+// Keyboard navigation for the scene, with its focus ring drawn over the
+// canvas (make it after everything else under the canvas).
+KeyboardFocus& Keyboard(Scene& scene, GameObject& canvas);
 
 }  // namespace widgets
 }  // namespace spindrop

@@ -45,6 +45,7 @@ const std::vector<Named> kAgreedNames = {
     {"background_boss", {1080, 1920}},
     {"panel", {920, 1180}},
     {"button", {620, 190}},
+    {"focus_ring", {640, 210}},
     {"weapon_0", {36, 160}},
     {"weapon_9", {36, 160}},
     {"weapon_23", {36, 160}},

@@ -40,6 +40,7 @@ void PaintBackground(Painter& painter, bool boss);
 // the placeholder stands in for a picture nobody made.
 void PaintPanel(Painter& painter);
 void PaintButton(Painter& painter);
+void PaintFocusRing(Painter& painter);
 void PaintPlaceholder(Painter& painter);
 
 }  // namespace spindrop::art

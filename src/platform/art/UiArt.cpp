@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/art/Painters.h"
 #include "platform/art/Shading.h"
 
@@ -66,6 +69,23 @@ void PaintButton(Painter& painter) {
     c = Mix(Hex(0xc2410c), c, Coverage(f, pixel));
     c = Mix(Hex(0x6e2a00), c, Deeper(d, std::max(2.0f, half.y * 0.04f), pixel));
     return Paint(c, cover);
+  });
+}
+
+// A glowing golden outline that rings a control with the keyboard focus.
+void PaintFocusRing(Painter& painter) {
+  const Vec2 half = painter.half();
+  const float pixel = painter.pixel();
+  const float width = std::max(5.0f, std::min(half.x, half.y) * 0.07f);
+  const Vec2 body = half - Vec2{width, width};
+  const float round = std::min({48.0f, body.x, body.y * 0.8f});
+  painter.Layer([&](Vec2 p) {
+    const float d = std::fabs(BoxSd(p, {}, body, round)) - width * 0.5f;
+    const float line = Coverage(d, pixel);
+    const float glow = (1.0f - SmoothStep(0.0f, width * 1.6f, d)) * 0.45f;
+    const float cover = std::max(line, glow);
+    if (cover <= 0.0f) return Rgba{};
+    return Paint(Mix(Hex(0xffb300), Hex(0xfff3b0), line), cover);
   });
 }
 
