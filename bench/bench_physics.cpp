@@ -1,6 +1,8 @@
 // One physics step of a busy field: 300 trigger colliders, of which 50 move by
 // their placement every step (as targets and weapons do) and 250 stand still
 // (stars, obstacles, zones), with the moving ones crossing the still ones.
+// And one step of 30 turning targets holding 10 stuck weapons each, the
+// physics of the game's heaviest frame without the game.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Rigidbody2D.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 
 // Counts heap allocations, to show that a step in steady state makes none.
@@ -121,6 +124,84 @@ void StepBusyField(benchmark::State& state) {
   state.counters["colliders"] = field.world().colliderCount();
 }
 BENCHMARK(StepBusyField)->ArgName("filtered")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+constexpr int kTargets = 30;
+constexpr int kWeaponsPerTarget = 10;
+constexpr float kRim = 120.0f;
+constexpr std::uint16_t kTargetBit = 0x0002;
+constexpr std::uint16_t kBladeBit = 0x0010;
+constexpr std::uint16_t kHandleBit = 0x0020;
+
+template <class C>
+C& AddTrigger(GameObject& object, std::uint16_t category, std::uint16_t mask) {
+  C& collider = object.AddComponent<C>();
+  collider.isTrigger = true;
+  collider.categoryBits = category;
+  collider.maskBits = mask;
+  return collider;
+}
+
+// As the game sticks a weapon: a static body on the target's holder, its
+// blade in the rim and its handle, which other weapons must not hit, outside.
+void StickWeapon(Scene& scene, GameObject& holder, float degrees) {
+  GameObject& weapon = scene.CreateObject("Weapon", &holder.transform());
+  weapon.transform().SetLocalPosition(Vec2{1.0f, 0.0f}.Rotated(degrees) * (kRim + 40.0f));
+  weapon.transform().SetLocalRotation(degrees + 90.0f);
+  weapon.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Static);
+  AddTrigger<PolygonCollider2D>(weapon, kBladeBit, kTargetBit | kHandleBit).points = {
+      {-14.0f, 0.0f}, {14.0f, 0.0f}, {14.0f, 68.0f}, {0.0f, 80.0f}, {-14.0f, 68.0f}};
+  GameObject& handle = scene.CreateObject("Handle", &weapon.transform());
+  handle.transform().SetLocalPosition({0.0f, -42.0f});
+  AddTrigger<BoxCollider2D>(handle, kHandleBit, kBladeBit).size = {26.0f, 72.0f};
+}
+
+class TurningTargets {
+ public:
+  TurningTargets() {
+    engine_.scenes().Register(0, "Bench", [](Scene&) {});
+    engine_.scenes().LoadNow(0);
+    Scene& scene = engine_.scenes().active();
+    for (int i = 0; i < kTargets; ++i) {
+      GameObject& target = scene.CreateObject("Target");
+      target.transform().SetPosition({520.0f * (i % 6 - 2.5f), 520.0f * (i / 6)});
+      target.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
+      AddTrigger<CircleCollider2D>(target, kTargetBit, kBladeBit).radius = kRim;
+      GameObject& holder = scene.CreateObject("Weapons", &target.transform());
+      for (int w = 0; w < kWeaponsPerTarget; ++w)
+        StickWeapon(scene, holder, 360.0f / kWeaponsPerTarget * static_cast<float>(w));
+      targets_.push_back(&target);
+    }
+  }
+
+  // Each target turns by its own speed, the odd ones the other way.
+  void Turn() {
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+      Transform& t = targets_[i]->transform();
+      const float speed = 2.0f + 0.05f * static_cast<float>(i);
+      t.SetLocalRotation(t.localRotation() + (i % 2 == 0 ? speed : -speed));
+    }
+  }
+
+  PhysicsWorld& world() { return engine_.physics(); }
+
+ private:
+  Engine engine_{BenchSettings()};
+  std::vector<GameObject*> targets_;
+};
+
+void StepTurningTargets(benchmark::State& state) {
+  TurningTargets field;
+  for (int i = 0; i < 200; ++i) {
+    field.Turn();
+    field.world().Step(0.02f);
+  }
+  for (auto _ : state) {
+    field.Turn();
+    field.world().Step(0.02f);
+  }
+  state.counters["colliders"] = field.world().colliderCount();
+}
+BENCHMARK(StepTurningTargets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace spindrop

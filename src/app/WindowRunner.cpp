@@ -1,5 +1,7 @@
 #include "app/WindowRunner.h"
 
+#include <chrono>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -50,6 +52,7 @@ std::optional<KeyCode> GameKey(SDL_Keycode key) {
 
 std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ostream& out,
                                                  std::ostream& err, SceneSetup setup) {
+  const auto opened = std::chrono::steady_clock::now();
   std::unique_ptr<SdlRenderBackend> window;
   try {
     window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false);
@@ -57,8 +60,10 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
     Debug::Log(std::string("No window: ") + error.what());
     return nullptr;
   }
-  return std::unique_ptr<WindowRunner>(
+  std::unique_ptr<WindowRunner> runner(
       new WindowRunner(std::move(options), out, err, std::move(setup), std::move(window)));
+  runner->opened_ = opened;
+  return runner;
 }
 
 WindowRunner::WindowRunner(LaunchOptions options, std::ostream& out, std::ostream& err,
@@ -74,6 +79,13 @@ WindowRunner::~WindowRunner() = default;
 void WindowRunner::StepEngine() {
   PollEvents();
   engine().Step(TakeFrameSeconds());
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    const auto waited = std::chrono::steady_clock::now() - opened_;
+    Debug::Log("First frame drawn " +
+               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+               " ms after the window was asked for");
+  }
   HoldFrameRate();
 }
 

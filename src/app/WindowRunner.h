@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
@@ -50,6 +52,8 @@ class WindowRunner : public HeadlessRunner {
   void HoldFrameRate();
 
   SdlRenderBackend* window_;  // owned by the engine
+  std::chrono::steady_clock::time_point opened_;
+  bool firstFrameShown_ = false;
   bool closed_ = false;
   std::uint64_t lastFrame_ = 0;  // performance-counter ticks
   std::uint64_t nextFrame_ = 0;

@@ -55,18 +55,65 @@ const Recipe* Find(const std::string& name) {
   return nullptr;
 }
 
+ClipLibrary::Pcm Make(const Recipe& recipe) {
+  return recipe.make().ToPcm(recipe.peak, recipe.loudness);
+}
+
 }  // namespace
+
+ClipLibrary::~ClipLibrary() {
+  stopWorker_ = true;
+  if (worker_.joinable()) worker_.join();
+}
 
 const ClipLibrary::Pcm& ClipLibrary::Get(const std::string& name) {
   static const Pcm kNone;
   if (auto found = made_.find(name); found != made_.end()) return found->second;
+  if (TakeFromWorker(name)) return made_.at(name);
   const Recipe* recipe = Find(name);
   if (!recipe) {
     if (reportedUnknown_.insert(name).second)
       Debug::LogWarning("ClipLibrary: no clip is called \"" + name + "\"; it plays nothing");
     return kNone;
   }
-  return made_.emplace(name, recipe->make().ToPcm(recipe->peak, recipe->loudness)).first->second;
+  return made_.emplace(name, Make(*recipe)).first->second;
+}
+
+bool ClipLibrary::IsMade(const std::string& name) {
+  if (made_.count(name) || !worker_.joinable() || !Find(name)) return true;
+  std::lock_guard lock(mutex_);
+  return workerDone_ || fromWorker_.count(name) > 0;
+}
+
+bool ClipLibrary::TakeFromWorker(const std::string& name) {
+  if (!worker_.joinable() || !Find(name)) return false;
+  std::unique_lock lock(mutex_);
+  madeByWorker_.wait(lock, [&] { return workerDone_ || fromWorker_.count(name) > 0; });
+  auto found = fromWorker_.find(name);
+  if (found == fromWorker_.end()) return false;
+  made_.emplace(name, std::move(found->second));
+  fromWorker_.erase(found);
+  return true;
+}
+
+void ClipLibrary::MakeAllInBackground() {
+  if (worker_.joinable()) return;
+  std::vector<const Recipe*> wanted;
+  for (const Recipe& recipe : Recipes())
+    if (!made_.count(recipe.name)) wanted.push_back(&recipe);
+  // Synthesis reads only its recipe, so it runs apart from the game.
+  worker_ = std::thread([this, wanted] {
+    for (const Recipe* recipe : wanted) {
+      if (stopWorker_) break;
+      Pcm pcm = Make(*recipe);
+      std::lock_guard lock(mutex_);
+      fromWorker_.emplace(recipe->name, std::move(pcm));
+      madeByWorker_.notify_all();
+    }
+    std::lock_guard lock(mutex_);
+    workerDone_ = true;
+    madeByWorker_.notify_all();
+  });
 }
 
 bool ClipLibrary::Knows(const std::string& name) { return Find(name) != nullptr; }

@@ -58,9 +58,18 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::string& clip) {
   const int channel = ChannelOf(source);
+  // A new play, a stop or a pause replaces a play still waiting for its clip;
+  // a mute is taken up when the clip starts.
+  if (action == Action::Play || action == Action::Stop || action == Action::Pause)
+    waiting_.erase(&source);
   switch (action) {
     case Action::Play:
-      Play(source, clip);
+      // The music may still be in the making: start it once it is ready
+      // rather than hold up the frame.
+      if (clips_.IsMade(clip))
+        Play(source, clip);
+      else
+        waiting_[&source] = clip;
       break;
     case Action::PlayOneShot:
       PlayOneShot(source, clip);
@@ -83,7 +92,19 @@ void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::stri
   }
 }
 
+void SdlAudioBackend::Update() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (!clips_.IsMade(it->second)) {
+      ++it;
+      continue;
+    }
+    Play(*it->first, it->second);
+    it = waiting_.erase(it);
+  }
+}
+
 void SdlAudioBackend::Release(AudioSource& source) {
+  waiting_.erase(&source);
   if (auto found = channels_.find(&source); found != channels_.end()) {
     Mix_HaltChannel(found->second);
     freeChannels_.push_back(found->second);
@@ -105,6 +126,8 @@ int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
 void SdlAudioBackend::Preload() {
   for (const std::string& name : ClipLibrary::Names()) Chunk(name);
 }
+
+void SdlAudioBackend::PrepareClips() { clips_.MakeAllInBackground(); }
 
 // A new clip cuts whatever the channel held, paused or not.
 void SdlAudioBackend::Play(AudioSource& source, const std::string& clip) {
@@ -193,7 +216,7 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip) {
 std::unique_ptr<AudioBackend> CreateAudioBackend(bool headless) {
   if (!headless) {
     if (std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::Open()) {
-      sdl->Preload();
+      sdl->PrepareClips();
       return sdl;
     }
   }

@@ -29,11 +29,16 @@ class SdlAudioBackend : public AudioBackend {
 
   void Handle(AudioSource& source, Action action, const std::string& clip) override;
   void Release(AudioSource& source) override;
+  // Starts the plays that were waiting for their clip to be made.
+  void Update() override;
 
   // The mixer channel the source plays on; -1 before its first play.
   int ChannelOf(const AudioSource& source) const;
   // Synthesises every clip now, so that no first play waits for it.
   void Preload();
+  // Synthesises every clip on a worker thread, so that start-up does not wait
+  // for the music; a play of a clip not yet made waits for it.
+  void PrepareClips();
 
  private:
   struct OneShot {
@@ -58,6 +63,8 @@ class SdlAudioBackend : public AudioBackend {
 
   // The library owns the samples the chunks point into, so it goes last.
   ClipLibrary clips_;
+  // Plays asked for before their clip was made, by source.
+  std::map<AudioSource*, std::string> waiting_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   std::unordered_map<const AudioSource*, int> channels_;
   std::vector<int> freeChannels_;

@@ -109,6 +109,20 @@ TEST(ClipLibraryTest, ClipsComeOutTheSameEveryTime) {
   }
 }
 
+TEST(ClipLibraryTest, ClipsMadeInTheBackgroundAreTheSameAndWaitedFor) {
+  ClipLibrary background;
+  background.MakeAllInBackground();
+  // Asked for at once, before the worker can have reached them.
+  for (const char* clip : {"music_boss", "throw", "music_menu"})
+    EXPECT_EQ(background.Get(clip), Library().Get(clip)) << clip;
+  EXPECT_TRUE(background.Get("no_such_clip").empty());
+}
+
+TEST(ClipLibraryTest, ALibraryGoesWhileItsWorkerIsStillMaking) {
+  ClipLibrary background;
+  background.MakeAllInBackground();
+}
+
 TEST(ClipLibraryTest, VariantsOfASoundDiffer) {
   EXPECT_NE(Library().Get("hit_1"), Library().Get("hit_2"));
   EXPECT_NE(Library().Get("hit_2"), Library().Get("hit_3"));

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "platform/Log.h"
 
@@ -274,6 +278,70 @@ TEST_F(TriggerTest, ParentScaleAndOffsetPlaceTheShape) {
   probe.transform().SetPosition({225.0f, 0.0f});  // 215..235
   Frames(1);
   EXPECT_THAT(Triggers(probe), ElementsAre("Zone"));
+}
+
+// Moves its object within its parent, whatever the parent does.
+class LocalMover : public ComponentOf<LocalMover> {
+ public:
+  void FixedUpdate() override {
+    transform().SetLocalPosition(transform().localPosition() + localStep);
+  }
+  Vec2 localStep;
+};
+
+long CountOf(const std::vector<std::string>& names, const std::string& name) {
+  return std::count(names.begin(), names.end(), name);
+}
+
+// As weapons stuck in a turning target: static bodies on a holder under a
+// kinematic body. Pairs that turn together keep what they had; the world still
+// sees a zone they sweep through, a part that slides along the holder and the
+// weapons of another target turning the other way.
+TEST_F(TriggerTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythingElse) {
+  world.SetGravity({0.0f, 0.0f});
+  auto turning = [&](const char* name, Vec2 at, float degreesPerStep) -> GameObject& {
+    GameObject& target = Make(name, at);
+    AddBody(target, BodyType::Kinematic);
+    target.AddComponent<PlacementMover>().degreesPerStep = degreesPerStep;
+    return Make("Holder", at, &target);
+  };
+  auto stuck = [&](const char* name, GameObject& holder, Vec2 local, float size) -> GameObject& {
+    GameObject& part = Make(name, {}, &holder);
+    part.transform().SetLocalPosition(local);
+    AddBody(part, BodyType::Static);
+    AddBox(part, {size, size}, true);
+    return part;
+  };
+  GameObject& holder = turning("Target", {0.0f, 0.0f}, 6.0f);
+  GameObject& a = stuck("A", holder, {150.0f, 0.0f}, 40.0f);
+  stuck("B", holder, {180.0f, 0.0f}, 40.0f);  // overlaps A from the start
+  stuck("C", holder, {150.0f, 60.0f}, 20.0f).AddComponent<LocalMover>().localStep = {0, -2};
+  GameObject& zone = Make("Zone", {0.0f, 150.0f});  // A passes it every 60 steps
+  AddBox(zone, {40.0f, 40.0f}, true);
+  // Mirrored turns: E and D meet where they start and again after a full turn.
+  GameObject& e = stuck("E", turning("Left", {2000.0f, 0.0f}, 6.0f), {180.0f, 0.0f}, 40.0f);
+  stuck("D", turning("Right", {2360.0f, 0.0f}, -6.0f), {-180.0f, 0.0f}, 40.0f);
+
+  Frames(100);
+  EXPECT_EQ(CountOf(Triggers(a), "B"), 1) << "turning together: one enter";
+  EXPECT_EQ(CountOf(Triggers(a), "C"), 1) << "slid into A on the turning holder";
+  EXPECT_EQ(CountOf(Triggers(zone), "A"), 2) << "swept through the zone twice";
+  EXPECT_EQ(CountOf(Triggers(e), "D"), 2) << "met at the start and after a full turn";
+}
+
+// A collider's size comes from every scale above it, also above its body.
+TEST_F(TriggerTest, ShapesGrowWithAnAncestorOfTheirBody) {
+  GameObject& root = Make("Root", {0.0f, 0.0f});
+  GameObject& ship = Make("Ship", {0.0f, 0.0f}, &root);
+  AddBody(ship, BodyType::Kinematic);
+  AddCircle(Make("Hull", {0.0f, 0.0f}, &ship), 20.0f, true);
+  GameObject& probe = Make("Probe", {100.0f, 0.0f});
+  AddBox(probe, {20.0f, 20.0f}, true);
+  Frames(1);
+  EXPECT_THAT(Triggers(probe), IsEmpty());
+  root.transform().SetLocalScale(5.0f);  // radius 100
+  Frames(1);
+  EXPECT_THAT(Triggers(probe), ElementsAre("Hull"));
 }
 
 TEST_F(TriggerTest, ChildColliderTurnsWithItsDynamicBody) {

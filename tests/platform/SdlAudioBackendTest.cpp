@@ -202,5 +202,26 @@ TEST(CreateAudioBackendTest, WithoutASoundDeviceTheRunGoesOnSilently) {
   EXPECT_EQ(log.lines()[0].rfind("[info] No sound device", 0), 0u) << log.lines()[0];
 }
 
+// While the clips are made in the background, a play of music not yet made
+// waits without holding up the frame, keeps a mute given meanwhile, and starts
+// once the music is ready; a stop drops it.
+TEST_F(SdlAudioBackendTest, MusicAskedForBeforeItIsMadeStartsOnceReady) {
+  backend_->PrepareClips();
+  music_->clip = "music_boss";
+  music_->Play();
+  music_->SetMute(true);
+  effects_->clip = "music_play";
+  effects_->Play();
+  effects_->Stop();
+  for (int waited = 0; waited < 20000 && ChannelOf(*music_) < 0; waited += 10) {
+    engine_.StepFixed();
+    SDL_Delay(10);
+  }
+  ASSERT_GE(ChannelOf(*music_), 0);
+  EXPECT_TRUE(Mix_Playing(ChannelOf(*music_)));
+  EXPECT_EQ(Mix_Volume(ChannelOf(*music_), -1), 0);
+  EXPECT_EQ(ChannelOf(*effects_), -1);
+}
+
 }  // namespace
 }  // namespace spindrop

@@ -60,6 +60,33 @@ TEST_F(TransformTest, SettingWorldValuesWritesTheMatchingLocalOnes) {
   EXPECT_FLOAT_EQ(t.localRotation(), -45);
 }
 
+// World placements are kept between questions: every change above an object
+// already asked about must show in its next answer.
+TEST_F(TransformTest, WorldPlacementFollowsChangesAboveAnObjectAlreadyAskedAbout) {
+  GameObject& grandchild = scene().CreateObject("Grandchild", &child->transform());
+  grandchild.transform().SetLocalPosition({5, 0});
+  other->transform().SetLocalPosition({0, 100});
+  const Transform& t = grandchild.transform();
+  ExpectNear(t.position(), {95, 78.660f});
+
+  parent->transform().SetLocalPosition({0, 0});
+  ExpectNear(t.position(), {-5, 28.660f});
+  parent->transform().SetLocalRotation(0);
+  ExpectNear(t.position(), {28.660f, 5});
+  EXPECT_FLOAT_EQ(t.rotation(), 30);
+  parent->transform().SetLocalScale(1);
+  ExpectNear(t.position(), {14.330f, 2.5f});
+  EXPECT_FLOAT_EQ(t.lossyScale(), 1);
+
+  child->transform().SetParent(&other->transform(), false);
+  ExpectNear(t.position(), {14.330f, 102.5f});
+  other->transform().SetPosition({0, 0});
+  ExpectNear(t.position(), {14.330f, 2.5f});
+  other->transform().SetRotation(90);
+  ExpectNear(t.position(), {-2.5f, 14.330f});
+  EXPECT_FLOAT_EQ(t.rotation(), 120);
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
   child->transform().SetParent(nullptr);
   ExpectNear(child->transform().position(), {100, 70});

@@ -151,6 +151,7 @@ void TriggerTracker::MergeCandidates() {
 // A pair lives while the fattened boxes overlap; its shapes are tested again
 // only when they moved relative to each other: not when neither moved, nor
 // when both moved with the same object (a target turning with its weapons).
+// Shapes whose own boxes lie apart need no test.
 void TriggerTracker::UpdatePairs() {
   auto kept = pairs_.begin();
   for (Pair& pair : pairs_) {

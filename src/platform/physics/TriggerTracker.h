@@ -11,10 +11,10 @@ class Collider2D;
 struct ColliderRecord;
 
 // Finds trigger overlaps itself, since Box2D reports nothing between two
-// bodies of which neither is dynamic. A tree of fattened collider boxes gives
-// the candidate pairs of the colliders that moved; each candidate is confirmed
-// on the real shapes, and a pair that overlaps now but did not at the last
-// update is an enter.
+// bodies of which neither is dynamic. A tree of collider boxes, fattened along
+// the way their hosts move, gives the candidate pairs of the colliders that
+// left their fat boxes; each candidate is confirmed on the real shapes, and a
+// pair that overlaps now but did not at the last update is an enter.
 class TriggerTracker {
  public:
   struct Enter {
