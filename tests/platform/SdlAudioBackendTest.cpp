@@ -62,6 +62,9 @@ class SdlAudioBackendTest : public ::testing::Test {
       effects_ = &AddSource(scene, "Effects", "click", false);
     });
     engine_.scenes().LoadNow(0);
+    // The mixer marks a pause with SDL's tick count, and a tick count of 0 (in
+    // the first millisecond after start-up) reads as not paused.
+    SDL_Delay(5);
   }
 
   AudioSource& AddSource(Scene& scene, const std::string& name, const std::string& clip,

@@ -45,7 +45,6 @@ const std::vector<Named> kAgreedNames = {
     {"background_boss", {1080, 1920}},
     {"panel", {920, 1180}},
     {"button", {620, 190}},
-    {"focus_ring", {640, 210}},
     {"weapon_0", {36, 160}},
     {"weapon_9", {36, 160}},
     {"weapon_23", {36, 160}},
@@ -83,6 +82,14 @@ TEST_P(AgreedName, PaintsAPictureThatFillsMuchOfItsRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(SceneNames, AgreedName, ::testing::ValuesIn(kAgreedNames),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpritePictures, TheFocusRingRingsItsRectangleAndLeavesItsMiddleClear) {
+  const std::optional<art::Bitmap> ring = SpriteLibrary::Paint("focus_ring", {640, 210}, kHalfScale);
+  ASSERT_TRUE(ring.has_value());
+  EXPECT_GT(Covered(*ring), 0.05f);
+  EXPECT_LT(ring->at(ring->width() / 2, ring->height() / 2).a, 0.05f);
+  EXPECT_GT(ring->at(ring->width() / 2, 4).a, 0.5f);
+}
 
 TEST(SpritePictures, EveryWeaponNumberLooksDifferent) {
   std::vector<art::Bitmap> weapons;
