@@ -44,8 +44,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
+  // A class without an Update (or FixedUpdate) of its own says so the first
+  // time the loop calls it, and the loop passes it over from then on.
+  virtual void Update() { hasNoUpdate_ = true; }
+  virtual void FixedUpdate() { hasNoFixedUpdate_ = true; }
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnDisable() {}
@@ -78,6 +80,8 @@ class Component : public Object {
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
+  bool hasNoUpdate_ = false;
+  bool hasNoFixedUpdate_ = false;
   bool startQueued_ = false;
   bool registered_ = false;
   bool destroyCalled_ = false;

@@ -118,7 +118,7 @@ void Lifecycle::RunFixedUpdate() {
   IterationScope scope(iterating_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && CanUpdate(*c)) c->FixedUpdate();
+    if (c && !c->hasNoFixedUpdate_ && CanUpdate(*c)) c->FixedUpdate();
   }
 }
 
@@ -127,7 +127,7 @@ void Lifecycle::RunUpdate() {
   IterationScope scope(iterating_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (c && CanUpdate(*c)) c->Update();
+    if (c && !c->hasNoUpdate_ && CanUpdate(*c)) c->Update();
   }
 }
 
