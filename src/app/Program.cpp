@@ -29,7 +29,9 @@ std::unique_ptr<WindowRunner> OpenWindow(const LaunchOptions& options, std::ostr
                                          std::ostream& err) {
   std::unique_ptr<WindowRunner> window;
   if (HasDisplay()) window = WindowRunner::Open(options, out, err);
-  if (!window && !options.quiet) out << "spindrop: no display found, running headless\n";
+  if (!window && !options.quiet)
+    out << "spindrop: no display found, running headless"
+        << (options.scriptPath.empty() ? " with the autoplayer" : "") << "\n";
   return window;
 }
 
@@ -73,6 +75,8 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
     if (!options.headless) {
       if (auto window = OpenWindow(options, out, err)) return window->Run();
       options.headless = true;
+      // Nobody sits at a screen to play, so the bot does, unless a script drives the run.
+      if (options.scriptPath.empty()) options.autoplay = true;
     }
     return RunHeadless(options, out, err);
   } catch (const std::exception& error) {

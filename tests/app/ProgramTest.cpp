@@ -76,7 +76,7 @@ TEST_F(ProgramBinaryTest, WithoutADisplayRunsHeadlessAndSaysSo) {
             0)
       << ReadFile(folder_ / "err.txt");
   EXPECT_THAT(ReadFile(folder_ / "out.txt"),
-              ::testing::StartsWith("spindrop: no display found, running headless\n"
+              ::testing::StartsWith("spindrop: no display found, running headless with the autoplayer\n"
                                     "spindrop: 3 frames"));
 }
 

@@ -99,7 +99,8 @@ TEST_F(WindowProgramTest, AnUnreachableDisplayFallsBackToAHeadlessRun) {
   ASSERT_EQ(Run("env -u WAYLAND_DISPLAY DISPLAY=:4242 SDL_VIDEODRIVER=x11", "--frames 3"), 0)
       << ReadFile(folder / "err.txt");
   EXPECT_THAT(ReadFile(folder / "out.txt"),
-              StartsWith("spindrop: no display found, running headless\nspindrop: 3 frames"));
+              StartsWith("spindrop: no display found, running headless with the autoplayer\n"
+                         "spindrop: 3 frames"));
 }
 
 TEST(HeadlessPicturesTest, AHeadlessRunWithScreenshotsDrawsOffscreen) {
