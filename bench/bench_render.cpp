@@ -125,17 +125,12 @@ void BuildScene(Scene& scene) {
 
 // An engine drawing offscreen into a scene of the field and the HUD.
 struct RenderedScene {
-  RenderedScene() : engine(Settings()) {
+  RenderedScene() : engine(EngineSettings{.memoryPrefs = true}) {
     auto made = SdlRenderBackend::CreateOffscreen(540, 960);
     backend = made.get();
     engine.SetRenderBackend(std::move(made));
     engine.scenes().Register(0, "Bench", BuildScene);
     engine.scenes().LoadNow(0);
-  }
-  static EngineSettings Settings() {
-    EngineSettings settings;
-    settings.memoryPrefs = true;
-    return settings;
   }
   Engine engine;
   SdlRenderBackend* backend;

@@ -17,14 +17,6 @@ namespace spindrop {
 
 namespace {
 
-EngineSettings Settings() {
-  EngineSettings settings;
-  settings.seed = 7;
-  settings.memoryPrefs = true;
-  settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
-  return settings;
-}
-
 GameObject& Panel(Scene& scene, GameObject& parent, const char* name, bool shown = false) {
   GameObject& panel = scene.CreateObject(name, &parent.transform());
   panel.SetActive(shown);
@@ -127,7 +119,7 @@ void BuildLoadingScene(Scene& scene) {
 
 }  // namespace
 
-FlowScene::FlowScene(FlowSceneOptions options) : engine(Settings()), options_(options) {
+FlowScene::FlowScene(FlowSceneOptions options) : engine({.seed = 7, .memoryPrefs = true, .network = NetworkReachability::ReachableViaLocalAreaNetwork}), options_(options) {
   RunCounters::Reset();
   engine.scenes().Register(0, "Main Menu",
                            [this](Scene& scene) { BuildMainScene(scene, options_); });

@@ -47,14 +47,7 @@ class MiniShooterTest : public ::testing::Test {
 
   Prob& BodyOf(miniEnemy& target) { return *target.gameObject().GetComponentInChildren<Prob>(); }
 
-  static EngineSettings Settings() {
-    EngineSettings settings;
-    settings.seed = 7;
-    settings.memoryPrefs = true;
-    return settings;
-  }
-
-  Engine engine{Settings()};
+  Engine engine{EngineSettings{.seed = 7, .memoryPrefs = true}};
   MiniEnemySpawner* spawner = nullptr;
   MiniShooterControls* controls = nullptr;
 };

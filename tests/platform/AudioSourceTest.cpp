@@ -44,13 +44,7 @@ class AudioSourceTest : public testing::Test {
     engine_.scenes().LoadNow(0);
   }
 
-  static EngineSettings Settings() {
-    EngineSettings settings;
-    settings.memoryPrefs = true;
-    return settings;
-  }
-
-  Engine engine_{Settings()};
+  Engine engine_{EngineSettings{.memoryPrefs = true}};
   RecordingBackend* backend_ = nullptr;
   AudioSource* music_ = nullptr;
   AudioSource* effects_ = nullptr;

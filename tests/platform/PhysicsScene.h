@@ -87,13 +87,7 @@ class PhysicsScene : public testing::Test {
     for (int i = 0; i < count; ++i) engine.Step(Clock::kFixedDeltaTime);
   }
 
-  static EngineSettings Settings() {
-    EngineSettings settings;
-    settings.memoryPrefs = true;
-    return settings;
-  }
-
-  Engine engine{Settings()};
+  Engine engine{EngineSettings{.memoryPrefs = true}};
   PhysicsWorld& world = engine.physics();
 };
 

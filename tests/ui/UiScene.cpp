@@ -13,14 +13,6 @@ namespace spindrop {
 
 namespace {
 
-EngineSettings Settings() {
-  EngineSettings settings;
-  settings.seed = 3;
-  settings.memoryPrefs = true;
-  settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
-  return settings;
-}
-
 AudioSource& AddChannel(Scene& scene, GameObject& sound, const char* name) {
   return scene.CreateObject(name, &sound.transform()).AddComponent<AudioSource>();
 }
@@ -55,7 +47,7 @@ GameControl& BuildControl(Scene& scene, GameObject& canvas) {
 
 }  // namespace
 
-UiScene::UiScene(Builder extra) : engine(Settings()), extra_(std::move(extra)) {
+UiScene::UiScene(Builder extra) : engine({.seed = 3, .memoryPrefs = true, .network = NetworkReachability::ReachableViaLocalAreaNetwork}), extra_(std::move(extra)) {
   engine.scenes().Register(0, "Main Menu", [this](Scene& scene) {
     BuildSound(scene);
     GameObject& canvas = scene.CreateObject("Canvas");
