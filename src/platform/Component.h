@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -44,10 +45,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // A class without an Update (or FixedUpdate) of its own says so the first
-  // time the loop calls it, and the loop passes it over from then on.
-  virtual void Update() { hasNoUpdate_ = true; }
-  virtual void FixedUpdate() { hasNoFixedUpdate_ = true; }
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  // Whether the class (or a base below Component) has a hook of its own: the
+  // loop calls only those.
+  virtual bool HasOwnUpdate() const = 0;
+  virtual bool HasOwnFixedUpdate() const = 0;
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnDisable() {}
@@ -80,8 +83,6 @@ class Component : public Object {
   bool awoken_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
-  bool hasNoUpdate_ = false;
-  bool hasNoFixedUpdate_ = false;
   bool startQueued_ = false;
   bool registered_ = false;
   bool destroyCalled_ = false;
@@ -100,6 +101,12 @@ class ComponentOf : public Base {
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  bool HasOwnUpdate() const override {
+    return !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+  }
+  bool HasOwnFixedUpdate() const override {
+    return !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
   }
 };
 

@@ -117,7 +117,7 @@ void Engine::Step(float unscaledDelta) {
   routines_->ResumeAll();
   invokes_->RunDue();
   tweens_->Advance();
-  ui_->Draw(*renderer_);
+  if (renderer_->draws()) ui_->Draw(*renderer_);
   audio_->Update();
 
   lifecycle_->ApplyDestroys();

@@ -113,21 +113,16 @@ bool Lifecycle::CanUpdate(const Component& c) const {
          c.gameObject_->activeInHierarchy();
 }
 
-void Lifecycle::RunFixedUpdate() {
-  Compact();
-  IterationScope scope(iterating_);
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->hasNoFixedUpdate_ && CanUpdate(*c)) c->FixedUpdate();
-  }
-}
+void Lifecycle::RunFixedUpdate() { RunHook(fixedUpdaters_, &Component::FixedUpdate); }
 
-void Lifecycle::RunUpdate() {
+void Lifecycle::RunUpdate() { RunHook(updaters_, &Component::Update); }
+
+void Lifecycle::RunHook(const std::vector<Component*>& list, void (Component::*hook)()) {
   Compact();
   IterationScope scope(iterating_);
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->hasNoUpdate_ && CanUpdate(*c)) c->Update();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c && CanUpdate(*c)) (c->*hook)();
   }
 }
 
@@ -212,13 +207,17 @@ void Lifecycle::UnregisterDestroyed() {
     c = nullptr;
     needsCompaction_ = true;
   }
+  for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_})
+    for (Component*& c : *list)
+      if (c && c->gameObject_->IsDestroyed()) c = nullptr;
   std::erase_if(pendingStarts_, [](Component* c) { return c->gameObject_->IsDestroyed(); });
   Compact();
 }
 
 void Lifecycle::Unregister(Component& component) {
-  auto it = std::find(components_.begin(), components_.end(), &component);
-  if (it != components_.end()) {
+  for (std::vector<Component*>* list : {&components_, &updaters_, &fixedUpdaters_}) {
+    auto it = std::find(list->begin(), list->end(), &component);
+    if (it == list->end()) continue;
     *it = nullptr;
     needsCompaction_ = true;
   }
@@ -239,6 +238,8 @@ void Lifecycle::Free(GameObject& object) {
 void Lifecycle::Register(Component& component) {
   component.registered_ = true;
   components_.push_back(&component);
+  if (component.HasOwnUpdate()) updaters_.push_back(&component);
+  if (component.HasOwnFixedUpdate()) fixedUpdaters_.push_back(&component);
 }
 
 void Lifecycle::Wake(Component& component) {
@@ -268,7 +269,8 @@ void Lifecycle::QueueStart(Component& component) {
 
 void Lifecycle::Compact() {
   if (!needsCompaction_ || iterating_ > 0) return;
-  std::erase(components_, nullptr);
+  for (std::vector<Component*>* list : {&components_, &updaters_, &fixedUpdaters_})
+    std::erase(*list, nullptr);
   needsCompaction_ = false;
 }
 

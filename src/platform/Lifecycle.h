@@ -56,8 +56,12 @@ class Lifecycle {
   void UnregisterDestroyed();
   static void Free(GameObject& object);
   bool CanUpdate(const Component& component) const;
+  void RunHook(const std::vector<Component*>& list, void (Component::*hook)());
 
   std::vector<Component*> components_;
+  // In creation order too: those with an Update, or a FixedUpdate, of their own.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroys_;
   bool needsCompaction_ = false;

@@ -34,11 +34,17 @@ constexpr float kBareRadius = 0.5f;
 // m * |c|^2 in floats; keep it clear of that rounding.
 constexpr float kMinCentralInertia = 1e-4f;
 
-using Change = PlacementSnapshot::Change;
-using Difference = PlacementSnapshot::Difference;
+using Change = PlacementWatch::Change;
+using Difference = PlacementWatch::Difference;
 
 b2Transform PoseOf(const Transform& t) {
   return {ToMetres(t.position()), b2Rot(ToRadians(t.rotation()))};
+}
+
+bool IsSelfOrAncestor(const GameObject& candidate, const GameObject& of) {
+  for (const GameObject* o = &of; o; o = o->parent())
+    if (o == &candidate) return true;
+  return false;
 }
 
 bool SameTransform(const b2Transform& a, const b2Transform& b) {
@@ -78,9 +84,9 @@ const void* CarrierOf(const Difference& difference, const void* self) {
   return self;
 }
 
-// Where the collider's snapshot stops: at its body's object, whose own
-// snapshot holds the rest of the chain.
-const GameObject* SnapshotTop(const ColliderRecord& record) {
+// Where the collider's watch stops: at its body's object, whose own watch
+// covers the rest of the chain.
+const GameObject* WatchTop(const ColliderRecord& record) {
   return record.body ? &record.body->component->gameObject() : nullptr;
 }
 
@@ -165,7 +171,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
     const Transform& t = object.transform();
     record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
     if (HasWorkAwake(*record.body)) record.body->SetAwake(true);
-    record.placement.Take(object);
+    record.placement.Take();
   }
   record.beforeStep = record.body->GetTransform();
 }
@@ -259,7 +265,7 @@ void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
   t.SetPosition(ToUnits(now.p));
   if (now.q.s != record.beforeStep.q.s || now.q.c != record.beforeStep.q.c)
     t.SetRotation(ToDegrees(record.body->GetAngle()));
-  record.placement.Take(record.component->gameObject());
+  record.placement.Take();
 }
 
 // The body leaves the world: its colliders take part in nothing until they
@@ -279,11 +285,11 @@ void PhysicsWorld::Impl::DetachColliders(const BodyRecord& record) {
 void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
   const GameObject& object = record.component->gameObject();
   ReadSettings(record);
-  Difference difference = record.placement.Compare(object, SnapshotTop(record));
+  Difference difference = record.placement.Compare(object, WatchTop(record));
   if (difference.change == Change::Reparented) record.needsResolve = true;
   if (record.needsResolve && Resolve(record)) difference.change = Change::Reparented;
   record.placementMover = CarrierOf(difference, &record);
-  if (difference.change != Change::None) record.placement.Take(object, SnapshotTop(record));
+  if (difference.change != Change::None) record.placement.Take();
   if (difference.change != Change::None || BodyRescaled(record)) UpdateFrame(record);
   if (record.shape.Read(*record.component)) record.shapeDirty = true;
   if (record.shapeDirty) Rebuild(record);
@@ -494,11 +500,12 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
   def.position = ToMetres(body.transform().position());
   def.angle = ToRadians(body.transform().rotation());
   record->body = impl_->world.CreateBody(&def);
-  record->placement.Take(body.gameObject());
+  record->placement.Take();
   body.body_ = record.get();
   body.world_ = this;
   for (auto& collider : impl_->colliders)
-    if (collider->placement.Contains(body.gameObject())) collider->needsResolve = true;
+    if (IsSelfOrAncestor(body.gameObject(), collider->component->gameObject()))
+      collider->needsResolve = true;
   impl_->bodies.push_back(std::move(record));
 }
 

@@ -20,19 +20,19 @@ class RenderBackend {
   virtual void EndFrame() = 0;
   // Writes the last frame as a PNG; false when this backend cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+  // False for a backend with no output: the frame is not walked at all.
+  virtual bool draws() const { return true; }
 };
 
-// Draws nothing; counts what it was asked to draw.
+// Draws nothing (headless runs without screenshots).
 class NullRenderBackend : public RenderBackend {
  public:
-  void BeginFrame() override { images = texts = 0; }
-  void DrawImage(const Image&) override { ++images; }
-  void DrawText(const Text&) override { ++texts; }
+  void BeginFrame() override {}
+  void DrawImage(const Image&) override {}
+  void DrawText(const Text&) override {}
   void EndFrame() override {}
   bool SaveScreenshot(const std::string&) override { return false; }
-
-  int images = 0;
-  int texts = 0;
+  bool draws() const override { return false; }
 };
 
 }  // namespace spindrop

@@ -121,6 +121,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   from->erase(it);
   Scene* scene = newParent ? newParent->scene_ : self.scene_;
   self.parent_ = newParent;
+  stamps_.reparented = NextStamp();
   MarkMoved();
   ObjectList& to = newParent ? newParent->children_
                    : self.isTemplate_ ? scene->templates_

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Vec2.h"
@@ -20,19 +21,36 @@ class Transform {
 
   Vec2 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vec2 p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
+    stamps_.placed = NextStamp();
     MarkMoved();
   }
   float localRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
     localRotation_ = degrees;
+    stamps_.placed = NextStamp();
     MarkMoved();
   }
   float localScale() const { return localScale_; }
   void SetLocalScale(float s) {
+    if (s == localScale_) return;
     localScale_ = s;
+    stamps_.scaled = NextStamp();
     MarkMoved();
   }
+
+  // When the local position or rotation, the local scale and the parent last
+  // changed, on one counter that only goes up (0: not since the object was
+  // made). Whoever noted the latest stamp can tell later what moved since.
+  struct Stamps {
+    std::uint64_t placed = 0;
+    std::uint64_t scaled = 0;
+    std::uint64_t reparented = 0;
+  };
+  const Stamps& stamps() const { return stamps_; }
+  static std::uint64_t LatestStamp() { return stampCounter_; }
 
   Vec2 position() const;
   void SetPosition(Vec2 world);
@@ -72,6 +90,9 @@ class Transform {
   };
   const World& world() const;
   void MarkMoved();
+  static std::uint64_t NextStamp() { return ++stampCounter_; }
+
+  inline static std::uint64_t stampCounter_ = 0;
 
   GameObject* owner_;
   Vec2 localPosition_;
@@ -79,6 +100,7 @@ class Transform {
   float localScale_ = 1.0f;
   mutable World world_;
   mutable bool worldStale_ = true;
+  Stamps stamps_;
 };
 
 }  // namespace spindrop

@@ -9,7 +9,7 @@
 
 #include "platform/Rigidbody2D.h"
 #include "platform/physics/ColliderShape.h"
-#include "platform/physics/PlacementSnapshot.h"
+#include "platform/physics/PlacementWatch.h"
 
 namespace spindrop {
 
@@ -35,7 +35,7 @@ struct BodyRecord {
 
   Rigidbody2D* component = nullptr;
   b2Body* body = nullptr;
-  PlacementSnapshot placement;  // where the object was when last synced
+  PlacementWatch placement;  // what moved the object since it was last synced
   // Settings as last handed to Box2D; NaN compares unequal, so all go at first.
   float gravityScale = kUnset;
   float mass = kUnset;
@@ -47,7 +47,7 @@ struct BodyRecord {
   b2Vec2 force{0.0f, 0.0f};  // queued for the next step, newtons
   float torque = 0.0f;
   b2Transform beforeStep = IdentityTransform();
-  PlacementSnapshot::Difference placementChange;  // in this step, before the world stepped
+  PlacementWatch::Difference placementChange;  // in this step, before the world stepped
   // What carried the body in this step: null when it kept its place, the
   // object whose placement changed when it moved with that object (so did
   // every host under it), or this record when it moved on its own.
@@ -67,8 +67,8 @@ struct ColliderRecord {
   bool shapeBuilt = false;
   bool rebuilt = false;  // shape built since the trigger proxies were last updated
   // Of the object and its ancestors below its body's object, or up to the
-  // root without a body: the body keeps the rest.
-  PlacementSnapshot placement;
+  // root without a body: the body watches the rest.
+  PlacementWatch placement;
   float scale = BodyRecord::kUnset;
   b2Transform frame = IdentityTransform();  // collider frame in the host frame
   b2Transform pose = IdentityTransform();   // world placement of a collider without a body

@@ -1,0 +1,29 @@
+#include "platform/physics/PlacementWatch.h"
+
+#include "platform/GameObject.h"
+
+namespace spindrop {
+
+PlacementWatch::Difference PlacementWatch::Compare(const GameObject& object,
+                                                   const GameObject* top) const {
+  const Difference reparented{Change::Reparented};
+  if (!taken_) return reparented;
+  Difference difference;
+  for (const GameObject* o = &object; o != top; o = o->parent()) {
+    if (!o) return reparented;  // `top` is no longer above the object
+    const Transform::Stamps& stamps = o->transform().stamps();
+    if (stamps.reparented > seen_) return reparented;
+    const bool scaled = stamps.scaled > seen_;
+    if (!scaled && stamps.placed <= seen_) continue;
+    if (difference.change == Change::None) difference = {Change::Moved, o};
+    difference.scaled |= scaled;
+  }
+  return difference;
+}
+
+void PlacementWatch::Take() {
+  seen_ = Transform::LatestStamp();
+  taken_ = true;
+}
+
+}  // namespace spindrop
