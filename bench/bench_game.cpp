@@ -70,7 +70,7 @@ void FillField(Engine& engine, EnemySpawner& spawner, const WeaponManager& launc
   engine.StepFixed();
   for (Enemy* enemy : targets) {
     enemy->HideAll();
-    const float rim = enemy->gameObject().GetComponent<CircleCollider2D>()->radius;
+    const float rim = enemy->gameObject().GetComponent<CircleCollider2D>()->radius();
     for (int i = 0; i < kWeaponsPerTarget; ++i)
       Stick(launcher, *enemy, 36.0f * static_cast<float>(i), rim);
   }

@@ -64,20 +64,20 @@ class BusyField {
       GameObject& still = scene.CreateObject("Still");
       still.transform().SetPosition({-500.0f + 100.0f * (i % 10), -900.0f + 72.0f * (i / 10)});
       auto& box = still.AddComponent<BoxCollider2D>();
-      box.size = {60.0f, 60.0f};
-      box.isTrigger = true;
-      box.categoryBits = kStillCategory;
-      box.maskBits = kMovingCategory;
+      box.SetSize({60.0f, 60.0f});
+      box.SetTrigger(true);
+      box.SetCategoryBits(kStillCategory);
+      box.SetMaskBits(kMovingCategory);
       still.AddComponent<EnterCounter>().enters = &enters;
     }
     for (int i = 0; i < kMoving; ++i) {
       GameObject& moving = scene.CreateObject("Moving");
       moving.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
       auto& circle = moving.AddComponent<CircleCollider2D>();
-      circle.radius = 40.0f;
-      circle.isTrigger = true;
-      circle.categoryBits = kMovingCategory;
-      circle.maskBits = filtered ? kStillCategory : 0xFFFF;
+      circle.SetRadius(40.0f);
+      circle.SetTrigger(true);
+      circle.SetCategoryBits(kMovingCategory);
+      circle.SetMaskBits(filtered ? kStillCategory : 0xFFFF);
       moving.AddComponent<EnterCounter>().enters = &enters;
       moving_.push_back(&moving);
     }
@@ -135,9 +135,9 @@ constexpr std::uint16_t kHandleBit = 0x0020;
 template <class C>
 C& AddTrigger(GameObject& object, std::uint16_t category, std::uint16_t mask) {
   C& collider = object.AddComponent<C>();
-  collider.isTrigger = true;
-  collider.categoryBits = category;
-  collider.maskBits = mask;
+  collider.SetTrigger(true);
+  collider.SetCategoryBits(category);
+  collider.SetMaskBits(mask);
   return collider;
 }
 
@@ -148,11 +148,11 @@ void StickWeapon(Scene& scene, GameObject& holder, float degrees) {
   weapon.transform().SetLocalPosition(Vec2{1.0f, 0.0f}.Rotated(degrees) * (kRim + 40.0f));
   weapon.transform().SetLocalRotation(degrees + 90.0f);
   weapon.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Static);
-  AddTrigger<PolygonCollider2D>(weapon, kBladeBit, kTargetBit | kHandleBit).points = {
-      {-14.0f, 0.0f}, {14.0f, 0.0f}, {14.0f, 68.0f}, {0.0f, 80.0f}, {-14.0f, 68.0f}};
+  AddTrigger<PolygonCollider2D>(weapon, kBladeBit, kTargetBit | kHandleBit)
+      .SetPoints({{-14.0f, 0.0f}, {14.0f, 0.0f}, {14.0f, 68.0f}, {0.0f, 80.0f}, {-14.0f, 68.0f}});
   GameObject& handle = scene.CreateObject("Handle", &weapon.transform());
   handle.transform().SetLocalPosition({0.0f, -42.0f});
-  AddTrigger<BoxCollider2D>(handle, kHandleBit, kBladeBit).size = {26.0f, 72.0f};
+  AddTrigger<BoxCollider2D>(handle, kHandleBit, kBladeBit).SetSize({26.0f, 72.0f});
 }
 
 class TurningTargets {
@@ -165,7 +165,7 @@ class TurningTargets {
       GameObject& target = scene.CreateObject("Target");
       target.transform().SetPosition({520.0f * (i % 6 - 2.5f), 520.0f * (i / 6)});
       target.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
-      AddTrigger<CircleCollider2D>(target, kTargetBit, kBladeBit).radius = kRim;
+      AddTrigger<CircleCollider2D>(target, kTargetBit, kBladeBit).SetRadius(kRim);
       GameObject& holder = scene.CreateObject("Weapons", &target.transform());
       for (int w = 0; w < kWeaponsPerTarget; ++w)
         StickWeapon(scene, holder, 360.0f / kWeaponsPerTarget * static_cast<float>(w));

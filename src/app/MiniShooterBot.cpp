@@ -35,7 +35,7 @@ float TimeToImpact(const MiniShooterControls& controls, const GameObject& weapon
                    const Prob& body, float radius, float sinkSpeed) {
   const float lineUp = weapon.GetComponent<MiniWeapon>()->MoveReactionTime_();
   const auto* shape = weapon.GetComponent<BoxCollider2D>();
-  const float tip = weapon.transform().position().y + (shape ? shape->size.y * 0.5f : 0.0f);
+  const float tip = weapon.transform().position().y + (shape ? shape->size().y * 0.5f : 0.0f);
   const float gap = body.transform().position().y - radius - tip - sinkSpeed * lineUp;
   return lineUp + gap / (controls.weaponSpeed + sinkSpeed);
 }
@@ -51,7 +51,7 @@ void MiniShooterBot::BeforeFrame(const MiniShooterControls& controls) {
   const auto* shape = body ? body->GetComponent<CircleCollider2D>() : nullptr;
   if (!enemy || !shape) return;
 
-  const float radius = shape->radius * body->transform().lossyScale();
+  const float radius = shape->radius() * body->transform().lossyScale();
   const float seconds = TimeToImpact(controls, *weapon, *body, radius, enemy->MoveSpeed_());
   if (seconds <= 0.0f) return;
   // The target turns its body and the body turns again on itself.

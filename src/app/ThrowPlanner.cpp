@@ -43,14 +43,14 @@ Enemy* AimedEnemy(const WeaponManager& launcher) {
 float RimRadius(const Enemy& target) {
   float radius = 0.0f;
   for (auto* circle : target.gameObject().GetComponents<CircleCollider2D>())
-    radius = std::max(radius, circle->radius);
+    radius = std::max(radius, circle->radius());
   return radius * target.transform().lossyScale();
 }
 
 float TipHeight(const GameObject& weapon) {
   float top = 0.0f;
   if (auto* blade = weapon.GetComponent<PolygonCollider2D>())
-    for (Vec2 point : blade->points) top = std::max(top, point.y);
+    for (Vec2 point : blade->points()) top = std::max(top, point.y);
   return weapon.transform().position().y + top * weapon.transform().lossyScale();
 }
 
@@ -76,7 +76,7 @@ WeaponSpan SpanOf(const GameObject& weapon, float centre) {
   const float scale = weapon.transform().lossyScale();
   if (auto* blade = weapon.GetComponent<PolygonCollider2D>()) {
     float low = 0.0f, high = 0.0f;
-    for (Vec2 point : blade->points) {
+    for (Vec2 point : blade->points()) {
       low = std::min(low, point.y);
       high = std::max(high, point.y);
       span.bladeHalfWidth = std::max(span.bladeHalfWidth, std::abs(point.x) * scale);
@@ -89,9 +89,9 @@ WeaponSpan SpanOf(const GameObject& weapon, float centre) {
   const BoxCollider2D* box = handle ? handle->GetComponent<BoxCollider2D>() : nullptr;
   if (box) {
     const float middle = handle->transform().localPosition().y * scale;
-    span.handleNear = centre - middle - box->size.y * 0.5f * scale;
-    span.handleFar = centre - middle + box->size.y * 0.5f * scale;
-    span.handleHalfWidth = box->size.x * 0.5f * scale;
+    span.handleNear = centre - middle - box->size().y * 0.5f * scale;
+    span.handleFar = centre - middle + box->size().y * 0.5f * scale;
+    span.handleHalfWidth = box->size().x * 0.5f * scale;
   }
   return span;
 }
@@ -130,10 +130,10 @@ std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
     if (!box) continue;
     const Vec2 at = obstacle->transform().position();
     const float distance = (at - centre).Length();
-    const float half = box->size.y * 0.5f * scale;
+    const float half = box->size().y * 0.5f * scale;
     // The flying blade sweeps every distance beyond where its tip will stop.
     add(BlockerAt(LocalAngle(target, at), std::max(thrown.bladeNear, distance - half),
-                  distance + half, box->size.x * 0.5f * scale + thrown.bladeHalfWidth));
+                  distance + half, box->size().x * 0.5f * scale + thrown.bladeHalfWidth));
   }
   if (!target.weaponsIn) return blockers;
   for (int i = 0; i < target.weaponsIn->transform().childCount(); ++i) {
@@ -222,7 +222,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManage
   const GameObject& weaponObject = *launcher._weaponInScene;
   const Weapon* weapon = weaponObject.GetComponent<Weapon>();
   const Rigidbody2D* body = weaponObject.GetComponent<Rigidbody2D>();
-  if (!weapon || !body || !(body->mass > 0.0f)) return std::nullopt;
+  if (!weapon || !body || !(body->mass() > 0.0f)) return std::nullopt;
   const auto* moving = target.transform().parent()->gameObject().GetComponent<MovingEnemy>();
   const float sink = moving ? moving->moveXSpeed_ : 0.0f;
   const float rimAtStart = target.transform().position().y - RimRadius(target);
@@ -240,7 +240,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManage
     const double frameTime = clock.time + (k + 1) * static_cast<double>(frame);
     const float rim = rimAtStart - sink * frame * static_cast<float>(k);
     for (bool first = true; fixedTime + step <= frameTime + kStepSlack; first = false) {
-      if (first) velocity += push / body->mass * step;
+      if (first) velocity += push / body->mass() * step;
       tip += velocity * step;
       fixedTime += step;
       if (tip >= rim) return Impact{k, tip - rim};

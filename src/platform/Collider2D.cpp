@@ -31,13 +31,17 @@ const ColliderRecord* TakingPart(const void* proxy) {
 
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other),
-      isTrigger(other.isTrigger),
-      offset(other.offset),
-      categoryBits(other.categoryBits),
-      maskBits(other.maskBits),
-      friction(other.friction),
-      bounciness(other.bounciness),
-      density(other.density) {}
+      isTrigger_(other.isTrigger_),
+      offset_(other.offset_),
+      categoryBits_(other.categoryBits_),
+      maskBits_(other.maskBits_),
+      friction_(other.friction_),
+      bounciness_(other.bounciness_),
+      density_(other.density_) {}
+
+void Collider2D::MarkChanged() {
+  if (auto* record = static_cast<ColliderRecord*>(proxy_)) record->settingsChanged = true;
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   return gameObject().GetComponentInParent<Rigidbody2D>();

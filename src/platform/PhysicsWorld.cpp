@@ -163,7 +163,7 @@ struct PhysicsWorld::Impl {
 // too when the game placed its object (or a parent) since the last step, and
 // keeps its velocity.
 void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
-  ApplySettings(record);
+  if (record.settingsChanged) ApplySettings(record);
   const GameObject& object = record.component->gameObject();
   record.placementChange = record.placement.Compare(object);
   record.movedWith = CarrierOf(record.placementChange, &record);
@@ -177,27 +177,28 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::ApplySettings(BodyRecord& record) {
+  record.settingsChanged = false;
   const Rigidbody2D& rb = *record.component;
-  if (rb.gravityScale != record.gravityScale) {
-    record.gravityScale = rb.gravityScale;
-    record.body->SetGravityScale(rb.gravityScale);
+  if (rb.gravityScale() != record.gravityScale) {
+    record.gravityScale = rb.gravityScale();
+    record.body->SetGravityScale(rb.gravityScale());
   }
-  if (rb.linearDrag != record.linearDrag) {
-    record.linearDrag = rb.linearDrag;
-    record.body->SetLinearDamping(NonNegative(rb.linearDrag, "linearDrag", rb));
+  if (rb.linearDrag() != record.linearDrag) {
+    record.linearDrag = rb.linearDrag();
+    record.body->SetLinearDamping(NonNegative(rb.linearDrag(), "linearDrag", rb));
   }
-  if (rb.angularDrag != record.angularDrag) {
-    record.angularDrag = rb.angularDrag;
-    record.body->SetAngularDamping(NonNegative(rb.angularDrag, "angularDrag", rb));
+  if (rb.angularDrag() != record.angularDrag) {
+    record.angularDrag = rb.angularDrag();
+    record.body->SetAngularDamping(NonNegative(rb.angularDrag(), "angularDrag", rb));
   }
-  if (rb.freezeRotation != record.freezeRotation) {
-    record.freezeRotation = rb.freezeRotation;
-    record.body->SetFixedRotation(rb.freezeRotation);
+  if (rb.freezeRotation() != record.freezeRotation) {
+    record.freezeRotation = rb.freezeRotation();
+    record.body->SetFixedRotation(rb.freezeRotation());
     record.massDirty = true;
   }
-  if (rb.mass != record.mass) {
-    record.mass = rb.mass;
-    if (!(rb.mass > 0.0f)) Debug::LogError(Describe(rb) + ": mass must be positive, using 1");
+  if (rb.mass() != record.mass) {
+    record.mass = rb.mass();
+    if (!(rb.mass() > 0.0f)) Debug::LogError(Describe(rb) + ": mass must be positive, using 1");
     record.massDirty = true;
   }
 }
@@ -230,7 +231,7 @@ void PhysicsWorld::Impl::ApplyMasses() {
 void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
   record.massDirty = false;
   if (record.body->GetType() != b2_dynamicBody) return;
-  const float mass = record.component->mass > 0.0f ? record.component->mass : 1.0f;
+  const float mass = record.component->mass() > 0.0f ? record.component->mass() : 1.0f;
   const b2MassData& shapes = record.shapeMass;
   b2MassData data;
   data.mass = mass;
@@ -284,40 +285,41 @@ void PhysicsWorld::Impl::DetachColliders(const BodyRecord& record) {
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
   const GameObject& object = record.component->gameObject();
-  ReadSettings(record);
+  if (record.settingsChanged) ReadSettings(record);
   Difference difference = record.placement.Compare(object, WatchTop(record));
   if (difference.change == Change::Reparented) record.needsResolve = true;
   if (record.needsResolve && Resolve(record)) difference.change = Change::Reparented;
   record.placementMover = CarrierOf(difference, &record);
   if (difference.change != Change::None) record.placement.Take();
   if (difference.change != Change::None || BodyRescaled(record)) UpdateFrame(record);
-  if (record.shape.Read(*record.component)) record.shapeDirty = true;
   if (record.shapeDirty) Rebuild(record);
 }
 
 void PhysicsWorld::Impl::ReadSettings(ColliderRecord& record) {
+  record.settingsChanged = false;
   const Collider2D& c = *record.component;
-  if (c.isTrigger != record.isTrigger) {
-    record.isTrigger = c.isTrigger;
+  if (record.shape.Read(c)) record.shapeDirty = true;
+  if (c.isTrigger() != record.isTrigger) {
+    record.isTrigger = c.isTrigger();
     record.shapeDirty = true;  // a trigger has no fixture
     triggers.Requery(record);
   }
-  if (c.categoryBits != record.categoryBits || c.maskBits != record.maskBits) {
-    record.categoryBits = c.categoryBits;
-    record.maskBits = c.maskBits;
+  if (c.categoryBits() != record.categoryBits || c.maskBits() != record.maskBits) {
+    record.categoryBits = c.categoryBits();
+    record.maskBits = c.maskBits();
     if (record.fixture) record.fixture->SetFilterData(FilterOf(record));
     triggers.Requery(record);
   }
-  if (c.friction != record.friction) {
-    record.friction = c.friction;
-    if (record.fixture) record.fixture->SetFriction(c.friction);
+  if (c.friction() != record.friction) {
+    record.friction = c.friction();
+    if (record.fixture) record.fixture->SetFriction(c.friction());
   }
-  if (c.bounciness != record.bounciness) {
-    record.bounciness = c.bounciness;
-    if (record.fixture) record.fixture->SetRestitution(c.bounciness);
+  if (c.bounciness() != record.bounciness) {
+    record.bounciness = c.bounciness();
+    if (record.fixture) record.fixture->SetRestitution(c.bounciness());
   }
-  if (c.density != record.density) {
-    record.density = NonNegative(c.density, "density", c);
+  if (c.density() != record.density) {
+    record.density = NonNegative(c.density(), "density", c);
     if (record.body) record.body->massDirty = true;
   }
 }

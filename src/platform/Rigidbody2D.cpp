@@ -14,12 +14,16 @@ BodyRecord* RecordOf(void* body) { return static_cast<BodyRecord*>(body); }
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : ComponentOf(other),
-      gravityScale(other.gravityScale),
-      mass(other.mass),
-      linearDrag(other.linearDrag),
-      angularDrag(other.angularDrag),
-      freezeRotation(other.freezeRotation),
+      gravityScale_(other.gravityScale_),
+      mass_(other.mass_),
+      linearDrag_(other.linearDrag_),
+      angularDrag_(other.angularDrag_),
+      freezeRotation_(other.freezeRotation_),
       bodyType_(other.bodyType_) {}
+
+void Rigidbody2D::MarkChanged() {
+  if (BodyRecord* record = RecordOf(body_)) record->settingsChanged = true;
+}
 
 // Box2D callbacks never run game code, so the world is never locked here and
 // the change can go to Box2D at once. Mass data and placement follow at the

@@ -23,11 +23,17 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   // Takes effect at once, also from a contact handler.
   void SetBodyType(BodyType type);
 
-  float gravityScale = 1.0f;
-  float mass = 1.0f;
-  float linearDrag = 0.0f;
-  float angularDrag = 0.05f;
-  bool freezeRotation = false;
+  // Settings take effect at the next physics step.
+  float gravityScale() const { return gravityScale_; }
+  void SetGravityScale(float scale) { Change(gravityScale_, scale); }
+  float mass() const { return mass_; }
+  void SetMass(float mass) { Change(mass_, mass); }
+  float linearDrag() const { return linearDrag_; }
+  void SetLinearDrag(float drag) { Change(linearDrag_, drag); }
+  float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag) { Change(angularDrag_, drag); }
+  bool freezeRotation() const { return freezeRotation_; }
+  void SetFreezeRotation(bool freeze) { Change(freezeRotation_, freeze); }
 
   // A dynamic body's motion, in units and degrees per second. Kinematic and
   // static bodies move only with their object's placement: they read zero and
@@ -49,6 +55,20 @@ class Rigidbody2D : public ComponentOf<Rigidbody2D> {
   friend class PhysicsWorld;
   // The world's record of a dynamic body in the world, else null.
   BodyRecord* MovingRecord() const;
+  // Sets a setting; the world reads them again only after such a change.
+  template <class T>
+  void Change(T& setting, T value) {
+    if (setting == value) return;
+    setting = value;
+    MarkChanged();
+  }
+  void MarkChanged();
+
+  float gravityScale_ = 1.0f;
+  float mass_ = 1.0f;
+  float linearDrag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  bool freezeRotation_ = false;
 
   BodyType bodyType_ = BodyType::Dynamic;
   void* body_ = nullptr;           // the world's body; null until the world has made it

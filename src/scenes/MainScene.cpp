@@ -169,10 +169,10 @@ void BuildBackground(Scene& scene, GameObject& layer) {
 BoxCollider2D& Zone(GameObject& object, Vec2 size, unsigned short category, unsigned short mask) {
   object.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Static);
   BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
-  box.isTrigger = true;
-  box.size = size;
-  box.categoryBits = category;
-  box.maskBits = mask;
+  box.SetTrigger(true);
+  box.SetSize(size);
+  box.SetCategoryBits(category);
+  box.SetMaskBits(mask);
   return box;
 }
 

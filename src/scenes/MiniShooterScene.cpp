@@ -52,8 +52,8 @@ constexpr std::uint16_t kZoneLayer = 0x0008;
 
 template <class C>
 C& OnLayer(C& collider, std::uint16_t category, std::uint16_t mask) {
-  collider.categoryBits = category;
-  collider.maskBits = mask;
+  collider.SetCategoryBits(category);
+  collider.SetMaskBits(mask);
   return collider;
 }
 
@@ -71,8 +71,8 @@ GameObject& MakeTargetTemplate(Scene& scene) {
   picture.sprite = "mini_target";
   picture.size = {values::kBodyRadius * 2, values::kBodyRadius * 2};
   body.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
-  OnLayer(body.AddComponent<CircleCollider2D>(), kTargetLayer, kWeaponLayer | kZoneLayer).radius =
-      values::kBodyRadius;
+  OnLayer(body.AddComponent<CircleCollider2D>(), kTargetLayer, kWeaponLayer | kZoneLayer)
+      .SetRadius(values::kBodyRadius);
   auto& prob = body.AddComponent<Prob>();
   prob.SetMiniEnemy_(&enemy);
   for (int i = 0; i < values::kObstacleSlots; ++i) {
@@ -84,7 +84,8 @@ GameObject& MakeTargetTemplate(Scene& scene) {
     auto& look = slot.AddComponent<Image>();
     look.sprite = "obstacle";
     look.size = values::kObstacleSize;
-    OnLayer(slot.AddComponent<BoxCollider2D>(), kTargetLayer, kWeaponLayer).size = values::kObstacleSize;
+    OnLayer(slot.AddComponent<BoxCollider2D>(), kTargetLayer, kWeaponLayer)
+        .SetSize(values::kObstacleSize);
     slot.AddComponent<ObjectInEnemy>();
     slot.SetActive(false);
     prob.obstacles_.push_back(&slot);
@@ -98,9 +99,10 @@ GameObject& MakeWeaponTemplate(Scene& scene) {
   picture.sprite = "weapon_0";
   picture.size = values::kWeaponSize;
   auto& body = weapon.AddComponent<Rigidbody2D>();
-  body.gravityScale = 0.0f;
-  body.freezeRotation = true;
-  OnLayer(weapon.AddComponent<BoxCollider2D>(), kWeaponLayer, kTargetLayer).size = values::kWeaponSize;
+  body.SetGravityScale(0.0f);
+  body.SetFreezeRotation(true);
+  OnLayer(weapon.AddComponent<BoxCollider2D>(), kWeaponLayer, kTargetLayer)
+      .SetSize(values::kWeaponSize);
   weapon.AddComponent<MiniWeapon>();
   return weapon;
 }
@@ -155,8 +157,8 @@ void BuildMiniShooterScene(Scene& scene) {
   GameObject& zone = scene.CreateObject("RemovalZone", &canvas.transform());
   zone.transform().SetLocalPosition({0.0f, values::kRemovalZoneY});
   auto& zoneCollider = OnLayer(zone.AddComponent<BoxCollider2D>(), kZoneLayer, kTargetLayer);
-  zoneCollider.isTrigger = true;
-  zoneCollider.size = {1600.0f, 80.0f};
+  zoneCollider.SetTrigger(true);
+  zoneCollider.SetSize({1600.0f, 80.0f});
   zone.AddComponent<MiniEnemyDestroyer>();
 
   auto& controls = canvas.AddComponent<MiniShooterControls>();

@@ -28,9 +28,9 @@ using namespace main_scene;
 template <class C>
 C& Sensor(GameObject& object, unsigned short category, unsigned short mask) {
   C& collider = object.AddComponent<C>();
-  collider.isTrigger = true;
-  collider.categoryBits = category;
-  collider.maskBits = mask;
+  collider.SetTrigger(true);
+  collider.SetCategoryBits(category);
+  collider.SetMaskBits(mask);
   return collider;
 }
 
@@ -92,7 +92,7 @@ void AddObstacles(GameObject& holder, Enemy& enemy, const TargetKind& kind) {
         Child(holder, "Obstacle " + std::to_string(i),
               OnCircle(kind.radius + kObstacleSize.y * 0.5f - 6.0f, angle), angle - 90.0f);
     Picture(obstacle, "obstacle", kObstacleSize);
-    OwnSensor<BoxCollider2D>(obstacle, kObstacleBit, kWeaponBit).size = kObstacleSize;
+    OwnSensor<BoxCollider2D>(obstacle, kObstacleBit, kWeaponBit).SetSize(kObstacleSize);
     obstacle.AddComponent<LoseTriggerForWeapon>();
     obstacle.SetActive(false);
     enemy.obstacles.emplace_back(&obstacle);
@@ -107,7 +107,7 @@ void AddStars(GameObject& holder, Enemy& enemy, const TargetKind& kind) {
     GameObject& star = Child(holder, "Star " + std::to_string(i),
                              OnCircle(kind.radius + kStarRadius, angle), angle - 90.0f);
     Picture(star, "star", {kStarRadius * 2.0f, kStarRadius * 2.0f});
-    OwnSensor<CircleCollider2D>(star, kPickupBit, kWeaponBit).radius = kStarRadius;
+    OwnSensor<CircleCollider2D>(star, kPickupBit, kWeaponBit).SetRadius(kStarRadius);
     star.AddComponent<Coin>()._enemy = &enemy;
     star.SetActive(false);
     enemy.coins.emplace_back(&star);
@@ -118,7 +118,7 @@ void AddKey(GameObject& body, Enemy& enemy, const TargetKind& kind) {
   const float angle = 90.0f / static_cast<float>(kind.starSlots);
   GameObject& key = Child(body, "Key", OnCircle(kind.radius + kKeyRadius, angle), angle - 90.0f);
   Picture(key, "key", {kKeyRadius * 2.0f, kKeyRadius * 2.0f});
-  OwnSensor<CircleCollider2D>(key, kPickupBit, kWeaponBit).radius = kKeyRadius;
+  OwnSensor<CircleCollider2D>(key, kPickupBit, kWeaponBit).SetRadius(kKeyRadius);
   key.AddComponent<Key>();
   key.SetActive(false);
   enemy.keyObject_ = &key;
@@ -137,9 +137,10 @@ GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   GameObject& body = Child(root, "Body", {0.0f, kind.bodyOffsetY});
   Picture(body, kind.sprite, {kind.radius * 2.0f, kind.radius * 2.0f});
   // Weapons meet the rim; the core only tells the zones that the target is there.
-  Sensor<CircleCollider2D>(body, kTargetBodyBit, kWeaponBit | kTargetZoneBit).radius = kind.radius;
-  Sensor<CircleCollider2D>(body, kTargetBodyBit, kTargetZoneBit).radius =
-      kind.radius * kInnerColliderShare;
+  Sensor<CircleCollider2D>(body, kTargetBodyBit, kWeaponBit | kTargetZoneBit)
+      .SetRadius(kind.radius);
+  Sensor<CircleCollider2D>(body, kTargetBodyBit, kTargetZoneBit)
+      .SetRadius(kind.radius * kInnerColliderShare);
   body.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
 
   Enemy& enemy = body.AddComponent<Enemy>();
@@ -192,8 +193,8 @@ GameObject& AddBrokenTarget(GameObject& root, const TargetKind& kind) {
     Picture(piece, PieceSprite(kind, i), {kind.radius, kind.radius});
     Rigidbody2D& body = piece.AddComponent<Rigidbody2D>();
     body.SetBodyType(Rigidbody2D::BodyType::Dynamic);
-    body.gravityScale = 1.0f;
-    body.mass = kPieceMass;
+    body.SetGravityScale(1.0f);
+    body.SetMass(kPieceMass);
     auto& pieceBody = piece.AddComponent<EnemyDesctructableRigidBody>();
     pieceBody.forceDirection = direction * kPieceForce;
     pieceBody.torque = (i % 2 == 0) ? kPieceTorque : -kPieceTorque;

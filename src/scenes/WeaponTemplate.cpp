@@ -20,10 +20,10 @@ void AddHandle(GameObject& weaponObject, Weapon& weapon) {
   GameObject& handle = weaponObject.CreateChild("Obstacle");
   handle.transform().SetLocalPosition({0.0f, kHandleCentreY});
   auto& collider = handle.AddComponent<BoxCollider2D>();
-  collider.isTrigger = true;
-  collider.size = kHandleSize;
-  collider.categoryBits = kWeaponObstacleBit;
-  collider.maskBits = kWeaponBit;
+  collider.SetTrigger(true);
+  collider.SetSize(kHandleSize);
+  collider.SetCategoryBits(kWeaponObstacleBit);
+  collider.SetMaskBits(kWeaponBit);
   handle.AddComponent<LoseTriggerForWeapon>();
   handle.SetActive(false);
   weapon.weaponObstacle = &handle;
@@ -38,20 +38,21 @@ GameObject& BuildWeaponTemplate(Scene& scene) {
   image.size = kWeaponSize;
 
   auto& body = object.AddComponent<Rigidbody2D>();
-  body.gravityScale = 0.0f;
-  body.mass = kWeaponMass;
-  body.linearDrag = 0.0f;
-  body.freezeRotation = true;
+  body.SetGravityScale(0.0f);
+  body.SetMass(kWeaponMass);
+  body.SetLinearDrag(0.0f);
+  body.SetFreezeRotation(true);
 
   auto& blade = object.AddComponent<PolygonCollider2D>();
-  blade.isTrigger = true;
-  blade.points = {{-kBladeHalfWidth, 0.0f},
-                  {kBladeHalfWidth, 0.0f},
-                  {kBladeHalfWidth, kBladeLength - 12.0f},
-                  {0.0f, kBladeLength},
-                  {-kBladeHalfWidth, kBladeLength - 12.0f}};
-  blade.categoryBits = kWeaponBit;
-  blade.maskBits = kTargetBodyBit | kObstacleBit | kPickupBit | kWeaponObstacleBit | kWeaponZoneBit;
+  blade.SetTrigger(true);
+  blade.SetPoints({{-kBladeHalfWidth, 0.0f},
+                   {kBladeHalfWidth, 0.0f},
+                   {kBladeHalfWidth, kBladeLength - 12.0f},
+                   {0.0f, kBladeLength},
+                   {-kBladeHalfWidth, kBladeLength - 12.0f}});
+  blade.SetCategoryBits(kWeaponBit);
+  blade.SetMaskBits(kTargetBodyBit | kObstacleBit | kPickupBit | kWeaponObstacleBit |
+                    kWeaponZoneBit);
   blade.SetEnabled(false);
 
   object.AddComponent<Animator>();

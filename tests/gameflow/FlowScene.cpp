@@ -95,7 +95,7 @@ void BuildMainScene(Scene& scene, const FlowSceneOptions& options) {
 
   GameObject& sweep = scene.CreateObject("Sweep");
   auto& sweepZone = sweep.AddComponent<BoxCollider2D>();
-  sweepZone.isTrigger = true;
+  sweepZone.SetTrigger(true);
   sweepZone.SetEnabled(false);
   sweep.SetActive(false);
 
@@ -119,7 +119,11 @@ void BuildLoadingScene(Scene& scene) {
 
 }  // namespace
 
-FlowScene::FlowScene(FlowSceneOptions options) : engine({.seed = 7, .memoryPrefs = true, .network = NetworkReachability::ReachableViaLocalAreaNetwork}), options_(options) {
+FlowScene::FlowScene(FlowSceneOptions options)
+    : engine({.seed = 7,
+              .memoryPrefs = true,
+              .network = NetworkReachability::ReachableViaLocalAreaNetwork}),
+      options_(options) {
   RunCounters::Reset();
   engine.scenes().Register(0, "Main Menu",
                            [this](Scene& scene) { BuildMainScene(scene, options_); });

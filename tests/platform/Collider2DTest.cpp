@@ -141,12 +141,12 @@ TEST_F(TriggerTest, CategoriesAndMasksFilterBothWays) {
     GameObject& a = Make("A", {x, 0.0f});
     AddBody(a, BodyType::Kinematic);
     BoxCollider2D& boxA = AddBox(a, {50.0f, 50.0f}, true);
-    boxA.categoryBits = c.categoryA;
-    boxA.maskBits = c.maskA;
+    boxA.SetCategoryBits(c.categoryA);
+    boxA.SetMaskBits(c.maskA);
     GameObject& b = Make("B", {x, 0.0f});
     BoxCollider2D& boxB = AddBox(b, {50.0f, 50.0f}, true);
-    boxB.categoryBits = c.categoryB;
-    boxB.maskBits = c.maskB;
+    boxB.SetCategoryBits(c.categoryB);
+    boxB.SetMaskBits(c.maskB);
     AddBody(b, BodyType::Kinematic);
     Frames(1);
     EXPECT_EQ(Triggers(a).size(), c.meets ? 1u : 0u) << c.categoryA << "/" << c.maskA;
@@ -157,14 +157,14 @@ TEST_F(TriggerTest, CategoriesAndMasksFilterBothWays) {
 TEST_F(TriggerTest, MaskChangedLaterLetsAnOverlappingPairMeet) {
   GameObject& zone = Make("Zone", {0.0f, 0.0f});
   BoxCollider2D& box = AddBox(zone, {100.0f, 100.0f}, true);
-  box.maskBits = 0;
+  box.SetMaskBits(0);
   GameObject& target = Make("Target", {0.0f, 0.0f});
   AddBody(target, BodyType::Kinematic);
   AddBox(target, {50.0f, 50.0f}, false);
   Frames(2);
   EXPECT_THAT(Triggers(zone), IsEmpty());
 
-  box.maskBits = 0xFFFF;  // nothing moves: the world must look again by itself
+  box.SetMaskBits(0xFFFF);  // nothing moves: the world must look again by itself
   Frames(1);
   EXPECT_THAT(Triggers(zone), ElementsAre("Target"));
 }
@@ -242,7 +242,7 @@ TEST_F(TriggerTest, ShapesScaleWithTheObjectAndWaitWhileTooSmall) {
   AddBody(boss, BodyType::Kinematic);
   AddCircle(boss, 50.0f, true);
   auto& polygon = boss.AddComponent<PolygonCollider2D>();
-  polygon.points = {{-10.0f, -10.0f}, {10.0f, -10.0f}, {0.0f, 10.0f}};
+  polygon.SetPoints({{-10.0f, -10.0f}, {10.0f, -10.0f}, {0.0f, 10.0f}});
   AddBox(boss, {30.0f, 30.0f}, false);
   GameObject& probe = Make("Probe", {120.0f, 0.0f});
   AddBox(probe, {40.0f, 40.0f}, true);  // its left edge at 100
@@ -269,7 +269,7 @@ TEST_F(TriggerTest, ParentScaleAndOffsetPlaceTheShape) {
   root.transform().SetLocalScale(2.0f);
   GameObject& zone = Make("Zone", {0.0f, 0.0f}, &root);
   BoxCollider2D& box = AddBox(zone, {20.0f, 20.0f}, true);
-  box.offset = {100.0f, 0.0f};  // at 200 in the world, 40 wide
+  box.SetOffset({100.0f, 0.0f});  // at 200 in the world, 40 wide
   GameObject& probe = Make("Probe", {235.0f, 0.0f});
   AddBody(probe, BodyType::Kinematic);
   AddBox(probe, {20.0f, 20.0f}, false);  // 225..245: clear of 180..220
@@ -348,7 +348,7 @@ TEST_F(TriggerTest, ChildColliderTurnsWithItsDynamicBody) {
   world.SetGravity({0.0f, 0.0f});
   GameObject& wheel = Make("Wheel", {0.0f, 0.0f});
   Rigidbody2D& body = AddBody(wheel, BodyType::Dynamic);
-  body.angularDrag = 0.0f;
+  body.SetAngularDrag(0.0f);
   GameObject& spoke = Make("Spoke", {200.0f, 0.0f}, &wheel);
   AddBox(spoke, {20.0f, 20.0f}, true);
   AddBox(Make("Balance", {-200.0f, 0.0f}, &wheel), {20.0f, 20.0f}, true);  // centre of mass at 0
@@ -369,16 +369,18 @@ TEST_F(TriggerTest, BadShapesAreLoggedAndTakePartInNothing) {
   AddBody(probe, BodyType::Kinematic);
   AddBox(probe, {500.0f, 500.0f}, false);
   GameObject& line = Make("Line", {0.0f, 0.0f});
-  line.AddComponent<PolygonCollider2D>().points = {{0, 0}, {10, 10}, {20, 20}};
+  line.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {10, 10}, {20, 20}});
   GameObject& two = Make("TwoPoints", {0.0f, 0.0f});
-  two.AddComponent<PolygonCollider2D>().points = {{0, 0}, {10, 10}};
+  two.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {10, 10}});
   GameObject& many = Make("NinePoints", {0.0f, 0.0f});
   auto& nine = many.AddComponent<PolygonCollider2D>();
-  for (int i = 0; i < 9; ++i) nine.points.push_back(Vec2{100.0f, 0.0f}.Rotated(i * 40.0f));
+  std::vector<Vec2> ninePoints;
+  for (int i = 0; i < 9; ++i) ninePoints.push_back(Vec2{100.0f, 0.0f}.Rotated(i * 40.0f));
+  nine.SetPoints(ninePoints);
   GameObject& negative = Make("Negative", {0.0f, 0.0f});
   AddCircle(negative, -5.0f, true);
   for (GameObject* o : {&line, &two, &many, &negative})
-    o->GetComponent<Collider2D>()->isTrigger = true;
+    o->GetComponent<Collider2D>()->SetTrigger(true);
 
   Frames(2);
   EXPECT_THAT(Triggers(probe), IsEmpty());
@@ -388,7 +390,8 @@ TEST_F(TriggerTest, BadShapesAreLoggedAndTakePartInNothing) {
   EXPECT_THAT(log.lines()[2], HasSubstr("'NinePoints'"));
   EXPECT_THAT(log.lines()[3], HasSubstr("'Negative'"));
 
-  nine.points.pop_back();  // eight points make a shape
+  ninePoints.pop_back();  // eight points make a shape
+  nine.SetPoints(ninePoints);
   Frames(1);
   EXPECT_THAT(Triggers(probe), ElementsAre("NinePoints"));
 }

@@ -67,14 +67,14 @@ class PhysicsScene : public testing::Test {
   }
   BoxCollider2D& AddBox(GameObject& object, Vec2 size, bool trigger) {
     auto& box = object.AddComponent<BoxCollider2D>();
-    box.size = size;
-    box.isTrigger = trigger;
+    box.SetSize(size);
+    box.SetTrigger(trigger);
     return box;
   }
   CircleCollider2D& AddCircle(GameObject& object, float radius, bool trigger) {
     auto& circle = object.AddComponent<CircleCollider2D>();
-    circle.radius = radius;
-    circle.isTrigger = trigger;
+    circle.SetRadius(radius);
+    circle.SetTrigger(trigger);
     return circle;
   }
 

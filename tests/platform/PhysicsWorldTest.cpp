@@ -49,10 +49,10 @@ TEST_F(PhysicsWorldTest, DynamicBoxLandsOnASolidBoxAndBothHearOfItOnce) {
 
 TEST_F(PhysicsWorldTest, SolidContactsFollowTheMasks) {
   GameObject& ground = Make("Ground", {0.0f, -200.0f});
-  AddBox(ground, {400.0f, 50.0f}, false).maskBits = 0xFFFF & ~0x0002;
+  AddBox(ground, {400.0f, 50.0f}, false).SetMaskBits(0xFFFF & ~0x0002);
   GameObject& ghost = Make("Ghost", {0.0f, 0.0f});
   AddBody(ghost, BodyType::Dynamic);
-  AddBox(ghost, {50.0f, 50.0f}, false).categoryBits = 0x0002;
+  AddBox(ghost, {50.0f, 50.0f}, false).SetCategoryBits(0x0002);
   Frames(60);
   EXPECT_LT(ghost.transform().position().y, -400.0f) << "falls through";
   EXPECT_TRUE(Log(ghost).collisions.empty());
@@ -65,7 +65,7 @@ class Spawner : public ComponentOf<Spawner> {
     GameObject& spawned = engine->scenes().active().CreateObject("Spawned");
     spawned.transform().SetPosition({1000.0f, 0.0f});  // clear of this ground
     spawned.AddComponent<Rigidbody2D>();
-    spawned.AddComponent<CircleCollider2D>().radius = 10.0f;
+    spawned.AddComponent<CircleCollider2D>().SetRadius(10.0f);
     collision.rigidbody->SetEnabled(false);  // takes the other body out of the world
   }
   Engine* engine = nullptr;

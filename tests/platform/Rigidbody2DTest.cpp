@@ -21,12 +21,12 @@ TEST_F(BodyTest, GravityIsInCanvasUnits) {
   EXPECT_FLOAT_EQ(world.gravity().y, -981.0f);
   for (float gravityScale : {0.0f, 1.0f, 2.0f}) {
     GameObject& ball = Make("Ball", {gravityScale * 1000.0f, 0.0f});
-    AddBody(ball, BodyType::Dynamic).gravityScale = gravityScale;
+    AddBody(ball, BodyType::Dynamic).SetGravityScale(gravityScale);
     AddCircle(ball, 10.0f, false);
   }
   Frames(50);
   for (const auto& root : engine.scenes().active().roots()) {
-    const float gravityScale = root->GetComponent<Rigidbody2D>()->gravityScale;
+    const float gravityScale = root->GetComponent<Rigidbody2D>()->gravityScale();
     EXPECT_NEAR(root->transform().position().y, -kFallInOneSecond * gravityScale, 0.5f);
     EXPECT_NEAR(root->GetComponent<Rigidbody2D>()->velocity().y, -981.0f * gravityScale, 0.5f);
   }
@@ -42,7 +42,7 @@ class Pusher : public ComponentOf<Pusher> {
 TEST_F(BodyTest, ForcesActForOneStepAndHonourTheMass) {
   GameObject& rocket = Make("Rocket", {0.0f, 0.0f});
   Rigidbody2D& body = AddBody(rocket, BodyType::Dynamic);
-  body.mass = 2.0f;
+  body.SetMass(2.0f);
   AddBox(rocket, {20.0f, 20.0f}, false);
   rocket.AddComponent<Pusher>().force = {0.0f, 2.0f * 981.0f * 2.0f};  // twice its weight
   Frames(50);
@@ -61,8 +61,8 @@ TEST_F(BodyTest, TorqueTurnsByTheInertiaOfTheShapes) {
   for (bool freeze : {false, true}) {
     GameObject& piece = Make("Piece", {freeze ? 1000.0f : 0.0f, 0.0f});
     Rigidbody2D& body = AddBody(piece, BodyType::Dynamic);
-    body.angularDrag = 0.0f;
-    body.freezeRotation = freeze;
+    body.SetAngularDrag(0.0f);
+    body.SetFreezeRotation(freeze);
     AddBox(piece, {100.0f, 100.0f}, false);
     body.AddTorque(10000.0f);  // 1 N m on a 1 m box of 1 kg: I = 1/6 kg m^2
     Frames(1);
@@ -77,7 +77,7 @@ TEST_F(BodyTest, VelocityIsInUnitsAndDegreesPerSecond) {
   world.SetGravity({0.0f, 0.0f});
   GameObject& puck = Make("Puck", {0.0f, 0.0f});
   Rigidbody2D& body = AddBody(puck, BodyType::Dynamic);
-  body.angularDrag = 0.0f;
+  body.SetAngularDrag(0.0f);
   AddCircle(puck, 10.0f, false);
   body.SetVelocity({100.0f, -50.0f});
   body.SetAngularVelocity(90.0f);
@@ -186,14 +186,14 @@ TEST_F(BodyTest, SwitchingTypeStopsOrStartsTheFall) {
 TEST_F(BodyTest, CopiesTakeTheSettingsAndAPlaceOfTheirOwn) {
   GameObject& original = Make("Ball", {0.0f, 0.0f});
   Rigidbody2D& body = AddBody(original, BodyType::Dynamic);
-  body.gravityScale = 0.5f;
-  AddCircle(original, 10.0f, true).categoryBits = 0x0004;
+  body.SetGravityScale(0.5f);
+  AddCircle(original, 10.0f, true).SetCategoryBits(0x0004);
   Frames(5);
   GameObject& copy = Instantiate(original);
   EXPECT_EQ(world.bodyCount(), 2);
   EXPECT_EQ(world.colliderCount(), 2);
-  EXPECT_EQ(copy.GetComponent<Rigidbody2D>()->gravityScale, 0.5f);
-  EXPECT_EQ(copy.GetComponent<Collider2D>()->categoryBits, 0x0004);
+  EXPECT_EQ(copy.GetComponent<Rigidbody2D>()->gravityScale(), 0.5f);
+  EXPECT_EQ(copy.GetComponent<Collider2D>()->categoryBits(), 0x0004);
 
   Destroy(original);
   Frames(1);

@@ -39,7 +39,7 @@ TEST_F(MainSceneTest, PiecesOfABrokenTargetOutliveTheirUnitAndGoAfterASecond) {
     const Rigidbody2D* body = piece->GetComponent<Rigidbody2D>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->bodyType(), Rigidbody2D::BodyType::Dynamic);
-    EXPECT_GT(body->gravityScale, 0.0f);
+    EXPECT_GT(body->gravityScale(), 0.0f);
     EXPECT_EQ(piece->GetComponent<Collider2D>(), nullptr) << "pieces meet nothing";
   }
 

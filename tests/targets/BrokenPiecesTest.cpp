@@ -31,7 +31,7 @@ class BrokenPiecesTest : public testing::EngineTest {
       for (float side : {-1.0f, 1.0f}) {
         GameObject& piece = broken->CreateChild(side < 0 ? "Left" : "Right");
         piece.AddComponent<Image>();
-        piece.AddComponent<Rigidbody2D>().mass = 0.02f;
+        piece.AddComponent<Rigidbody2D>().SetMass(0.02f);
         piece.AddComponent<EnemyDesctructableRigidBody>().forceDirection = {side * 400.0f, 0.0f};
       }
       broken->SetActive(false);

@@ -136,8 +136,8 @@ TEST(EnemyDesctructableRigidBodyTest, PieceIsPushedAndSpunWhenShown) {
   TargetField field;
   GameObject& piece = field.spawner->gameObject().CreateChild("Piece");
   auto& body = piece.AddComponent<Rigidbody2D>();
-  body.gravityScale = 0.0f;
-  piece.AddComponent<CircleCollider2D>().radius = 10.0f;
+  body.SetGravityScale(0.0f);
+  piece.AddComponent<CircleCollider2D>().SetRadius(10.0f);
   auto& pushed = piece.AddComponent<EnemyDesctructableRigidBody>();
   pushed.forceDirection = {5000.0f, 0.0f};
   pushed.torque = 5000;

@@ -414,10 +414,10 @@ TEST(EnemyContactTest, WeaponTouchingTheBodyIsPushedAlongItsOwnUp) {
     weapon.transform().SetPosition(unit.transform().position());
     weapon.transform().SetRotation(turn);
     auto& body = weapon.AddComponent<Rigidbody2D>();
-    body.gravityScale = 0.0f;
+    body.SetGravityScale(0.0f);
     auto& collider = weapon.AddComponent<CircleCollider2D>();
-    collider.isTrigger = true;
-    collider.radius = 10.0f;
+    collider.SetTrigger(true);
+    collider.SetRadius(10.0f);
     weapon.AddComponent<Weapon>().speed = 100.0f;
     field.Frames(2);
     const Vec2 up = Vec2{0.0f, 1.0f}.Rotated(turn);

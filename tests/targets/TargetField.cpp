@@ -28,8 +28,8 @@ namespace {
 
 CircleCollider2D& AddTrigger(GameObject& object, float radius) {
   auto& collider = object.AddComponent<CircleCollider2D>();
-  collider.isTrigger = true;
-  collider.radius = radius;
+  collider.SetTrigger(true);
+  collider.SetRadius(radius);
   return collider;
 }
 
@@ -77,7 +77,7 @@ void TargetField::Build(Scene& scene, const Options& options) {
   GameObject& weapon = scene.CreateTemplate("Weapon");
   weapon.AddComponent<Weapon>();
   weapon.AddComponent<Image>();
-  weapon.AddComponent<Rigidbody2D>().gravityScale = 0.0f;
+  weapon.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
   launcher->weaponPrefabs = &weapon;
 
   GameObject& backgroundObject = scene.CreateObject("Backgrounds");
@@ -136,8 +136,8 @@ GameObject& TargetField::BuildUnitTemplate(Scene& scene, const char* name) {
     obstacle.transform().SetLocalPosition(Vec2{0.0f, -120.0f}.Rotated(90.0f * i));
     obstacle.AddComponent<LoseTriggerForWeapon>();
     auto& box = obstacle.AddComponent<BoxCollider2D>();
-    box.isTrigger = true;
-    box.size = {20.0f, 40.0f};
+    box.SetTrigger(true);
+    box.SetSize({20.0f, 40.0f});
     enemy.obstacles.push_back(&obstacle);
   }
   for (int i = 0; i < kCoinSlots; ++i) {
@@ -179,8 +179,8 @@ EnemyDestroyer& TargetField::BuildZone(Scene& scene, const char* name, float y, 
   zone.transform().SetPosition({0.0f, y});
   zone.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Static);
   auto& box = zone.AddComponent<BoxCollider2D>();
-  box.isTrigger = true;
-  box.size = {1080.0f, 400.0f};
+  box.SetTrigger(true);
+  box.SetSize({1080.0f, 400.0f});
   auto& destroyer = zone.AddComponent<EnemyDestroyer>();
   destroyer.isDestoyer = isDestoyer;
   return destroyer;

@@ -45,23 +45,23 @@ std::optional<ColliderShape::Kind> ColliderShape::KindOf(const Collider2D& colli
 }
 
 bool ColliderShape::Read(const Collider2D& collider) {
-  bool changed = collider.offset != offset_;
-  offset_ = collider.offset;
+  bool changed = collider.offset() != offset_;
+  offset_ = collider.offset();
   switch (kind_) {
     case Kind::Box: {
-      const Vec2 size = static_cast<const BoxCollider2D&>(collider).size;
+      const Vec2 size = static_cast<const BoxCollider2D&>(collider).size();
       changed |= size != size_;
       size_ = size;
       break;
     }
     case Kind::Circle: {
-      const float radius = static_cast<const CircleCollider2D&>(collider).radius;
+      const float radius = static_cast<const CircleCollider2D&>(collider).radius();
       changed |= radius != radius_;
       radius_ = radius;
       break;
     }
     case Kind::Polygon: {
-      const auto& points = static_cast<const PolygonCollider2D&>(collider).points;
+      const auto& points = static_cast<const PolygonCollider2D&>(collider).points();
       if (points != points_) {
         points_ = points;
         changed = true;

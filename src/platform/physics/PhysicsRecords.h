@@ -36,6 +36,7 @@ struct BodyRecord {
   Rigidbody2D* component = nullptr;
   b2Body* body = nullptr;
   PlacementWatch placement;  // what moved the object since it was last synced
+  bool settingsChanged = true;  // by the component since they were last read
   // Settings as last handed to Box2D; NaN compares unequal, so all go at first.
   float gravityScale = kUnset;
   float mass = kUnset;
@@ -63,6 +64,7 @@ struct ColliderRecord {
   BodyRecord* body = nullptr;   // the attached body, when it is in the world
   bool waitingForBody = false;  // attached to a body that is not in the world
   bool needsResolve = true;     // the attached body may have changed
+  bool settingsChanged = true;  // settings or shape, by the component since last read
   bool shapeDirty = true;
   bool shapeBuilt = false;
   bool rebuilt = false;  // shape built since the trigger proxies were last updated
