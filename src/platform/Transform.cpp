@@ -36,11 +36,16 @@ const Transform::World& Transform::world() const {
     world_.position = above.position + (localPosition_ * above.scale).Rotated(above.rotation);
     world_.rotation = above.rotation + localRotation_;
     world_.scale = above.scale * localScale_;
+    world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
   } else {
-    world_ = {localPosition_, localRotation_, localScale_};
+    world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp()};
   }
   worldStale_ = false;
   return world_;
+}
+
+std::uint64_t Transform::LatestOwnStamp() const {
+  return std::max({stamps_.placed, stamps_.scaled, stamps_.reparented});
 }
 
 // A stale object's subtree is stale already: the walk stops there.

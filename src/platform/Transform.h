@@ -51,6 +51,11 @@ class Transform {
   };
   const Stamps& stamps() const { return stamps_; }
   static std::uint64_t LatestStamp() { return stampCounter_; }
+  // The latest stamp of this object and all its ancestors, when its world
+  // placement is at hand; above every stamp when it is not (unknown).
+  std::uint64_t KnownLatestStampUpTheTree() const {
+    return worldStale_ ? UINT64_MAX : world_.latestStamp;
+  }
 
   Vec2 position() const;
   void SetPosition(Vec2 world);
@@ -87,7 +92,9 @@ class Transform {
     Vec2 position;
     float rotation = 0.0f;
     float scale = 1.0f;
+    std::uint64_t latestStamp = 0;  // of this object and its ancestors
   };
+  std::uint64_t LatestOwnStamp() const;
   const World& world() const;
   void MarkMoved();
   static std::uint64_t NextStamp() { return ++stampCounter_; }

@@ -11,7 +11,9 @@ PlacementWatch::Difference PlacementWatch::Compare(const GameObject& object,
   Difference difference;
   for (const GameObject* o = &object; o != top; o = o->parent()) {
     if (!o) return reparented;  // `top` is no longer above the object
-    const Transform::Stamps& stamps = o->transform().stamps();
+    const Transform& t = o->transform();
+    if (t.KnownLatestStampUpTheTree() <= seen_) break;  // nothing changed from here up
+    const Transform::Stamps& stamps = t.stamps();
     if (stamps.reparented > seen_) return reparented;
     const bool scaled = stamps.scaled > seen_;
     if (!scaled && stamps.placed <= seen_) continue;
