@@ -87,7 +87,7 @@ const void* CarrierOf(const Difference& difference, const void* self) {
 // Where the collider's watch stops: at its body's object, whose own watch
 // covers the rest of the chain.
 const GameObject* WatchTop(const ColliderRecord& record) {
-  return record.body ? &record.body->component->gameObject() : nullptr;
+  return record.body ? record.body->object : nullptr;
 }
 
 // The body's object or an ancestor changed size or parents: the collider's
@@ -107,9 +107,10 @@ const void* HostCarrier(const ColliderRecord& record, const b2Transform& now) {
   return carrier ? carrier : &record;
 }
 
-// Only a dynamic body or one with solid shapes has anything to do awake. The
-// others may fall asleep, which spares Box2D an island each per step.
-bool HasWorkAwake(const b2Body& body) {
+// Only a dynamic body or one with solid shapes has anything to do in Box2D;
+// the others are placements their triggers are tested at, kept out of Box2D's
+// loops over its bodies.
+bool NeedsBox2D(const b2Body& body) {
   return body.GetType() == b2_dynamicBody || body.GetFixtureList() != nullptr;
 }
 
@@ -127,6 +128,8 @@ struct PhysicsWorld::Impl {
 
   // Bodies.
   void SyncBody(BodyRecord& record);
+  void EnsureBody(BodyRecord& record);
+  void ReleaseBody(BodyRecord& record);
   void ApplySettings(BodyRecord& record);
   void ApplyMasses();
   void ApplyMass(BodyRecord& record);
@@ -163,17 +166,43 @@ struct PhysicsWorld::Impl {
 // too when the game placed its object (or a parent) since the last step, and
 // keeps its velocity.
 void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
-  if (record.settingsChanged) ApplySettings(record);
-  const GameObject& object = record.component->gameObject();
+  if (record.body && !NeedsBox2D(*record.body)) ReleaseBody(record);
+  if (record.settingsChanged && record.body) ApplySettings(record);
+  const GameObject& object = *record.object;
   record.placementChange = record.placement.Compare(object);
   record.movedWith = CarrierOf(record.placementChange, &record);
   if (record.placementChange.change != Change::None) {
     const Transform& t = object.transform();
-    record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
-    if (HasWorkAwake(*record.body)) record.body->SetAwake(true);
+    if (record.body) {
+      record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
+      record.body->SetAwake(true);
+    } else {
+      record.pose = PoseOf(t);
+    }
     record.placement.Take();
   }
-  record.beforeStep = record.body->GetTransform();
+  if (record.body) record.pose = record.beforeStep = record.body->GetTransform();
+}
+
+void PhysicsWorld::Impl::EnsureBody(BodyRecord& record) {
+  if (record.body) return;
+  const Rigidbody2D& rb = *record.component;
+  b2BodyDef def;
+  def.type = ToBox2D(rb.bodyType());
+  def.position = ToMetres(rb.transform().position());
+  def.angle = ToRadians(rb.transform().rotation());
+  record.body = world.CreateBody(&def);
+  record.pose = record.beforeStep = record.body->GetTransform();
+  // A new Box2D body has none of the settings yet.
+  record.gravityScale = record.mass = record.linearDrag = record.angularDrag = BodyRecord::kUnset;
+  record.freezeRotation = false;
+  record.settingsChanged = true;
+  record.massDirty = true;
+}
+
+void PhysicsWorld::Impl::ReleaseBody(BodyRecord& record) {
+  world.DestroyBody(record.body);
+  record.body = nullptr;
 }
 
 void PhysicsWorld::Impl::ApplySettings(BodyRecord& record) {
@@ -230,7 +259,7 @@ void PhysicsWorld::Impl::ApplyMasses() {
 
 void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
   record.massDirty = false;
-  if (record.body->GetType() != b2_dynamicBody) return;
+  if (!record.body || record.body->GetType() != b2_dynamicBody) return;
   const float mass = record.component->mass() > 0.0f ? record.component->mass() : 1.0f;
   const b2MassData& shapes = record.shapeMass;
   b2MassData data;
@@ -250,17 +279,21 @@ void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
 void PhysicsWorld::Impl::ApplyForces() {
   for (auto& record : bodies) {
     if (record->force.x == 0.0f && record->force.y == 0.0f && record->torque == 0.0f) continue;
-    record->body->ApplyForceToCenter(record->force, true);
-    record->body->ApplyTorque(record->torque, true);
+    if (record->body) {  // Box2D moves only dynamic bodies by forces
+      record->body->ApplyForceToCenter(record->force, true);
+      record->body->ApplyTorque(record->torque, true);
+    }
     record->force.SetZero();
     record->torque = 0.0f;
   }
 }
 
 void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
+  if (!record.body) return;
   const b2Transform& now = record.body->GetTransform();
   if (SameTransform(now, record.beforeStep)) return;
   record.movedWith = &record;
+  record.pose = now;
   if (record.body->GetType() != b2_dynamicBody) return;
   Transform& t = record.component->transform();
   t.SetPosition(ToUnits(now.p));
@@ -284,7 +317,7 @@ void PhysicsWorld::Impl::DetachColliders(const BodyRecord& record) {
 // ---- Colliders -------------------------------------------------------------
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRecord& record) {
-  const GameObject& object = record.component->gameObject();
+  const GameObject& object = *record.object;
   if (record.settingsChanged) ReadSettings(record);
   Difference difference = record.placement.Compare(object, WatchTop(record));
   if (difference.change == Change::Reparented) record.needsResolve = true;
@@ -341,12 +374,12 @@ bool PhysicsWorld::Impl::Resolve(ColliderRecord& record) {
 // The collider frame in its host's frame, and the scale of the shape: a
 // change of either means a new shape.
 void PhysicsWorld::Impl::UpdateFrame(ColliderRecord& record) {
-  const Transform& t = record.component->transform();
+  const Transform& t = record.object->transform();
   const float scale = t.lossyScale();
   b2Transform frame = IdentityTransform();
   if (record.body) {
-    const GameObject& bodyObject = record.body->component->gameObject();
-    if (&bodyObject != &record.component->gameObject())
+    const GameObject& bodyObject = *record.body->object;
+    if (&bodyObject != record.object)
       frame = b2MulT(PoseOf(bodyObject.transform()), PoseOf(t));
   } else {
     record.pose = PoseOf(t);
@@ -405,6 +438,7 @@ void PhysicsWorld::Impl::CreateFixture(ColliderRecord& record) {
   def.density = 0.0f;  // the mass comes from the body
   def.filter = FilterOf(record);
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(&record);
+  if (record.body) EnsureBody(*record.body);
   b2Body& target = record.body ? *record.body->body : Host(record);
   record.fixture = target.CreateFixture(&def);
   target.SetAwake(true);
@@ -431,7 +465,7 @@ b2Body& PhysicsWorld::Impl::Host(ColliderRecord& record) {
 }
 
 b2Transform PhysicsWorld::Impl::HostTransform(const ColliderRecord& record) const {
-  return record.body ? record.body->body->GetTransform() : record.pose;
+  return record.body ? record.body->pose : record.pose;
 }
 
 void PhysicsWorld::Impl::UpdateProxy(ColliderRecord& record) {
@@ -490,23 +524,22 @@ Vec2 PhysicsWorld::gravity() const { return ToUnits(impl_->world.GetGravity()); 
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
   impl_->world.SetGravity(ToMetres(gravity));
-  for (auto& record : impl_->bodies) record->body->SetAwake(true);
+  for (auto& record : impl_->bodies)
+    if (record->body) record->body->SetAwake(true);
 }
 
 void PhysicsWorld::Add(Rigidbody2D& body) {
   if (body.world_) return;
   auto record = std::make_unique<BodyRecord>();
   record->component = &body;
-  b2BodyDef def;
-  def.type = ToBox2D(body.bodyType());
-  def.position = ToMetres(body.transform().position());
-  def.angle = ToRadians(body.transform().rotation());
-  record->body = impl_->world.CreateBody(&def);
+  record->object = &body.gameObject();
+  record->pose = PoseOf(body.transform());
+  if (body.bodyType() == Rigidbody2D::BodyType::Dynamic) impl_->EnsureBody(*record);
   record->placement.Take();
   body.body_ = record.get();
   body.world_ = this;
   for (auto& collider : impl_->colliders)
-    if (IsSelfOrAncestor(body.gameObject(), collider->component->gameObject()))
+    if (IsSelfOrAncestor(body.gameObject(), *collider->object))
       collider->needsResolve = true;
   impl_->bodies.push_back(std::move(record));
 }
@@ -517,7 +550,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
   const auto found = std::find_if(list.begin(), list.end(),
                                   [&](const auto& record) { return record->component == &body; });
   impl_->DetachColliders(**found);
-  impl_->world.DestroyBody((*found)->body);
+  if ((*found)->body) impl_->ReleaseBody(**found);
   std::swap(*found, list.back());
   list.pop_back();
   body.body_ = nullptr;
@@ -533,6 +566,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
   }
   auto record = std::make_unique<ColliderRecord>(*kind);
   record->component = &collider;
+  record->object = &collider.gameObject();
   collider.proxy_ = record.get();
   collider.world_ = this;
   impl_->colliders.push_back(std::move(record));
@@ -549,6 +583,26 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   list.pop_back();
   collider.proxy_ = nullptr;
   collider.world_ = nullptr;
+}
+
+// Box2D callbacks never run game code, so the world is never locked here and
+// the change can go to Box2D at once. Mass data and placement follow at the
+// start of the next step. A body that stops being dynamic stops moving by
+// itself: from now on only its object's placement moves it.
+void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
+  if (body.world_ != this) return;
+  auto& record = *static_cast<BodyRecord*>(body.body_);
+  const bool dynamic = body.bodyType() == Rigidbody2D::BodyType::Dynamic;
+  if (dynamic) impl_->EnsureBody(record);
+  if (record.body) {
+    record.body->SetType(ToBox2D(body.bodyType()));
+    if (!dynamic) {
+      record.body->SetLinearVelocity({0.0f, 0.0f});
+      record.body->SetAngularVelocity(0.0f);
+    }
+  }
+  record.massDirty = true;
+  record.placement.Clear();
 }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }

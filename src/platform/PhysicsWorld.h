@@ -29,6 +29,7 @@ class PhysicsWorld {
   void Remove(Rigidbody2D& body);
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
+  void BodyTypeChanged(Rigidbody2D& body);
 
   // Bodies and colliders in the world (enabled, on active objects).
   int bodyCount() const;

@@ -25,22 +25,10 @@ void Rigidbody2D::MarkChanged() {
   if (BodyRecord* record = RecordOf(body_)) record->settingsChanged = true;
 }
 
-// Box2D callbacks never run game code, so the world is never locked here and
-// the change can go to Box2D at once. Mass data and placement follow at the
-// start of the next step. A body that stops being dynamic stops moving by
-// itself: from now on only its object's placement moves it.
 void Rigidbody2D::SetBodyType(BodyType type) {
   if (type == bodyType_) return;
   bodyType_ = type;
-  if (BodyRecord* record = RecordOf(body_)) {
-    record->body->SetType(ToBox2D(type));
-    if (type != BodyType::Dynamic) {
-      record->body->SetLinearVelocity({0.0f, 0.0f});
-      record->body->SetAngularVelocity(0.0f);
-    }
-    record->massDirty = true;
-    record->placement.Clear();
-  }
+  if (world_) world_->BodyTypeChanged(*this);
 }
 
 BodyRecord* Rigidbody2D::MovingRecord() const {

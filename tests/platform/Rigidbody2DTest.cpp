@@ -183,6 +183,32 @@ TEST_F(BodyTest, SwitchingTypeStopsOrStartsTheFall) {
   }
 }
 
+// A body with triggers only has nothing to do in Box2D until it turns
+// dynamic: its settings, its place and a speed given at once must all hold.
+TEST_F(BodyTest, TriggerOnlyBodyTurnedDynamicStartsWhereItsObjectIs) {
+  GameObject& ball = Make("Ball", {0.0f, 0.0f});
+  Rigidbody2D& body = AddBody(ball, BodyType::Kinematic);
+  body.SetGravityScale(0.0f);
+  AddCircle(ball, 10.0f, true);
+  Frames(5);
+  ball.transform().SetLocalPosition({300.0f, 0.0f});
+  body.SetBodyType(BodyType::Dynamic);
+  body.SetVelocity({100.0f, 0.0f});
+  EXPECT_EQ(body.velocity(), Vec2(100.0f, 0.0f)) << "before any step";
+  Frames(50);
+  EXPECT_NEAR(ball.transform().position().x, 400.0f, 0.01f);
+  EXPECT_EQ(ball.transform().position().y, 0.0f) << "its gravity scale holds";
+
+  body.SetBodyType(BodyType::Static);
+  GameObject& probe = Make("Probe", {600.0f, 0.0f});
+  AddBox(probe, {40.0f, 40.0f}, true);
+  Frames(2);
+  EXPECT_THAT(Triggers(probe), IsEmpty());
+  ball.transform().SetPosition({600.0f, 0.0f});
+  Frames(1);
+  EXPECT_THAT(Triggers(probe), ElementsAre("Ball")) << "a static body's triggers follow its object";
+}
+
 TEST_F(BodyTest, CopiesTakeTheSettingsAndAPlaceOfTheirOwn) {
   GameObject& original = Make("Ball", {0.0f, 0.0f});
   Rigidbody2D& body = AddBody(original, BodyType::Dynamic);

@@ -14,6 +14,7 @@
 namespace spindrop {
 
 class Collider2D;
+class GameObject;
 
 inline b2BodyType ToBox2D(Rigidbody2D::BodyType type) {
   switch (type) {
@@ -34,7 +35,8 @@ struct BodyRecord {
   static constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
   Rigidbody2D* component = nullptr;
-  b2Body* body = nullptr;
+  const GameObject* object = nullptr;  // the component's, at hand without a look into it
+  b2Body* body = nullptr;  // only while dynamic or holding solid shapes
   PlacementWatch placement;  // what moved the object since it was last synced
   bool settingsChanged = true;  // by the component since they were last read
   // Settings as last handed to Box2D; NaN compares unequal, so all go at first.
@@ -48,6 +50,9 @@ struct BodyRecord {
   b2Vec2 force{0.0f, 0.0f};  // queued for the next step, newtons
   float torque = 0.0f;
   b2Transform beforeStep = IdentityTransform();
+  // Where the body is in the world as last synced or stepped (what its
+  // triggers are tested at); Box2D's own body, when it has one, stands there.
+  b2Transform pose = IdentityTransform();
   PlacementWatch::Difference placementChange;  // in this step, before the world stepped
   // What carried the body in this step: null when it kept its place, the
   // object whose placement changed when it moved with that object (so did
@@ -60,6 +65,7 @@ struct ColliderRecord {
   explicit ColliderRecord(ColliderShape::Kind kind) : shape(kind) {}
 
   Collider2D* component = nullptr;
+  const GameObject* object = nullptr;  // the component's, at hand without a look into it
   ColliderShape shape;          // in the host's frame: its body's, or its own placement
   BodyRecord* body = nullptr;   // the attached body, when it is in the world
   bool waitingForBody = false;  // attached to a body that is not in the world
