@@ -294,39 +294,74 @@ long CountOf(const std::vector<std::string>& names, const std::string& name) {
 }
 
 // As weapons stuck in a turning target: static bodies on a holder under a
-// kinematic body. Pairs that turn together keep what they had; the world still
-// sees a zone they sweep through, a part that slides along the holder and the
-// weapons of another target turning the other way.
-TEST_F(TriggerTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythingElse) {
-  world.SetGravity({0.0f, 0.0f});
-  auto turning = [&](const char* name, Vec2 at, float degreesPerStep) -> GameObject& {
+// kinematic body that turns.
+class TurningTargetTest : public TriggerTest {
+ protected:
+  TurningTargetTest() { world.SetGravity({0.0f, 0.0f}); }
+
+  // The target's holder, to stick parts on.
+  GameObject& Turning(const char* name, Vec2 at, float degreesPerStep) {
     GameObject& target = Make(name, at);
     AddBody(target, BodyType::Kinematic);
     target.AddComponent<PlacementMover>().degreesPerStep = degreesPerStep;
     return Make("Holder", at, &target);
-  };
-  auto stuck = [&](const char* name, GameObject& holder, Vec2 local, float size) -> GameObject& {
+  }
+  GameObject& Stuck(const char* name, GameObject& holder, Vec2 local, float size) {
     GameObject& part = Make(name, {}, &holder);
     part.transform().SetLocalPosition(local);
     AddBody(part, BodyType::Static);
     AddBox(part, {size, size}, true);
     return part;
-  };
-  GameObject& holder = turning("Target", {0.0f, 0.0f}, 6.0f);
-  GameObject& a = stuck("A", holder, {150.0f, 0.0f}, 40.0f);
-  stuck("B", holder, {180.0f, 0.0f}, 40.0f);  // overlaps A from the start
-  stuck("C", holder, {150.0f, 60.0f}, 20.0f).AddComponent<LocalMover>().localStep = {0, -2};
+  }
+};
+
+// Pairs that turn together keep what they had; the world still sees a zone
+// they sweep through, a part that slides along the holder and the weapons of
+// another target turning the other way.
+TEST_F(TurningTargetTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythingElse) {
+  GameObject& holder = Turning("Target", {0.0f, 0.0f}, 6.0f);
+  GameObject& a = Stuck("A", holder, {150.0f, 0.0f}, 40.0f);
+  Stuck("B", holder, {180.0f, 0.0f}, 40.0f);  // overlaps A from the start
+  Stuck("C", holder, {150.0f, 60.0f}, 20.0f).AddComponent<LocalMover>().localStep = {0, -2};
   GameObject& zone = Make("Zone", {0.0f, 150.0f});  // A passes it every 60 steps
   AddBox(zone, {40.0f, 40.0f}, true);
   // Mirrored turns: E and D meet where they start and again after a full turn.
-  GameObject& e = stuck("E", turning("Left", {2000.0f, 0.0f}, 6.0f), {180.0f, 0.0f}, 40.0f);
-  stuck("D", turning("Right", {2360.0f, 0.0f}, -6.0f), {-180.0f, 0.0f}, 40.0f);
+  GameObject& e = Stuck("E", Turning("Left", {2000.0f, 0.0f}, 6.0f), {180.0f, 0.0f}, 40.0f);
+  Stuck("D", Turning("Right", {2360.0f, 0.0f}, -6.0f), {-180.0f, 0.0f}, 40.0f);
 
   Frames(100);
   EXPECT_EQ(CountOf(Triggers(a), "B"), 1) << "turning together: one enter";
   EXPECT_EQ(CountOf(Triggers(a), "C"), 1) << "slid into A on the turning holder";
   EXPECT_EQ(CountOf(Triggers(zone), "A"), 2) << "swept through the zone twice";
   EXPECT_EQ(CountOf(Triggers(e), "D"), 2) << "met at the start and after a full turn";
+}
+
+// Parts turning together do not move relative to each other, yet a filter
+// that opens or closes and a shape that grows change what they meet.
+TEST_F(TurningTargetTest, FiltersAndShapesChangedWhileTurningTogetherCount) {
+  GameObject& filtered = Turning("Filtered", {0.0f, 0.0f}, 6.0f);
+  GameObject& a = Stuck("A", filtered, {150.0f, 0.0f}, 40.0f);
+  auto& maskedBox = *a.GetComponent<BoxCollider2D>();
+  maskedBox.SetMaskBits(0);
+  Stuck("B", filtered, {180.0f, 0.0f}, 40.0f);  // overlaps A
+  GameObject& growing = Turning("Growing", {2000.0f, 0.0f}, 6.0f);
+  GameObject& c = Stuck("C", growing, {150.0f, 0.0f}, 20.0f);  // 140..160
+  Stuck("D", growing, {200.0f, 0.0f}, 40.0f);                  // 180..220
+  Frames(30);
+  EXPECT_THAT(Triggers(a), IsEmpty());
+  EXPECT_THAT(Triggers(c), IsEmpty());
+
+  maskedBox.SetMaskBits(0xFFFF);
+  c.GetComponent<BoxCollider2D>()->SetSize({80.0f, 80.0f});  // 110..190
+  Frames(30);
+  EXPECT_THAT(Triggers(a), ElementsAre("B")) << "the filter opened";
+  EXPECT_THAT(Triggers(c), ElementsAre("D")) << "grew into D";
+
+  maskedBox.SetMaskBits(0);
+  Frames(30);
+  maskedBox.SetMaskBits(0xFFFF);
+  Frames(30);
+  EXPECT_THAT(Triggers(a), ElementsAre("B", "B")) << "closed and opened again";
 }
 
 // A collider's size comes from every scale above it, also above its body.

@@ -91,7 +91,6 @@ struct ColliderRecord {
   // kept their places relative to each other.
   int proxy = b2_nullNode;
   b2Transform hostTransform = IdentityTransform();
-  b2AABB box;  // of the shape there, not fattened
   const void* movedWith = nullptr;
   // Settings as last read from the component.
   bool isTrigger = false;

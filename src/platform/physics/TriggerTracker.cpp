@@ -1,6 +1,10 @@
 #include "platform/physics/TriggerTracker.h"
 
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/PhysicsRecords.h"
 
@@ -13,14 +17,24 @@ namespace {
 constexpr int kStepsAhead = 16;
 // ...but by no more than this, in metres, in any direction.
 constexpr float kMaxAhead = 2.0f;
+// A host that turned about the same point, to within this (metres), at two
+// refits in a row goes round it steadily, as the weapons stuck in a turning
+// target do (not one that also sinks, which drifts off its round): such a box
+// is fattened to hold the whole round when the shape's far side comes no
+// further than kMaxRound from the point, and then is not left.
+constexpr float kPivotSlack = 0.02f;
+constexpr float kMaxRound = 3.5f;
 // A fat box that outgrew its shape by more than this (perimeter, metres) is
 // fitted anew, so that a shape that stopped or shrank does not keep far
 // partners; Box2D refits one that is five extensions a side too large.
-constexpr float kMaxFatGrowth = 8.0f * (kMaxAhead + 5.0f * b2_aabbExtension);
+constexpr float kMaxFatGrowth = 8.0f * (std::max(kMaxAhead, kMaxRound) + 5.0f * b2_aabbExtension);
 
 // Shapes whose boxes lie further apart than this (metres) cannot overlap by
 // Box2D's test, which allows for a little rounding.
 constexpr float kOverlapSlack = b2_linearSlop;
+// Added round a shape's box, so that rounding in the transforms cannot put a
+// vertex outside it.
+constexpr float kBoxSlack = b2_linearSlop;
 
 bool Contains(const b2AABB& outer, const b2AABB& inner) {
   return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
@@ -40,85 +54,194 @@ std::uint64_t PairKey(int a, int b) {
   const auto high = static_cast<std::uint64_t>(std::max(a, b));
   return low << 32 | high;
 }
+int LowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
+int HighOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
 
 }  // namespace
 
-bool TriggerTracker::CanMeet(const ColliderRecord& a, const ColliderRecord& b) {
+bool TriggerTracker::CanMeet(const Filter& a, const Filter& b) {
   return (a.isTrigger || b.isTrigger) && (a.body || b.body) && a.body != b.body &&
          (a.categoryBits & b.maskBits) && (b.categoryBits & a.maskBits);
 }
 
 void TriggerTracker::Add(ColliderRecord& record) {
-  record.box = BoxOf(record, record.hostTransform);
-  record.proxy = tree_.CreateProxy(record.box, &record);
-  queries_.push_back(record.proxy);
+  Bounds bounds;
+  FitBox(bounds, record.shape.shape());
+  bounds.box = BoxOf(bounds, record.hostTransform);
+  const int proxy = tree_.CreateProxy(bounds.box, &record);
+  bounds.fat = tree_.GetFatAABB(proxy);
+  const auto size = static_cast<std::size_t>(proxy) + 1;
+  if (size > bounds_.size()) {
+    bounds_.resize(size);
+    changes_.resize(size);
+    filters_.resize(size);
+  }
+  bounds_[proxy] = bounds;
+  changes_[proxy] = {.changedIn = update_};
+  stirred_ = true;
+  record.proxy = proxy;
+  ReadFilter(record);
+  queries_.push_back(proxy);
 }
 
 void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
-  record.box = BoxOf(record, record.hostTransform);
-  const b2AABB& box = record.box;
-  const b2AABB& fat = tree_.GetFatAABB(record.proxy);
+  const int proxy = record.proxy;
+  Changes& changes = changes_[proxy];
+  changes.carrier = record.movedWith;
+  changes.movedIn = update_;
+  stirred_ = true;
+  Bounds& bounds = bounds_[proxy];
+  // The record carried itself, as it does when its shape was built anew.
+  if (record.movedWith == &record) FitBox(bounds, record.shape.shape());
+  const b2Transform& now = record.hostTransform;
+  bounds.box = BoxOf(bounds, now);
+  const b2AABB& box = bounds.box;
+  const b2AABB& fat = bounds.fat;
   if (Contains(fat, box) && fat.GetPerimeter() <= box.GetPerimeter() + kMaxFatGrowth) return;
   // No displacement: the box handed over holds the prediction already.
-  if (tree_.MoveProxy(record.proxy, AheadOf(record, from, box), b2Vec2(0.0f, 0.0f)))
-    queries_.push_back(record.proxy);
+  if (!tree_.MoveProxy(proxy, AheadOf(bounds, from, now, box), b2Vec2(0.0f, 0.0f))) return;
+  bounds.fat = tree_.GetFatAABB(proxy);
+  changes.changedIn = update_;
+  queries_.push_back(proxy);
 }
 
 void TriggerTracker::Requery(const ColliderRecord& record) {
-  if (record.proxy != b2_nullNode) queries_.push_back(record.proxy);
+  if (record.proxy == b2_nullNode) return;
+  ReadFilter(record);
+  changes_[record.proxy].changedIn = update_;
+  stirred_ = true;
+  queries_.push_back(record.proxy);
 }
 
 void TriggerTracker::Remove(ColliderRecord& record) {
   if (record.proxy == b2_nullNode) return;
-  std::erase_if(pairs_, [&](const Pair& p) { return p.a == &record || p.b == &record; });
-  std::erase(queries_, record.proxy);
+  const int proxy = record.proxy;
+  std::erase_if(pairs_,
+                [&](const Pair& p) { return LowOf(p.key) == proxy || HighOf(p.key) == proxy; });
+  std::erase(queries_, proxy);
   for (Enter& enter : enters_)
     if (enter.a == record.component || enter.b == record.component) enter = {};
-  tree_.DestroyProxy(record.proxy);
+  tree_.DestroyProxy(proxy);
   record.proxy = b2_nullNode;
 }
 
+// When nothing moved or changed, every pair stays as it was.
 void TriggerTracker::Update() {
   enters_.clear();
-  FindCandidates();
-  MergeCandidates();
-  UpdatePairs();
+  if (stirred_) {
+    FindCandidates();
+    MergeCandidates();
+    UpdatePairs();
+  }
+  stirred_ = false;
+  ++update_;
 }
 
 bool TriggerTracker::QueryCallback(int proxy) {
-  if (proxy != queryProxy_ && CanMeet(RecordOf(queryProxy_), RecordOf(proxy)))
+  if (proxy != queryProxy_ && CanMeet(filters_[queryProxy_], filters_[proxy]))
     found_.push_back(PairKey(queryProxy_, proxy));
   return true;
 }
 
-ColliderRecord& TriggerTracker::RecordOf(int proxy) const {
-  return *static_cast<ColliderRecord*>(tree_.GetUserData(proxy));
+const ColliderRecord& TriggerTracker::RecordOf(int proxy) const {
+  return *static_cast<const ColliderRecord*>(tree_.GetUserData(proxy));
 }
 
-b2AABB TriggerTracker::BoxOf(const ColliderRecord& record, const b2Transform& host) {
-  b2AABB box;
-  record.shape.shape().ComputeAABB(&box, host, 0);
-  return box;
+void TriggerTracker::ReadFilter(const ColliderRecord& record) {
+  Filter& filter = filters_[record.proxy];
+  filter.body = record.body;
+  filter.categoryBits = record.categoryBits;
+  filter.maskBits = record.maskBits;
+  filter.isTrigger = record.isTrigger;
+}
+
+// What carried the proxy's host in the coming update; null when it kept its place.
+const void* TriggerTracker::CarrierNow(const Changes& changes) const {
+  return changes.movedIn == update_ ? changes.carrier : nullptr;
+}
+
+void TriggerTracker::FitBox(Bounds& bounds, const b2Shape& shape) {
+  bounds.skin = shape.m_radius + kBoxSlack;
+  if (shape.GetType() == b2Shape::e_circle) {
+    bounds.centre = static_cast<const b2CircleShape&>(shape).m_p;
+    bounds.halfSize.SetZero();
+    return;
+  }
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  b2Vec2 lower = polygon.m_vertices[0];
+  b2Vec2 upper = polygon.m_vertices[0];
+  for (int i = 1; i < polygon.m_count; ++i) {
+    lower = b2Min(lower, polygon.m_vertices[i]);
+    upper = b2Max(upper, polygon.m_vertices[i]);
+  }
+  bounds.centre = 0.5f * (lower + upper);
+  bounds.halfSize = 0.5f * (upper - lower);
+}
+
+// The box in the host's frame, turned with the host, holds the shape; it is
+// the shape's own box while the shape lies square in that frame.
+b2AABB TriggerTracker::BoxOf(const Bounds& bounds, const b2Transform& host) {
+  const b2Vec2 centre = b2Mul(host, bounds.centre);
+  const float c = std::abs(host.q.c);
+  const float s = std::abs(host.q.s);
+  const b2Vec2 reach(c * bounds.halfSize.x + s * bounds.halfSize.y + bounds.skin,
+                     s * bounds.halfSize.x + c * bounds.halfSize.y + bounds.skin);
+  return {centre - reach, centre + reach};
 }
 
 // The box with the boxes of the steps ahead, each step repeating the host's
-// motion from `from` to its host transform.
-b2AABB TriggerTracker::AheadOf(const ColliderRecord& record, const b2Transform& from,
+// motion from `from` to `now`, or of its steady round.
+b2AABB TriggerTracker::AheadOf(Bounds& bounds, const b2Transform& from, const b2Transform& now,
                                const b2AABB& box) {
-  const b2Transform& now = record.hostTransform;
   b2Transform step;
   step.q = b2MulT(from.q, now.q);
   step.p = now.p - b2Mul(step.q, from.p);
   b2AABB ahead = box;
+  if (SteadyRound(bounds, step, now, &ahead)) {
+    ahead.Combine(box);
+    return ahead;
+  }
   b2Transform host = now;
   for (int i = 0; i < kStepsAhead; ++i) {
     host = b2Mul(step, host);
-    ahead.Combine(BoxOf(record, host));
+    ahead.Combine(BoxOf(bounds, host));
   }
   const b2Vec2 reach(kMaxAhead, kMaxAhead);
   ahead.lowerBound = b2Max(ahead.lowerBound, box.lowerBound - reach);
   ahead.upperBound = b2Min(ahead.upperBound, box.upperBound + reach);
   return ahead;
+}
+
+// Notes the point `step` turns about; when the last refit found the same one,
+// `round` gets the box of the circle about it through the far side of the shape.
+bool TriggerTracker::SteadyRound(Bounds& bounds, const b2Transform& step, const b2Transform& now,
+                                 b2AABB* round) {
+  const b2Vec2 last = bounds.pivot;
+  if (!PivotOf(step, &bounds.pivot)) {
+    bounds.pivot.Set(kNoPivot, kNoPivot);
+    return false;
+  }
+  const b2Vec2& pivot = bounds.pivot;
+  if (!(b2DistanceSquared(pivot, last) <= kPivotSlack * kPivotSlack)) return false;
+  const float radius =
+      b2Distance(b2Mul(now, bounds.centre), pivot) + bounds.halfSize.Length() + bounds.skin;
+  if (!(radius <= kMaxRound)) return false;
+  const b2Vec2 reach(radius, radius);
+  *round = {pivot - reach, pivot + reach};
+  return true;
+}
+
+// A rigid motion that turns leaves one point in place, which solves
+// (I - turn) pivot = shift; false for one that does not turn.
+bool TriggerTracker::PivotOf(const b2Transform& step, b2Vec2* pivot) {
+  const float c = step.q.c;
+  const float s = step.q.s;
+  // 1 - cos, without the cancellation for small turns.
+  const float versine = c > 0.0f ? s * s / (1.0f + c) : 1.0f - c;
+  if (!(versine > 0.0f)) return false;
+  const float scale = 1.0f / (2.0f * versine);
+  *pivot = scale * b2Vec2(versine * step.p.x - s * step.p.y, s * step.p.x + versine * step.p.y);
+  return true;
 }
 
 void TriggerTracker::FindCandidates() {
@@ -132,44 +255,65 @@ void TriggerTracker::FindCandidates() {
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
 
-// Both lists are sorted by key: one pass keeps the known pairs and adds the
-// new candidates, without allocating once the buffers have grown.
+bool TriggerTracker::Known(std::uint64_t key) const {
+  const auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                   [](const Pair& pair, std::uint64_t k) { return pair.key < k; });
+  return at != pairs_.end() && at->key == key;
+}
+
+// Most candidates are known pairs, and most updates bring no new one. The new
+// ones are merged in, both lists sorted by key, in one pass that does not
+// allocate once the buffers have grown.
 void TriggerTracker::MergeCandidates() {
+  std::erase_if(found_, [&](std::uint64_t key) { return Known(key); });
+  if (found_.empty()) return;
   merged_.clear();
   auto known = pairs_.begin();
   for (std::uint64_t key : found_) {
     while (known != pairs_.end() && known->key < key) merged_.push_back(*known++);
-    if (known != pairs_.end() && known->key == key) continue;
-    const int a = static_cast<int>(key >> 32);
-    const int b = static_cast<int>(key & 0xFFFFFFFFu);
-    merged_.push_back({key, &RecordOf(a), &RecordOf(b), false, true});
+    merged_.push_back({key, false, true});
   }
   merged_.insert(merged_.end(), known, pairs_.end());
   pairs_.swap(merged_);
 }
 
-// A pair lives while the fattened boxes overlap; its shapes are tested again
-// only when they moved relative to each other: not when neither moved, nor
-// when both moved with the same object (a target turning with its weapons).
-// Shapes whose own boxes lie apart need no test.
+// A pair lives while the fattened boxes overlap, which needs looking at only
+// when one of them changed; its shapes are tested again only when they moved
+// relative to each other: not when neither moved, nor when both moved with the
+// same object (a target turning with its weapons). Shapes whose own boxes lie
+// apart need no test.
 void TriggerTracker::UpdatePairs() {
   auto kept = pairs_.begin();
-  for (Pair& pair : pairs_) {
-    const ColliderRecord& a = *pair.a;
-    const ColliderRecord& b = *pair.b;
-    if (!CanMeet(a, b) || !b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy)))
-      continue;
-    if (pair.fresh || a.movedWith != b.movedWith) {
-      const bool touching = BoxesNear(a.box, b.box) &&
-                            b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0,
-                                          a.hostTransform, b.hostTransform);
-      if (touching && !pair.touching) enters_.push_back({a.component, b.component});
-      pair.touching = touching;
-      pair.fresh = false;
+  for (auto pair = pairs_.begin(); pair != pairs_.end(); ++pair) {
+    const int low = LowOf(pair->key);
+    const int high = HighOf(pair->key);
+    const Changes& a = changes_[low];
+    const Changes& b = changes_[high];
+    if (a.changedIn == update_ || b.changedIn == update_) {
+      if (!CanMeet(filters_[low], filters_[high]) ||
+          !b2TestOverlap(bounds_[low].fat, bounds_[high].fat))
+        continue;
     }
-    *kept++ = pair;
+    if (pair->fresh || CarrierNow(a) != CarrierNow(b)) TestShapes(*pair, low, high);
+    if (kept != pair) *kept = *pair;
+    ++kept;
   }
   pairs_.erase(kept, pairs_.end());
+}
+
+// An overlap that was not there at the pair's last test is an enter.
+void TriggerTracker::TestShapes(Pair& pair, int low, int high) {
+  const bool touching = BoxesNear(bounds_[low].box, bounds_[high].box) && ShapesOverlap(low, high);
+  if (touching && !pair.touching)
+    enters_.push_back({RecordOf(low).component, RecordOf(high).component});
+  pair.touching = touching;
+  pair.fresh = false;
+}
+
+bool TriggerTracker::ShapesOverlap(int low, int high) const {
+  const ColliderRecord& a = RecordOf(low);
+  const ColliderRecord& b = RecordOf(high);
+  return b2TestOverlap(&a.shape.shape(), 0, &b.shape.shape(), 0, a.hostTransform, b.hostTransform);
 }
 
 }  // namespace spindrop

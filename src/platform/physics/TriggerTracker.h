@@ -1,8 +1,11 @@
 #pragma once
 
+#include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_math.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace spindrop {
@@ -22,13 +25,12 @@ class TriggerTracker {
     Collider2D* b = nullptr;
   };
 
-  // Whether the two may report a trigger overlap at all.
-  static bool CanMeet(const ColliderRecord& a, const ColliderRecord& b);
-
-  // At the record's host transform.
+  // At the record's host transform. The trigger flag, filter and body are
+  // read here and in Requery: a record changes body only between Remove and Add.
   void Add(ColliderRecord& record);
   // The record's host moved from `from` to its host transform, or its shape
-  // changed.
+  // changed; `record.movedWith` tells what carried it. A proxy not moved
+  // before an update kept its place in that step.
   void Move(ColliderRecord& record, const b2Transform& from);
   // Its trigger flag or filter changed: look for partners again.
   void Requery(const ColliderRecord& record);
@@ -44,22 +46,66 @@ class TriggerTracker {
   bool QueryCallback(int proxy);
 
  private:
+  static constexpr float kNoPivot = std::numeric_limits<float>::quiet_NaN();
+
+  // Per proxy id, apart from the records so that an update touches no record
+  // until a shape test is due: what a move reads...
+  struct Bounds {
+    b2AABB fat;  // as in the tree
+    b2AABB box;  // of the shape at its host transform
+    // The shape's box in its host's frame, less the skin round it: its box at
+    // any host transform follows from these without going over the vertices.
+    b2Vec2 centre{0.0f, 0.0f};
+    b2Vec2 halfSize{0.0f, 0.0f};
+    float skin = 0.0f;
+    // What its host turned about at the last refit; NaN, near no point, when
+    // it did not turn.
+    b2Vec2 pivot{kNoPivot, kNoPivot};
+  };
+  // ...what the pair walk reads of every pair...
+  struct Changes {
+    const void* carrier = nullptr;  // what carried its host in update `movedIn`
+    std::uint32_t movedIn = 0;      // the update it last moved before
+    std::uint32_t changedIn = 0;    // the update its fat box or filter last changed before
+  };
+  // ...and what decides whether two proxies may meet.
+  struct Filter {
+    const void* body = nullptr;  // the attached body, null without one
+    std::uint16_t categoryBits = 0;
+    std::uint16_t maskBits = 0;
+    bool isTrigger = false;
+  };
+  // Of the proxies `key >> 32` and `key & 0xFFFFFFFF`, the lower id first.
   struct Pair {
     std::uint64_t key;
-    ColliderRecord* a;
-    ColliderRecord* b;
     bool touching;
     bool fresh;
   };
 
-  ColliderRecord& RecordOf(int proxy) const;
-  static b2AABB BoxOf(const ColliderRecord& record, const b2Transform& host);
-  static b2AABB AheadOf(const ColliderRecord& record, const b2Transform& from, const b2AABB& box);
+  static bool CanMeet(const Filter& a, const Filter& b);
+  const ColliderRecord& RecordOf(int proxy) const;
+  void ReadFilter(const ColliderRecord& record);
+  const void* CarrierNow(const Changes& changes) const;
+  static void FitBox(Bounds& bounds, const b2Shape& shape);
+  static b2AABB BoxOf(const Bounds& bounds, const b2Transform& host);
+  static b2AABB AheadOf(Bounds& bounds, const b2Transform& from, const b2Transform& now,
+                        const b2AABB& box);
+  static bool SteadyRound(Bounds& bounds, const b2Transform& step, const b2Transform& now,
+                          b2AABB* round);
+  static bool PivotOf(const b2Transform& step, b2Vec2* pivot);
   void FindCandidates();
+  bool Known(std::uint64_t key) const;
   void MergeCandidates();
   void UpdatePairs();
+  void TestShapes(Pair& pair, int low, int high);
+  bool ShapesOverlap(int low, int high) const;
 
   b2DynamicTree tree_;
+  std::vector<Bounds> bounds_;  // by proxy id
+  std::vector<Changes> changes_;
+  std::vector<Filter> filters_;
+  std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
+  bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
   int queryProxy_ = b2_nullNode;
   std::vector<std::uint64_t> found_;  // candidate keys of this update
