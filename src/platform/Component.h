@@ -47,8 +47,8 @@ class Component : public Object {
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
-  // Whether the class (or a base below Component) has a hook of its own: the
-  // loop calls only those.
+  // Whether the class, or a base of it derived from Component, has a hook of
+  // its own: the loop calls only those.
   virtual bool HasOwnUpdate() const = 0;
   virtual bool HasOwnFixedUpdate() const = 0;
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}

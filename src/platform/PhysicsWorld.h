@@ -24,7 +24,7 @@ class PhysicsWorld {
   Vec2 gravity() const;
   void SetGravity(Vec2 gravity);
 
-  // Used by the components as they come and go.
+  // Used by the components as they come and go, and as a body changes type.
   void Add(Rigidbody2D& body);
   void Remove(Rigidbody2D& body);
   void Add(Collider2D& collider);
