@@ -13,6 +13,12 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 // Children go before the components, in the reverse order of their members.
 GameObject::~GameObject() = default;
 
+bool GameObject::IsSelfOrUnder(const GameObject& ancestor) const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
+}
+
 bool GameObject::activeInHierarchy() const {
   // Trees are shallow: walking up is cheaper than keeping a cache right.
   const GameObject* o = this;

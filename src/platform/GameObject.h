@@ -76,6 +76,8 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   GameObject* parent() const { return parent_; }
+  // Whether this is `ancestor` or lies anywhere under it.
+  bool IsSelfOrUnder(const GameObject& ancestor) const;
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // Makes a new empty child (used by scene builders).
   GameObject& CreateChild(std::string name);

@@ -23,12 +23,6 @@ void Collect(GameObject& root, bool activeOnly, std::vector<Component*>& out) {
     if (!activeOnly || child->activeSelf()) Collect(*child, activeOnly, out);
 }
 
-bool IsInside(const GameObject* object, const GameObject& root) {
-  for (const GameObject* o = object; o; o = o->parent())
-    if (o == &root) return true;
-  return false;
-}
-
 // Counts a walk of the register, so that nothing compacts it under the walk.
 class IterationScope {
  public:
@@ -175,7 +169,7 @@ void Lifecycle::ApplyDestroys() {
 
 void Lifecycle::DestroyTreeNow(GameObject& root) {
   root.MarkDestroyedRecursive();
-  auto inside = [&](GameObject* o) { return IsInside(o, root); };
+  auto inside = [&](GameObject* o) { return o->IsSelfOrUnder(root); };
   std::erase_if(pendingDestroys_, inside);
   TearDown({&root});
   std::erase_if(pendingDestroys_, inside);

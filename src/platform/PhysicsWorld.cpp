@@ -41,12 +41,6 @@ b2Transform PoseOf(const Transform& t) {
   return {ToMetres(t.position()), b2Rot(ToRadians(t.rotation()))};
 }
 
-bool IsSelfOrAncestor(const GameObject& candidate, const GameObject& of) {
-  for (const GameObject* o = &of; o; o = o->parent())
-    if (o == &candidate) return true;
-  return false;
-}
-
 bool SameTransform(const b2Transform& a, const b2Transform& b) {
   return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c;
 }
@@ -539,7 +533,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
   body.body_ = record.get();
   body.world_ = this;
   for (auto& collider : impl_->colliders)
-    if (IsSelfOrAncestor(body.gameObject(), *collider->object))
+    if (collider->object->IsSelfOrUnder(body.gameObject()))
       collider->needsResolve = true;
   impl_->bodies.push_back(std::move(record));
 }

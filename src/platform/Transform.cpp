@@ -21,12 +21,6 @@ ObjectList::iterator FindIn(ObjectList& list, const GameObject& object) {
                       [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
 }
 
-bool IsSelfOrAncestor(const GameObject& candidate, const GameObject* of) {
-  for (const GameObject* o = of; o; o = o->parent())
-    if (o == &candidate) return true;
-  return false;
-}
-
 }  // namespace
 
 const Transform::World& Transform::world() const {
@@ -95,7 +89,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject& self = *owner_;
   GameObject* newParent = parent ? &parent->gameObject() : nullptr;
   if (newParent == self.parent_) return;
-  if (newParent && IsSelfOrAncestor(self, newParent)) {
+  if (newParent && newParent->IsSelfOrUnder(self)) {
     Debug::LogError("SetParent: \"" + self.name() + "\" cannot go under itself or its child \"" +
                     newParent->name() + "\"");
     return;
