@@ -20,26 +20,11 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) {
-    if (p == localPosition_) return;
-    localPosition_ = p;
-    stamps_.placed = NextStamp();
-    MarkMoved();
-  }
+  void SetLocalPosition(Vec2 p) { Change(localPosition_, p, stamps_.placed); }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) {
-    if (degrees == localRotation_) return;
-    localRotation_ = degrees;
-    stamps_.placed = NextStamp();
-    MarkMoved();
-  }
+  void SetLocalRotation(float degrees) { Change(localRotation_, degrees, stamps_.placed); }
   float localScale() const { return localScale_; }
-  void SetLocalScale(float s) {
-    if (s == localScale_) return;
-    localScale_ = s;
-    stamps_.scaled = NextStamp();
-    MarkMoved();
-  }
+  void SetLocalScale(float s) { Change(localScale_, s, stamps_.scaled); }
 
   // When the local position or rotation, the local scale and the parent last
   // changed, on one counter that only goes up (0: not since the object was
@@ -97,6 +82,14 @@ class Transform {
   std::uint64_t LatestOwnStamp() const;
   const World& world() const;
   void MarkMoved();
+  // Setting the value a field already has changes nothing, not even a stamp.
+  template <class T>
+  void Change(T& field, T value, std::uint64_t& stamp) {
+    if (field == value) return;
+    field = value;
+    stamp = NextStamp();
+    MarkMoved();
+  }
   static std::uint64_t NextStamp() { return ++stampCounter_; }
 
   inline static std::uint64_t stampCounter_ = 0;
