@@ -97,8 +97,9 @@ std::vector<Value> ParseArguments(const Operation& operation, std::string_view n
 // The first live component of the type: on active objects first, then inactive.
 Component* FindComponent(std::string_view typeName) {
   for (bool includeInactive : {false, true})
-    for (Component* component : AllComponents(includeInactive))
-      if (component->TypeName() == typeName) return component;
+    for (Component* component : RegisteredComponents())
+      if (component && IsFindable(*component, includeInactive) && component->TypeName() == typeName)
+        return component;
   return nullptr;
 }
 

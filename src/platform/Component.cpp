@@ -97,13 +97,13 @@ void Destroy(GameObject* object) {
 
 void DontDestroyOnLoad(GameObject& object) { Engine::Current().scenes().KeepOnLoad(object); }
 
-std::vector<Component*> AllComponents(bool includeInactive) {
-  std::vector<Component*> found;
-  for (Component* c : Engine::Current().lifecycle().components()) {
-    if (!c || c->gameObject().IsDestroyed()) continue;
-    if (includeInactive || c->gameObject().activeInHierarchy()) found.push_back(c);
-  }
-  return found;
+const std::vector<Component*>& RegisteredComponents() {
+  return Engine::Current().lifecycle().components();
+}
+
+bool IsFindable(const Component& component, bool includeInactive) {
+  const GameObject& object = component.gameObject();
+  return !object.IsDestroyed() && (includeInactive || object.activeInHierarchy());
 }
 
 }  // namespace spindrop

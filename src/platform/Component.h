@@ -118,21 +118,25 @@ void Destroy(GameObject& object);
 void Destroy(GameObject* object);
 void DontDestroyOnLoad(GameObject& object);
 
-// Live components of the loaded scenes, in creation order; inactive objects
-// are skipped unless asked for.
-std::vector<Component*> AllComponents(bool includeInactive);
+// The components of the loaded scenes in creation order, as the engine keeps
+// them (an entry may be null), and whether one counts for the finds: not being
+// destroyed, and on an active object unless inactive ones are asked for.
+const std::vector<Component*>& RegisteredComponents();
+bool IsFindable(const Component& component, bool includeInactive);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  for (Component* c : AllComponents(includeInactive))
-    if (auto* t = dynamic_cast<T*>(c)) return t;
+  for (Component* c : RegisteredComponents())
+    if (c && IsFindable(*c, includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  for (Component* c : AllComponents(includeInactive))
-    if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+  for (Component* c : RegisteredComponents())
+    if (c && IsFindable(*c, includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
   return found;
 }
 
