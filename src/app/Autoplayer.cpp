@@ -32,21 +32,25 @@ bool Press(std::string_view path) {
 
 void Autoplayer::BeforeFrame() {
   if (!Engine::HasCurrent() || !Engine::Current().scenes().HasActive()) return;
-  if (const auto* controls = FindObjectOfType<MiniShooterControls>()) {
-    miniShooter_.BeforeFrame(*controls);
+  FindControllers();
+  if (miniShooterControls_) {
+    miniShooter_.BeforeFrame(*miniShooterControls_);
     return;
   }
-  GameControl* control = FindObjectOfType<GameControl>();
-  if (!control) return;
-  if (control_ != control) {
-    // A new scene (a restart reloads it): start watching afresh.
-    control_ = control;
-    framesInScene_ = 0;
-    planner_ = ThrowPlanner();
-  }
+  if (!control_) return;
   if (++framesInScene_ < kSettleFrames) return;
   planner_.Observe();
-  PlayMainScene(*control);
+  PlayMainScene(*control_);
+}
+
+void Autoplayer::FindControllers() {
+  if (miniShooterControls_ || control_) return;
+  miniShooterControls_ = FindObjectOfType<MiniShooterControls>();
+  control_ = FindObjectOfType<GameControl>();
+  launcher_ = FindObjectOfType<WeaponManager>();
+  // A new scene: start watching afresh.
+  framesInScene_ = 0;
+  planner_ = ThrowPlanner();
 }
 
 void Autoplayer::PlayMainScene(GameControl& control) {
@@ -70,8 +74,7 @@ void Autoplayer::PlayMainScene(GameControl& control) {
     Press("Canvas/Menu/Play");
     return;
   }
-  const WeaponManager* launcher = FindObjectOfType<WeaponManager>();
-  if (launcher && planner_.ShouldThrow(*launcher)) Engine::Current().input().QueueTap(kFieldTap);
+  if (launcher_ && planner_.ShouldThrow(*launcher_)) Engine::Current().input().QueueTap(kFieldTap);
 }
 
 }  // namespace spindrop

@@ -7,6 +7,8 @@
 namespace spindrop {
 
 class GameControl;
+class MiniShooterControls;
+class WeaponManager;
 
 // Plays the open scene through the same inputs a person has: it queues taps,
 // key presses and button presses before each frame.
@@ -15,10 +17,15 @@ class Autoplayer {
   void BeforeFrame();
 
  private:
+  // Finds the open scene's controller once per loaded scene: the references
+  // read null when the scene goes (a restart reloads it).
+  void FindControllers();
   // The main scene: menus and panels by their controls, throws by taps.
   void PlayMainScene(GameControl& control);
 
+  Ref<MiniShooterControls> miniShooterControls_;
   Ref<GameControl> control_;
+  Ref<WeaponManager> launcher_;
   int framesInScene_ = 0;
   ThrowPlanner planner_;
   MiniShooterBot miniShooter_;
