@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "platform/ClipLibrary.h"
+#include "content/sound/GameClips.h"
+#include "platform/audio/ClipLibrary.h"
 
 namespace {
 
 void BM_MakeEveryClip(benchmark::State& state) {
   for (auto _ : state) {
-    spindrop::ClipLibrary library;
+    spindrop::ClipLibrary library(spindrop::GameClips());
     library.MakeAll();
     benchmark::DoNotOptimize(library.Get("music_boss").data());
   }
@@ -21,7 +22,7 @@ BENCHMARK(BM_MakeEveryClip)->Unit(benchmark::kMillisecond);
 
 void BM_MakeClip(benchmark::State& state, const std::string& name) {
   for (auto _ : state) {
-    spindrop::ClipLibrary library;
+    spindrop::ClipLibrary library(spindrop::GameClips());
     benchmark::DoNotOptimize(library.Get(name).data());
   }
 }

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/Component.h"
 #include "platform/Engine.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Routine.h"
+#include "platform/time/Time.h"
 
 namespace spindrop {
 namespace {

@@ -10,14 +10,14 @@
 #include <new>
 #include <vector>
 
-#include "platform/Collider2D.h"
-#include "platform/Component.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 // Counts heap allocations, to show that a step in steady state makes none.
 // Out of line, or GCC sees malloc and free through them and calls them mismatched.

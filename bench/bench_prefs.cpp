@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/SqlitePrefStore.h"
+#include "platform/storage/SqlitePrefStore.h"
 
 namespace {
 

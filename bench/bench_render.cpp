@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "content/art/GameSprites.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/SdlRenderBackend.h"
-#include "platform/Text.h"
-#include "platform/Time.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 namespace {
@@ -126,7 +127,7 @@ void BuildScene(Scene& scene) {
 // An engine drawing offscreen into a scene of the field and the HUD.
 struct RenderedScene {
   RenderedScene() : engine(EngineSettings{.memoryPrefs = true}) {
-    auto made = SdlRenderBackend::CreateOffscreen(540, 960);
+    auto made = SdlRenderBackend::CreateOffscreen(GameSprites(), 540, 960);
     backend = made.get();
     engine.SetRenderBackend(std::move(made));
     engine.scenes().Register(0, "Bench", BuildScene);
@@ -204,7 +205,7 @@ void BM_PaintEverything(benchmark::State& state) {
   const float pixelsPerUnit = state.range(0) == 1 ? 1.0f : 0.5f;
   std::vector<double> times;
   for (auto _ : state) {
-    auto backend = SdlRenderBackend::CreateOffscreen();
+    auto backend = SdlRenderBackend::CreateOffscreen(GameSprites());
     const auto start = std::chrono::steady_clock::now();
     for (const Named& picture : pictures)
       benchmark::DoNotOptimize(

@@ -4,10 +4,10 @@
 
 #include "gameflow/GameControl.h"
 #include "minishooter/MiniShooterControls.h"
-#include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {

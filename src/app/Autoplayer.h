@@ -2,7 +2,7 @@
 
 #include "app/MiniShooterBot.h"
 #include "app/ThrowPlanner.h"
-#include "platform/Ref.h"
+#include "platform/scene/Ref.h"
 
 namespace spindrop {
 

@@ -2,8 +2,8 @@
 
 #include "gameflow/GameControl.h"
 #include "minishooter/MiniEnemySpawner.h"
-#include "platform/Component.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/Component.h"
 
 namespace spindrop {
 

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "app/ScriptDriver.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/LocalClock.h"
-#include "platform/RunCounters.h"
-#include "platform/SceneManager.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/storage/Files.h"
+#include "platform/time/LocalClock.h"
 
 namespace spindrop {
 

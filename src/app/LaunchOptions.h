@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Application.h"
+#include "platform/services/Application.h"
 #include "scenes/SceneCatalog.h"
 
 namespace spindrop {

@@ -8,10 +8,10 @@
 #include "minishooter/Prob.h"
 #include "minishooter/WeaponController.h"
 #include "minishooter/miniEnemy.h"
-#include "platform/Collider2D.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Input.h"
 
 namespace spindrop {
 

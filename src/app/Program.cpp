@@ -9,10 +9,11 @@
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/WindowRunner.h"
+#include "content/art/GameSprites.h"
 #include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/SdlRenderBackend.h"
+#include "platform/common/Log.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/storage/Files.h"
 
 namespace spindrop {
 
@@ -39,7 +40,7 @@ std::unique_ptr<WindowRunner> OpenWindow(const LaunchOptions& options, std::ostr
 // draw nothing, so they run as fast as the machine allows.
 void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options) {
   if (options.screenshotDir.empty() && options.scriptPath.empty()) return;
-  runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen());
+  runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen(GameSprites()));
 }
 
 int RunHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& err) {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/GameReport.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 

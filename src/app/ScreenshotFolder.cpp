@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/RenderBackend.h"
+#include "platform/render/RenderBackend.h"
 
 namespace spindrop {
 

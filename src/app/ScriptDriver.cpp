@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/PrefStore.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/Collider2D.h"
 #include "platform/Engine.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/services/Application.h"
+#include "platform/time/Time.h"
 #include "targets/Enemy.h"
 #include "targets/MovingEnemy.h"
 #include "weapons/Weapon.h"

@@ -1,20 +1,21 @@
 #include "app/WindowRunner.h"
 
-#include <chrono>
-
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "platform/Application.h"
+#include "content/art/GameSprites.h"
+#include "content/sound/GameClips.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/SdlAudioBackend.h"
-#include "platform/SdlRenderBackend.h"
+#include "platform/audio/SdlAudioBackend.h"
+#include "platform/common/Log.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Input.h"
 
 namespace spindrop {
 
@@ -55,7 +56,8 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
   const auto opened = std::chrono::steady_clock::now();
   std::unique_ptr<SdlRenderBackend> window;
   try {
-    window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false);
+    window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false,
+                                              GameSprites());
   } catch (const std::runtime_error& error) {
     Debug::Log(std::string("No window: ") + error.what());
     return nullptr;
@@ -70,7 +72,7 @@ WindowRunner::WindowRunner(LaunchOptions options, std::ostream& out, std::ostrea
                            SceneSetup setup, std::unique_ptr<SdlRenderBackend> window)
     : HeadlessRunner(std::move(options), out, err, std::move(setup)), window_(window.get()) {
   engine().SetRenderBackend(std::move(window));
-  engine().SetAudioBackend(CreateAudioBackend(/*headless=*/false));
+  engine().SetAudioBackend(CreateAudioBackend(/*headless=*/false, GameClips()));
   lastFrame_ = SDL_GetPerformanceCounter();
 }
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "gameflow/GameData.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Tween.h"
+#include "platform/common/Log.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/time/Tween.h"
 #include "targets/EnemySpawner.h"
 #include "weapons/WeaponManager.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Collider2D.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

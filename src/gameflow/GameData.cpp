@@ -1,8 +1,8 @@
 #include "gameflow/GameData.h"
 
-#include "platform/Application.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 
 namespace spindrop {
 

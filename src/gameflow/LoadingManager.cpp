@@ -1,7 +1,7 @@
 #include "gameflow/LoadingManager.h"
 
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gameflow/GameData.h"
-#include "platform/PrefStore.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 

@@ -2,8 +2,8 @@
 
 #include "minishooter/Prob.h"
 #include "minishooter/miniEnemy.h"
-#include "platform/Collider2D.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
 
 namespace spindrop {
 

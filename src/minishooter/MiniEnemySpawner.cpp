@@ -4,8 +4,8 @@
 
 #include "minishooter/Prob.h"
 #include "minishooter/miniEnemy.h"
-#include "platform/Random.h"
-#include "platform/RunCounters.h"
+#include "platform/common/Random.h"
+#include "platform/common/RunCounters.h"
 
 namespace spindrop {
 

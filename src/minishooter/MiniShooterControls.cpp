@@ -3,11 +3,11 @@
 #include "minishooter/MiniEnemySpawner.h"
 #include "minishooter/MiniWeapon.h"
 #include "minishooter/WeaponController.h"
-#include "platform/Application.h"
-#include "platform/Input.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/RunCounters.h"
-#include "platform/SceneManager.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Input.h"
 
 namespace spindrop {
 

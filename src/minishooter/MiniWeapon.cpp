@@ -4,9 +4,9 @@
 #include "minishooter/ObjectInEnemy.h"
 #include "minishooter/Prob.h"
 #include "minishooter/miniEnemy.h"
-#include "platform/Collider2D.h"
-#include "platform/RunCounters.h"
-#include "platform/Tween.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/time/Tween.h"
 
 namespace spindrop {
 

@@ -1,7 +1,7 @@
 #include "minishooter/Prob.h"
 
 #include "minishooter/miniEnemy.h"
-#include "platform/Random.h"
+#include "platform/common/Random.h"
 
 namespace spindrop {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "minishooter/MiniEnemySpawner.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "platform/common/Random.h"
+#include "platform/time/Time.h"
 
 namespace spindrop {
 

@@ -5,22 +5,22 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/Application.h"
-#include "platform/AudioBackend.h"
-#include "platform/Files.h"
-#include "platform/Input.h"
-#include "platform/InvokeScheduler.h"
-#include "platform/Lifecycle.h"
-#include "platform/Log.h"
-#include "platform/MemoryPrefStore.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Random.h"
-#include "platform/RenderBackend.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SceneManager.h"
-#include "platform/SqlitePrefStore.h"
-#include "platform/TweenManager.h"
-#include "platform/UiSystem.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/common/Log.h"
+#include "platform/common/Random.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/MemoryPrefStore.h"
+#include "platform/storage/SqlitePrefStore.h"
+#include "platform/time/InvokeScheduler.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/TweenManager.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
 
 namespace spindrop {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 namespace spindrop {
 

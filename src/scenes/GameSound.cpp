@@ -3,9 +3,9 @@
 #include <string>
 
 #include "gameflow/GameData.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/common/Vec2.h"
 #include "targets/Enemy.h"
 #include "targets/Enemy_Setup.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/MiniShooterScene.h"

@@ -1,9 +1,9 @@
 #include "scenes/SceneWidgets.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/KeyboardFocus.h"
-#include "platform/Scene.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "ui/FocusHighlight.h"
 
 namespace spindrop::widgets {

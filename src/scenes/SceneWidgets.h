@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Operations.h"
-#include "platform/Text.h"
-#include "platform/Vec2.h"
+#include "platform/common/Vec2.h"
+#include "platform/scene/Operations.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 

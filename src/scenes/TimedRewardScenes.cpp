@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/SceneWidgets.h"
 #include "timedrewards/Menu.h"
 #include "timedrewards/RewardActive.h"

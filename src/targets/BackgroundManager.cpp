@@ -1,10 +1,10 @@
 #include "targets/BackgroundManager.h"
 
 #include "gameflow/GameControl.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Tween.h"
+#include "platform/common/Log.h"
+#include "platform/common/Random.h"
+#include "platform/time/Tween.h"
+#include "platform/ui/Image.h"
 
 namespace spindrop {
 

@@ -1,9 +1,9 @@
 #include "targets/BrokenPieces.h"
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Tween.h"
+#include "platform/ui/Image.h"
 
 namespace spindrop {
 

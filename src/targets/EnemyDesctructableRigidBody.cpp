@@ -1,7 +1,7 @@
 #include "targets/EnemyDesctructableRigidBody.h"
 
-#include "platform/Log.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/common/Log.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace spindrop {
 

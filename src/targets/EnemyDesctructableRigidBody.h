@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
+#include "platform/common/Vec2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace spindrop {
 

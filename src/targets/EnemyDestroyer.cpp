@@ -1,8 +1,8 @@
 #include "targets/EnemyDestroyer.h"
 
 #include "gameflow/GameControl.h"
-#include "platform/Collider2D.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
 #include "targets/MovingEnemy.h"

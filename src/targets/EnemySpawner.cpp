@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gameflow/GameControl.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/RunCounters.h"
+#include "platform/common/Log.h"
+#include "platform/common/Random.h"
+#include "platform/common/RunCounters.h"
 #include "targets/BackgroundManager.h"
 #include "targets/MovingEnemy.h"
 #include "ui/SoundManager.h"

@@ -1,8 +1,8 @@
 #include "targets/MovingEnemy.h"
 
 #include "gameflow/GameControl.h"
-#include "platform/RunCounters.h"
-#include "platform/Time.h"
+#include "platform/common/RunCounters.h"
+#include "platform/time/Time.h"
 #include "targets/EnemySpawner.h"
 
 namespace spindrop {

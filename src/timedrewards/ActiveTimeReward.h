@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Routine.h"
+#include "platform/time/Routine.h"
 #include "timedrewards/CallbackList.h"
 #include "timedrewards/TimerFile.h"
 

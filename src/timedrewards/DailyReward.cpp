@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/Log.h"
+#include "platform/common/Log.h"
 #include "timedrewards/SaveDaily.h"
 
 namespace spindrop {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/LocalClock.h"
+#include "platform/time/LocalClock.h"
 #include "timedrewards/CallbackList.h"
 #include "timedrewards/TimerFile.h"
 

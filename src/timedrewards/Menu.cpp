@@ -1,6 +1,6 @@
 #include "timedrewards/Menu.h"
 
-#include "platform/SceneManager.h"
+#include "platform/scene/SceneManager.h"
 
 namespace spindrop {
 

@@ -1,6 +1,6 @@
 #include "timedrewards/RewardManager.h"
 
-#include "platform/Log.h"
+#include "platform/common/Log.h"
 
 namespace spindrop {
 

@@ -1,7 +1,7 @@
 #include "timedrewards/RewardScreen.h"
 
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "platform/common/Log.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 

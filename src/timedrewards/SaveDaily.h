@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/BinaryFormatter.h"
-#include "platform/LocalClock.h"
+#include "platform/storage/BinaryFormatter.h"
+#include "platform/time/LocalClock.h"
 
 namespace spindrop {
 

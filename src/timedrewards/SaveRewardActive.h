@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/BinaryFormatter.h"
+#include "platform/storage/BinaryFormatter.h"
 
 namespace spindrop {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LocalClock.h"
+#include "platform/time/LocalClock.h"
 #include "timedrewards/CallbackList.h"
 #include "timedrewards/TimerFile.h"
 

@@ -1,7 +1,7 @@
 #include "timedrewards/TimerFile.h"
 
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/common/Log.h"
+#include "platform/storage/Files.h"
 
 namespace spindrop {
 

@@ -1,11 +1,11 @@
 #include "ui/ButtonManager.h"
 
 #include "gameflow/GameData.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/common/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/storage/PrefStore.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

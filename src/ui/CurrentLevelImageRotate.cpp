@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Transform.h"
+#include "platform/scene/Transform.h"
 
 namespace spindrop {
 

@@ -1,6 +1,6 @@
 #include "ui/DailyRewardsNotification.h"
 
-#include "platform/Log.h"
+#include "platform/common/Log.h"
 #include "ui/Window.h"
 
 namespace spindrop {

@@ -1,8 +1,8 @@
 #include "ui/FocusHighlight.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/KeyboardFocus.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/KeyboardFocus.h"
 
 namespace spindrop {
 

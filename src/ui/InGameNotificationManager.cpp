@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "platform/common/Log.h"
+#include "platform/time/Tween.h"
 
 namespace spindrop {
 

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Transform.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Routine.h"
 
 namespace spindrop {
 

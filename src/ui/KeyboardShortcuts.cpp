@@ -1,8 +1,8 @@
 #include "ui/KeyboardShortcuts.h"
 
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/Input.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Input.h"
 #include "ui/Window.h"
 
 namespace spindrop {

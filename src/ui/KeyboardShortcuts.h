@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace spindrop {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/common/Log.h"
+#include "platform/scene/SceneManager.h"
 
 namespace spindrop {
 

@@ -1,9 +1,9 @@
 #include "ui/SoundManager.h"
 
 #include "gameflow/GameData.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/Random.h"
+#include "platform/common/Log.h"
+#include "platform/common/Random.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 

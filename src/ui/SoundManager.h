@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace spindrop {
 

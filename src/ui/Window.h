@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Transform.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 namespace spindrop {
 

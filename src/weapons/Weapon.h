@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Collider2D.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Image.h"
 
 namespace spindrop {
 

@@ -1,6 +1,6 @@
 #include "weapons/WeaponDestoyed.h"
 
-#include "platform/Log.h"
+#include "platform/common/Log.h"
 #include "weapons/Weapon.h"
 
 namespace spindrop {

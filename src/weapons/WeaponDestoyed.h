@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Collider2D.h"
-#include "platform/Component.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Component.h"
 
 namespace spindrop {
 

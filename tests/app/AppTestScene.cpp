@@ -6,15 +6,15 @@
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/RenderBackend.h"
-#include "platform/RunCounters.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/common/RunCounters.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 

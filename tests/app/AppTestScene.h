@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/LaunchOptions.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace spindrop {
 

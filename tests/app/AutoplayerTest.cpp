@@ -6,8 +6,8 @@
 #include "app/Autoplayer.h"
 #include "app/HeadlessRunner.h"
 #include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 namespace {

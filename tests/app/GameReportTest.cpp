@@ -2,9 +2,9 @@
 
 #include "app/GameReport.h"
 #include "platform/Engine.h"
-#include "platform/RunCounters.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "scenes/MainSceneFixture.h"
 #include "scenes/MiniShooterScene.h"
 

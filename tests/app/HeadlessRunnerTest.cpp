@@ -8,7 +8,7 @@
 #include "AppTestScene.h"
 #include "app/HeadlessRunner.h"
 #include "platform/Engine.h"
-#include "platform/RenderBackend.h"
+#include "platform/render/RenderBackend.h"
 
 namespace spindrop {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "AppTestScene.h"
 #include "app/HeadlessRunner.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
 
 namespace spindrop {
 namespace {

@@ -4,7 +4,7 @@
 #include "AppTestScene.h"
 #include "app/ScriptDriver.h"
 #include "platform/Engine.h"
-#include "platform/MemoryPrefStore.h"
+#include "platform/storage/MemoryPrefStore.h"
 
 namespace spindrop {
 namespace {

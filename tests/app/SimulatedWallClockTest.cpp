@@ -5,7 +5,7 @@
 
 #include "AppTestScene.h"
 #include "app/HeadlessRunner.h"
-#include "platform/LocalClock.h"
+#include "platform/time/LocalClock.h"
 
 namespace spindrop {
 namespace {

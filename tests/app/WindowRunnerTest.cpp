@@ -9,10 +9,10 @@
 #include "AppTestScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/Program.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 
 namespace spindrop {
 namespace {

@@ -1,21 +1,19 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "AppTestScene.h"
-#include "platform/CanvasViewport.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/CanvasViewport.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneCatalog.h"
 

@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider2D.h"
-#include "platform/RunCounters.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 #include "targets/EnemySpawner.h"
 #include "ui/SoundManager.h"
 #include "weapons/WeaponManager.h"

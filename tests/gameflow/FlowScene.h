@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 

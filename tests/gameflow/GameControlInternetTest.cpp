@@ -5,8 +5,8 @@
 
 #include "FlowScene.h"
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "platform/common/Log.h"
+#include "platform/services/Application.h"
 
 namespace spindrop {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "FlowScene.h"
 #include "gameflow/GameControl.h"
-#include "platform/PrefStore.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "FlowScene.h"
 #include "gameflow/GameControl.h"
-#include "platform/AudioSource.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/common/RunCounters.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "FlowScene.h"
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider2D.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/storage/PrefStore.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "gameflow/GameData.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 
 namespace spindrop {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "gameflow/LoadingManager.h"
 #include "gameflow/StatusInformer.h"
-#include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

@@ -4,12 +4,12 @@
 
 #include "gameflow/GameData.h"
 #include "gameflow/MainMenuController.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/PrefStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 namespace {

@@ -8,11 +8,11 @@
 #include "minishooter/Prob.h"
 #include "minishooter/WeaponController.h"
 #include "minishooter/miniEnemy.h"
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/RunCounters.h"
-#include "platform/SceneManager.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Input.h"
 #include "scenes/MiniShooterScene.h"
 
 namespace spindrop {

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 namespace spindrop::testing {
 

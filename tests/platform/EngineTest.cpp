@@ -1,9 +1,8 @@
-#include "platform/Engine.h"
-
 #include <gmock/gmock.h>
 
-#include "EngineFixture.h"
-#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/EngineFixture.h"
+#include "platform/services/Application.h"
 
 namespace spindrop::testing {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Collider2D.h"
-#include "platform/Component.h"
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/SceneManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 
 namespace spindrop {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MainSceneFixture.h"
-#include "platform/Collider2D.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/RunCounters.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/Image.h"
 
 namespace spindrop {
 namespace {

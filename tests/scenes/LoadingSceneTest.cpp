@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "MainSceneFixture.h"
-#include "platform/AudioBackend.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 
 namespace spindrop {
 namespace {

@@ -1,12 +1,12 @@
 #include "MainSceneFixture.h"
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/RunCounters.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop::testing {
 

@@ -7,7 +7,7 @@
 
 #include "gameflow/GameControl.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/ui/Input.h"
 #include "scenes/SceneCatalog.h"
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
-#include "platform/AudioBackend.h"
-#include "platform/Button.h"
-#include "platform/Collider2D.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameflow/GameControl.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 #include "targets/BackgroundManager.h"
 #include "targets/EnemySpawner.h"
 #include "targets/TargetField.h"

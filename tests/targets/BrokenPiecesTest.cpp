@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineFixture.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "targets/BrokenPieces.h"
 #include "targets/EnemyDesctructableRigidBody.h"
 

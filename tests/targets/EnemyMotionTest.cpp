@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameflow/GameControl.h"
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 #include "targets/Enemy.h"
 #include "targets/RotateHelperImage.h"
 #include "targets/TargetField.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "gameflow/GameControl.h"
-#include "platform/Collider2D.h"
-#include "platform/Rigidbody2D.h"
-#include "platform/RunCounters.h"
-#include "platform/Time.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/time/Time.h"
 #include "targets/Enemy.h"
 #include "targets/EnemyDesctructableRigidBody.h"
 #include "targets/EnemyDestroyer.h"

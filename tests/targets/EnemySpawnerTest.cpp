@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gameflow/GameControl.h"
-#include "platform/Image.h"
-#include "platform/RunCounters.h"
-#include "platform/Time.h"
+#include "platform/common/RunCounters.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
 #include "targets/BackgroundManager.h"
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "targets/Enemy.h"
 #include "targets/Enemy_Setup.h"
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "platform/Component.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "timedrewards/ActiveTimeReward.h"
 #include "timedrewards/TimedRewardTest.h"
 

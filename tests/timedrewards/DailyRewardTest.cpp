@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/Log.h"
+#include "platform/common/Log.h"
 #include "timedrewards/DailyReward.h"
 #include "timedrewards/TimedRewardTest.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/BinaryFormatter.h"
 #include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/LocalClock.h"
 #include "platform/TempDir.h"
+#include "platform/storage/BinaryFormatter.h"
+#include "platform/storage/Files.h"
+#include "platform/time/LocalClock.h"
 #include "timedrewards/CallbackList.h"
 
 namespace spindrop::testing {

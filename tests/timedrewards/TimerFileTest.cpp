@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Log.h"
+#include "platform/common/Log.h"
 #include "timedrewards/DailyReward.h"
 #include "timedrewards/TimeReward.h"
 #include "timedrewards/TimedRewardTest.h"

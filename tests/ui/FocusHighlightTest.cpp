@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/KeyboardFocus.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "scenes/SceneWidgets.h"
 
 namespace spindrop {

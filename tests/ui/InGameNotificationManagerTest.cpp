@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/common/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "ui/CurrentLevelImageRotate.h"
 #include "ui/InGameNotificationManager.h"
 

@@ -3,11 +3,11 @@
 
 #include "UiScene.h"
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/Window.h"
 

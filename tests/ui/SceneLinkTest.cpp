@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
 #include "platform/EngineFixture.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/common/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
 #include "ui/SceneLink.h"
 
 namespace spindrop {

@@ -6,9 +6,9 @@
 
 #include "gameflow/FlowScene.h"
 #include "gameflow/GameControl.h"
-#include "platform/AudioSource.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/common/Log.h"
+#include "platform/storage/PrefStore.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

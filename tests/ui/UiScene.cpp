@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "gameflow/GameControl.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace spindrop {
 

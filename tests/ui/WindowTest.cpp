@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/common/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "ui/DailyRewardsNotification.h"
 #include "ui/Window.h"
 

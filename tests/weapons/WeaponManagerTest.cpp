@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "scenes/MainSceneFixture.h"
 #include "weapons/WeaponManager.h"
 

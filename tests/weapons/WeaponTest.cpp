@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Collider2D.h"
-#include "platform/Log.h"
-#include "platform/PrefStore.h"
-#include "platform/RunCounters.h"
-#include "platform/Time.h"
+#include "platform/common/Log.h"
+#include "platform/common/RunCounters.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/storage/PrefStore.h"
+#include "platform/time/Time.h"
 #include "scenes/MainSceneFixture.h"
 #include "targets/Enemy.h"
 #include "weapons/Weapon.h"

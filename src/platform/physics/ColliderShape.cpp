@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Collider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsUnits.h"
 
 namespace spindrop {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vec2.h"
+#include "platform/common/Vec2.h"
 
 namespace spindrop {
 

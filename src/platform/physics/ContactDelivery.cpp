@@ -1,9 +1,9 @@
 #include "platform/physics/ContactDelivery.h"
 
-#include "platform/Collider2D.h"
-#include "platform/Component.h"
-#include "platform/Rigidbody2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsUnits.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Component.h"
 
 namespace spindrop {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Rigidbody2D.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PlacementWatch.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace spindrop {
 

@@ -2,7 +2,7 @@
 
 #include <box2d/b2_math.h>
 
-#include "platform/Vec2.h"
+#include "platform/common/Vec2.h"
 
 namespace spindrop {
 

@@ -1,6 +1,6 @@
 #include "platform/physics/PlacementWatch.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace spindrop {
 

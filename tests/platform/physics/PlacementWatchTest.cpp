@@ -1,12 +1,11 @@
-#include "platform/physics/PlacementWatch.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "../EngineFixture.h"
-#include "platform/GameObject.h"
+#include "platform/physics/PlacementWatch.h"
+#include "platform/scene/GameObject.h"
 
 namespace spindrop::testing {
 namespace {

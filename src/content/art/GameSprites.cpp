@@ -1,0 +1,109 @@
+#include "content/art/GameSprites.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "content/art/Painters.h"
+
+namespace spindrop::art {
+
+namespace {
+
+constexpr Vec2 kDiscUnits{2.0f, 2.0f};
+constexpr Vec2 kPieceUnits{1.0f, 1.0f};
+constexpr Vec2 kObstacleUnits{40.0f, 36.0f};
+constexpr Vec2 kWeaponUnits{36.0f, 160.0f};
+
+struct Disc {
+  std::string_view name;
+  void (*paint)(Painter&);
+};
+
+constexpr std::array<Disc, 8> kDiscs{{
+    {"target_wood", PaintWoodTarget},
+    {"target_stone", PaintStoneTarget},
+    {"target_fruit", PaintFruitTarget},
+    {"target_ice", PaintIceTarget},
+    {"mini_target", PaintBullseye},
+    {"boss_1", PaintShieldBoss},
+    {"boss_2", PaintLavaBoss},
+    {"miniboss", PaintBarrelMiniBoss},
+}};
+
+struct Fixed {
+  std::string_view name;
+  Recipe::Fit fit;
+  Vec2 units;
+  bool soft;
+  void (*paint)(Painter&);
+};
+
+const std::array<Fixed, 8> kFixed{{
+    {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
+    {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
+    {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
+    {"background", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, false); }},
+    {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
+    {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
+    {"button", Recipe::Fit::Exact, {}, false, PaintButton},
+    {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},
+}};
+
+const Disc* FindDisc(std::string_view name) {
+  for (const Disc& disc : kDiscs)
+    if (disc.name == name) return &disc;
+  return nullptr;
+}
+
+// The number after a prefix ("weapon_12" -> 12); none unless the rest is all digits.
+std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() ||
+      digits.front() == '-')
+    return std::nullopt;
+  return number;
+}
+
+// "piece_N" breaks the wooden target; "<disc>_piece_N" any other disc.
+std::optional<Recipe> PieceRecipe(std::string_view name) {
+  const std::size_t at = name.rfind("piece_");
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::optional<int> number = NumberAfter(name.substr(at), "piece_");
+  if (!number) return std::nullopt;
+  const Disc* disc = nullptr;
+  if (at == 0)
+    disc = FindDisc("target_wood");
+  else if (name[at - 1] == '_')
+    disc = FindDisc(name.substr(0, at - 1));
+  if (!disc) return std::nullopt;
+  const int quarter = *number % 4;
+  auto paintDisc = disc->paint;
+  return Recipe{Recipe::Fit::Scaled, kPieceUnits, false, [paintDisc, quarter](Painter& painter) {
+                  PaintPiece(painter, paintDisc, quarter);
+                }};
+}
+
+std::optional<Recipe> FindRecipe(std::string_view name) {
+  if (const Disc* disc = FindDisc(name))
+    return Recipe{Recipe::Fit::Scaled, kDiscUnits, false, disc->paint};
+  for (const Fixed& fixed : kFixed)
+    if (fixed.name == name) return Recipe{fixed.fit, fixed.units, fixed.soft, fixed.paint};
+  if (const std::optional<int> number = NumberAfter(name, "weapon_"))
+    return Recipe{Recipe::Fit::Scaled, kWeaponUnits, false,
+                  [n = *number](Painter& painter) { PaintWeapon(painter, n); }};
+  return PieceRecipe(name);
+}
+
+}  // namespace
+
+}  // namespace spindrop::art
+
+namespace spindrop {
+
+SpriteCatalog GameSprites() { return art::FindRecipe; }
+
+}  // namespace spindrop

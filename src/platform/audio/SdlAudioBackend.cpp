@@ -1,0 +1,226 @@
+#include "platform/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/common/Log.h"
+
+namespace spindrop {
+
+namespace {
+
+// Frames per mixer buffer: about 23 ms, short enough that a hit sounds with
+// the frame that caused it, long enough not to starve on a busy machine.
+constexpr int kBufferFrames = 1024;
+
+int Volume(float share) {
+  return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * SdlAudioBackend::kMaxVolume));
+}
+
+void ReportNoDevice(const char* reason) {
+  Debug::Log(std::string("No sound device (") + reason + "): the game runs without sound");
+}
+
+}  // namespace
+
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    ReportNoDevice(SDL_GetError());
+    return nullptr;
+  }
+  // No changes allowed: the clips are raw samples in exactly this format, and
+  // SDL converts for a device that wants another.
+  if (Mix_OpenAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
+                          kBufferFrames, nullptr, 0) != 0) {
+    ReportNoDevice(Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(std::move(clips)));
+  // The channels the mixer opened with are the first to hand out, lowest first.
+  for (int channel = Mix_AllocateChannels(-1) - 1; channel >= 0; --channel)
+    backend->freeChannels_.push_back(channel);
+  return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::string& clip) {
+  const int channel = ChannelOf(source);
+  // A new play, a stop or a pause replaces a play still waiting for its clip;
+  // a mute is taken up when the clip starts.
+  if (action == Action::Play || action == Action::Stop || action == Action::Pause)
+    waiting_.erase(&source);
+  switch (action) {
+    case Action::Play:
+      // The music may still be in the making: start it once it is ready
+      // rather than hold up the frame.
+      if (clips_.IsMade(clip))
+        Play(source, clip);
+      else
+        waiting_[&source] = clip;
+      break;
+    case Action::PlayOneShot:
+      PlayOneShot(source, clip);
+      break;
+    case Action::Pause:
+      if (channel >= 0) Mix_Pause(channel);
+      break;
+    case Action::UnPause:
+      if (channel >= 0) Mix_Resume(channel);
+      break;
+    case Action::Stop:
+      if (channel >= 0) Mix_HaltChannel(channel);
+      break;
+    case Action::Mute:
+      SetMuted(source, true);
+      break;
+    case Action::Unmute:
+      SetMuted(source, false);
+      break;
+  }
+}
+
+void SdlAudioBackend::Update() {
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (!clips_.IsMade(it->second)) {
+      ++it;
+      continue;
+    }
+    Play(*it->first, it->second);
+    it = waiting_.erase(it);
+  }
+}
+
+void SdlAudioBackend::Release(AudioSource& source) {
+  waiting_.erase(&source);
+  if (auto found = channels_.find(&source); found != channels_.end()) {
+    Mix_HaltChannel(found->second);
+    freeChannels_.push_back(found->second);
+    channels_.erase(found);
+  }
+  // Its one-shots end with it, as its channel does.
+  for (OneShot& shot : oneShots_) {
+    if (shot.owner != &source) continue;
+    Mix_HaltChannel(shot.channel);
+    shot.owner = nullptr;
+  }
+}
+
+int SdlAudioBackend::ChannelOf(const AudioSource& source) const {
+  const auto found = channels_.find(&source);
+  return found == channels_.end() ? -1 : found->second;
+}
+
+void SdlAudioBackend::Preload() {
+  for (const std::string& name : clips_.Names()) Chunk(name);
+}
+
+void SdlAudioBackend::PrepareClips() { clips_.MakeAllInBackground(); }
+
+// A new clip cuts whatever the channel held, paused or not.
+void SdlAudioBackend::Play(AudioSource& source, const std::string& clip) {
+  const int channel = ChannelFor(source);
+  if (channel < 0) return;
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  Mix_Volume(channel, source.mute() ? 0 : Volume(source.volume));
+  if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0)
+    Debug::LogWarning("Cannot play \"" + clip + "\": " + Mix_GetError());
+}
+
+// A muted source's one-shot is not heard at all: it is simply not started.
+void SdlAudioBackend::PlayOneShot(AudioSource& source, const std::string& clip) {
+  if (source.mute()) return;
+  Mix_Chunk* chunk = Chunk(clip);
+  OneShot* shot = chunk ? SpareOneShot() : nullptr;
+  if (!shot) return;
+  shot->owner = &source;
+  shot->volume = Volume(source.volume * source.oneShotVolumeScale());
+  Mix_Volume(shot->channel, shot->volume);
+  if (Mix_PlayChannel(shot->channel, chunk, 0) < 0)
+    Debug::LogWarning("Cannot play \"" + clip + "\": " + Mix_GetError());
+}
+
+// Only the volume changes: the channel plays on, so unmuted music is where it
+// would have been.
+void SdlAudioBackend::SetMuted(const AudioSource& source, bool muted) {
+  if (const int channel = ChannelOf(source); channel >= 0)
+    Mix_Volume(channel, muted ? 0 : Volume(source.volume));
+  for (const OneShot& shot : oneShots_)
+    if (shot.owner == &source) Mix_Volume(shot.channel, muted ? 0 : shot.volume);
+}
+
+int SdlAudioBackend::ChannelFor(const AudioSource& source) {
+  if (const int channel = ChannelOf(source); channel >= 0) return channel;
+  const int channel = NewChannel();
+  if (channel >= 0) channels_.emplace(&source, channel);
+  return channel;
+}
+
+// A one-shot channel that has finished, or a new one; null when the mixer
+// can give no more.
+SdlAudioBackend::OneShot* SdlAudioBackend::SpareOneShot() {
+  for (OneShot& shot : oneShots_)
+    if (!Mix_Playing(shot.channel)) return &shot;
+  const int channel = NewChannel();
+  if (channel < 0) return nullptr;
+  return &oneShots_.emplace_back(OneShot{channel, nullptr, kMaxVolume});
+}
+
+int SdlAudioBackend::NewChannel() {
+  if (!freeChannels_.empty()) {
+    const int channel = freeChannels_.back();
+    freeChannels_.pop_back();
+    return channel;
+  }
+  const int count = Mix_AllocateChannels(-1);
+  if (Mix_AllocateChannels(count + 1) != count + 1) {
+    Debug::LogError(std::string("Cannot add a mixer channel: ") + Mix_GetError());
+    return -1;
+  }
+  return count;
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip) {
+  if (auto found = chunks_.find(clip); found != chunks_.end()) return found->second.get();
+  const ClipLibrary::Pcm& pcm = clips_.Get(clip);
+  if (pcm.empty()) return nullptr;  // an unknown name: the library has said so
+  // The mixer only reads the samples, and the library keeps them as long as
+  // the chunk lives.
+  Mix_Chunk* chunk =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                        static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
+  if (!chunk) {
+    Debug::LogError("Cannot make the mixer chunk of \"" + clip + "\": " + Mix_GetError());
+    return nullptr;
+  }
+  chunks_.emplace(clip, chunk);
+  return chunk;
+}
+
+std::unique_ptr<AudioBackend> CreateAudioBackend(bool headless, ClipCatalog clips) {
+  if (!headless) {
+    if (std::unique_ptr<SdlAudioBackend> sdl = SdlAudioBackend::Open(std::move(clips))) {
+      sdl->PrepareClips();
+      return sdl;
+    }
+  }
+  return std::make_unique<NullAudioBackend>();
+}
+
+}  // namespace spindrop

@@ -1,0 +1,315 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/common/Log.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace spindrop {
+
+namespace {
+
+// Labels stand on a soft shadow, a share of their font size down and right.
+constexpr float kShadowOffset = 0.05f;
+constexpr float kShadowAlpha = 0.45f;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+
+std::runtime_error SdlFailure(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Uint8 Channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+const SDL_Color kBars = ToSdl(SdlRenderBackend::kBarColour);
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SpriteCatalog sprites, SDL_Window* window, SDL_Surface* surface,
+                                   SDL_Renderer* renderer)
+    : window_(window),
+      surface_(surface),
+      renderer_(renderer),
+      sprites_(std::make_unique<SpriteLibrary>(renderer, std::move(sprites))),
+      texts_(std::make_unique<TextRenderer>(renderer)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  UpdateOutputSize();
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  // Textures go before their renderer, the renderer before what it draws on.
+  sprites_.reset();
+  texts_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+SDL_Renderer* SdlRenderBackend::MakeWindowRenderer(SDL_Window* window, bool vsync) {
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                       (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+  Debug::LogWarning(std::string("SdlRenderBackend: no accelerated renderer (") + SDL_GetError() +
+                    "); drawing in software");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,
+                                                                   bool vsync,
+                                                                   SpriteCatalog sprites,
+                                                                   int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    const std::runtime_error failure = SdlFailure("cannot open the window");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw failure;
+  }
+  SDL_Renderer* renderer = MakeWindowRenderer(window, vsync);
+  if (!renderer) {
+    const std::runtime_error failure = SdlFailure("cannot draw in the window");
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw failure;
+  }
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(sprites), window, nullptr, renderer));
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalog sprites, int width,
+                                                                    int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                        32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw SdlFailure("cannot make the offscreen surface");
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    const std::runtime_error failure = SdlFailure("cannot draw offscreen");
+    SDL_FreeSurface(surface);
+    throw failure;
+  }
+  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(sprites), nullptr, surface, renderer));
+}
+
+// A window's output follows resizes and full-screen switches; the frame
+// texture (what screenshots read) follows the output.
+void SdlRenderBackend::UpdateOutputSize() {
+  if (surface_) {
+    viewport_ = CanvasViewport(surface_->w, surface_->h);
+    return;
+  }
+  int width = 0, height = 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const CanvasViewport output(width, height);
+  if (sized_ && output.outputWidth() == viewport_.outputWidth() &&
+      output.outputHeight() == viewport_.outputHeight())
+    return;
+  sized_ = true;
+  viewport_ = output;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             viewport_.outputWidth(), viewport_.outputHeight());
+  if (!frame_)
+    Debug::LogWarning(std::string("SdlRenderBackend: no frame texture (") + SDL_GetError() +
+                      "); screenshots of the window are off");
+}
+
+void SdlRenderBackend::BeginFrame() {
+  UpdateOutputSize();
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(renderer_);
+}
+
+bool SdlRenderBackend::OnScreen(const Placement& placement, Vec2 halfSize) const {
+  const float reach =
+      (std::abs(halfSize.x) + std::abs(halfSize.y)) * std::abs(placement.scale) * viewport_.scale();
+  const Vec2 centre = viewport_.CanvasToPixel(placement.position);
+  return centre.x + reach >= 0.0f && centre.y + reach >= 0.0f &&
+         centre.x - reach <= static_cast<float>(viewport_.outputWidth()) &&
+         centre.y - reach <= static_cast<float>(viewport_.outputHeight());
+}
+
+SdlRenderBackend::Placement SdlRenderBackend::PlacementOf(const Transform& transform) {
+  const float radians = transform.rotation() * kRadiansPerDegree;
+  return {transform.position(), std::cos(radians), std::sin(radians), transform.lossyScale()};
+}
+
+void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement, const Quad& quad,
+                                const SDL_Color& colour) {
+  const Vec2 local[4] = {{quad.left, quad.top},
+                         {quad.right, quad.top},
+                         {quad.right, quad.bottom},
+                         {quad.left, quad.bottom}};
+  const SDL_FPoint uv[4] = {
+      {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}};
+  // Unturned quads land on whole pixels: labels stay crisp, and the software
+  // renderer copies them as plain rectangles.
+  const bool upright = placement.sin == 0.0f && placement.cos > 0.0f;
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 scaled = local[i] * placement.scale;
+    const Vec2 turned{scaled.x * placement.cos - scaled.y * placement.sin,
+                      scaled.x * placement.sin + scaled.y * placement.cos};
+    Vec2 pixel = viewport_.CanvasToPixel(placement.position + turned);
+    if (upright) pixel = {std::round(pixel.x), std::round(pixel.y)};
+    vertices[i] = {{pixel.x, pixel.y}, colour, uv[i]};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderBackend::DrawImage(const Image& image) {
+  const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  const bool visible = image.color.a > 0.0f && fill > 0.0f;
+  if ((!visible && image.sprite.empty()) || image.size.x == 0.0f || image.size.y == 0.0f) return;
+  const Placement placement = PlacementOf(image.transform());
+  const Vec2 half = image.size * 0.5f;
+  if (placement.scale == 0.0f || !OnScreen(placement, half)) return;
+
+  SDL_Texture* texture = nullptr;
+  if (!image.sprite.empty()) {
+    // A picture waiting unseen (a backdrop before it fades in) is
+    // painted now rather than on the frame it first shows.
+    const SpriteLibrary::Picture* picture =
+        sprites_->Find(image.sprite, image.size, viewport_.scale(), placement.scale);
+    if (!picture || !visible) return;
+    texture = picture->texture;
+    // An opaque picture at full opacity is copied, not blended: the backdrop
+    // covers the whole output every frame.
+    const bool copy = picture->opaque && image.color.a >= 1.0f;
+    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  // Filled from the bottom: the quad and the texture are cut at the same height.
+  const Quad quad{-half.x, -half.y,     half.x, -half.y + image.size.y * fill,
+                  0.0f,    1.0f - fill, 1.0f,   1.0f};
+  DrawQuad(texture, placement, quad, ToSdl(image.color));
+}
+
+void SdlRenderBackend::DrawText(const Text& text) {
+  if (text.text.empty() || text.color.a <= 0.0f) return;
+  const float pixelsPerUnit = viewport_.scale();
+  // Rendered at the label's own size; the object's scale only stretches the
+  // quad, so a label that pulses is not rendered again every frame.
+  const auto pixels = [&](float units) {
+    return static_cast<int>(std::lround(units * pixelsPerUnit));
+  };
+  const TextRenderer::Label* label = texts_->Find(
+      text.text,
+      {pixels(text.fontSize), text.bold, text.align, pixels(text.size.x), pixels(text.size.y)});
+  if (!label) return;
+  const Placement placement = PlacementOf(text.transform());
+  const Vec2 drawn{static_cast<float>(label->width) / pixelsPerUnit,
+                   static_cast<float>(label->height) / pixelsPerUnit};
+  if (placement.scale == 0.0f || !OnScreen(placement, drawn)) return;
+
+  float left = -drawn.x * 0.5f;
+  if (text.align == Text::Align::Left) left = -text.size.x * 0.5f;
+  if (text.align == Text::Align::Right) left = text.size.x * 0.5f - drawn.x;
+  const Quad quad{left, -drawn.y * 0.5f, left + drawn.x, drawn.y * 0.5f, 0.0f, 0.0f, 1.0f, 1.0f};
+  const float offset = text.fontSize * kShadowOffset;
+  const Quad shadow{quad.left + offset,
+                    quad.bottom - offset,
+                    quad.right + offset,
+                    quad.top - offset,
+                    0.0f,
+                    0.0f,
+                    1.0f,
+                    1.0f};
+  DrawQuad(label->texture, placement, shadow,
+           ToSdl({0.0f, 0.0f, 0.0f, text.color.a * kShadowAlpha}));
+  DrawQuad(label->texture, placement, quad, ToSdl(text.color));
+}
+
+void SdlRenderBackend::DrawBars() {
+  const CanvasViewport::Rect canvas = viewport_.canvasRect();
+  const int width = viewport_.outputWidth(), height = viewport_.outputHeight();
+  const int left = static_cast<int>(std::lround(canvas.x));
+  const int right = static_cast<int>(std::lround(canvas.x + canvas.width));
+  const int top = static_cast<int>(std::lround(canvas.y));
+  const int bottom = static_cast<int>(std::lround(canvas.y + canvas.height));
+  const SDL_Rect bars[4] = {{0, 0, left, height},
+                            {right, 0, width - right, height},
+                            {0, 0, width, top},
+                            {0, bottom, width, height - bottom}};
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+}
+
+void SdlRenderBackend::EndFrame() {
+  DrawBars();
+  sprites_->EndFrame();
+  texts_->EndFrame();
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
+  if (!surface_ && !frame_) {
+    Debug::LogError("SdlRenderBackend: this window keeps no frame to save as " + path);
+    return false;
+  }
+  const int width = viewport_.outputWidth(), height = viewport_.outputHeight();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  if (!shot) {
+    Debug::LogError(std::string("SdlRenderBackend: no memory for a screenshot: ") + SDL_GetError());
+    return false;
+  }
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                         shot->pitch) == 0;
+  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!saved)
+    Debug::LogError("SdlRenderBackend: cannot save the screenshot " + path + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+Vec2 SdlRenderBackend::WindowToCanvas(int windowX, int windowY) const {
+  float toPixelsX = 1.0f, toPixelsY = 1.0f;
+  if (window_) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width > 0 && height > 0) {
+      toPixelsX = static_cast<float>(viewport_.outputWidth()) / static_cast<float>(width);
+      toPixelsY = static_cast<float>(viewport_.outputHeight()) / static_cast<float>(height);
+    }
+  }
+  // A pointer at a window point means the middle of that point.
+  return viewport_.PixelToCanvas({(static_cast<float>(windowX) + 0.5f) * toPixelsX,
+                                  (static_cast<float>(windowY) + 0.5f) * toPixelsY});
+}
+
+void SdlRenderBackend::ToggleFullscreen() {
+  if (!window_) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Debug::LogWarning(std::string("SdlRenderBackend: cannot switch full screen: ") +
+                      SDL_GetError());
+}
+
+}  // namespace spindrop

@@ -1,0 +1,160 @@
+#include "platform/render/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/common/Log.h"
+
+namespace spindrop {
+
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::uint64_t kSweepEvery = 60;
+constexpr int kLargestFont = 512;
+
+int WrappedAlign(Text::Align align) {
+  switch (align) {
+    case Text::Align::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case Text::Align::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case Text::Align::Center:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// Whether the text, broken at the box's width, fits the box's height. A
+// little slack stands for the room lost where words break.
+bool LinesFit(TTF_Font* font, int width, const TextRenderer::Style& style) {
+  const int lines = (width * 23 / 20 + style.boxWidth - 1) / style.boxWidth;
+  return lines * TTF_FontLineSkip(font) <= style.boxHeight;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_)
+    Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, entry] : labels_) SDL_DestroyTexture(entry.label.texture);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  if (ttfStarted_) TTF_Quit();
+}
+
+// The font file is read once; each size opens its face from memory.
+const std::vector<char>* TextRenderer::FontFile(bool bold) {
+  if (fontFailed_[bold]) return nullptr;
+  std::vector<char>& file = fontFiles_[bold];
+  if (!file.empty()) return &file;
+  const char* path = bold ? kBoldFont : kRegularFont;
+  std::ifstream in(path, std::ios::binary);
+  file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (file.empty()) {
+    fontFailed_[bold] = true;
+    Debug::LogError(std::string("TextRenderer: cannot read the font ") + path +
+                    " (the fonts-dejavu-core package); labels are not drawn");
+    return nullptr;
+  }
+  return &file;
+}
+
+TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  const std::vector<char>* file = ttfStarted_ ? FontFile(bold) : nullptr;
+  if (!file) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+  TTF_Font* font = TTF_OpenFontRW(source, 1, pixelSize);
+  if (!font) {
+    fontFailed_[bold] = true;
+    Debug::LogError(std::string("TextRenderer: cannot open the font: ") + TTF_GetError());
+    return nullptr;
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
+                                                        const Style& style) {
+  TTF_Font* font = FontFor(style.pixelSize, style.bold);
+  if (!font) return std::nullopt;
+  const SDL_Color white{255, 255, 255, 255};
+  int width = 0;
+  TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+  const bool breaks = text.find('\n') != std::string::npos;
+  const bool tooWide = style.boxWidth > 0 && width > style.boxWidth;
+  if (breaks || (tooWide && LinesFit(font, width, style))) {
+    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    // Zero breaks at new lines only, and keeps the label as narrow as its
+    // longest line: a wrapped label is as wide as the length it wraps at.
+    const auto wrap = static_cast<std::uint32_t>(tooWide ? style.boxWidth : 0);
+    return ToLabel(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap), text);
+  }
+  if (tooWide) {
+    // Down to a little less than the box, so the line keeps some margin.
+    const int fitted = style.pixelSize * style.boxWidth * 23 / (width * 25);
+    font = FontFor(std::max(1, fitted), style.bold);
+    if (!font) return std::nullopt;
+  }
+  return ToLabel(TTF_RenderUTF8_Blended(font, text.c_str(), white), text);
+}
+
+std::optional<TextRenderer::Label> TextRenderer::ToLabel(SDL_Surface* surface,
+                                                         const std::string& text) {
+  if (!surface) {
+    Debug::LogError("TextRenderer: cannot render \"" + text + "\": " + TTF_GetError());
+    return std::nullopt;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const Label label{texture, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    Debug::LogError(std::string("TextRenderer: cannot make a label texture: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return label;
+}
+
+const TextRenderer::Label* TextRenderer::Find(const std::string& text, const Style& style) {
+  if (text.empty() || style.pixelSize < 1) return nullptr;
+  Style set = style;
+  set.pixelSize = std::min(style.pixelSize, kLargestFont);
+  key_.assign(text);
+  key_ += '\x1f';
+  for (const int n : {set.pixelSize, set.boxWidth, set.boxHeight}) {
+    key_ += std::to_string(n);
+    key_ += ',';
+  }
+  key_ += set.bold ? 'b' : 'r';
+  key_ += static_cast<char>('0' + static_cast<int>(set.align));
+  if (auto found = labels_.find(key_); found != labels_.end()) {
+    found->second.lastUsed = frame_;
+    return &found->second.label;
+  }
+  const std::optional<Label> label = Render(text, set);
+  if (!label) return nullptr;
+  ++rendered_;
+  return &labels_.emplace(key_, Entry{*label, frame_}).first->second.label;
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (frame_ % kSweepEvery != 0) return;
+  std::erase_if(labels_, [&](auto& item) {
+    if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+    SDL_DestroyTexture(item.second.label.texture);
+    return true;
+  });
+}
+
+}  // namespace spindrop

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Text.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace spindrop {
+
+// Turns label texts into textures with SDL_ttf and the DejaVu Sans faces.
+// Each label is rendered once, white (the colour is a tint when drawn), and
+// kept while it is drawn: a label whose text does not change costs a lookup.
+class TextRenderer {
+ public:
+  struct Label {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  explicit TextRenderer(SDL_Renderer* renderer);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // How a label is set, sizes in output pixels.
+  struct Style {
+    int pixelSize = 0;
+    bool bold = false;
+    Text::Align align = Text::Align::Center;
+    // The label's box. A line wider than the box is broken into lines when
+    // they fit its height, and made smaller to fit its width when they do not
+    // (a button's caption stays one line). '\n' always breaks.
+    int boxWidth = 0;
+    int boxHeight = 0;
+  };
+
+  // The label for `text` in that style. Null for an empty text or size, or
+  // when no font loads.
+  const Label* Find(const std::string& text, const Style& style);
+  // Frees labels not drawn for a while: a counting score leaves many behind.
+  void EndFrame();
+  // Labels rendered so far (a lookup that finds one renders nothing).
+  int renderedCount() const { return rendered_; }
+
+ private:
+  struct Entry {
+    Label label;
+    std::uint64_t lastUsed;
+  };
+
+  TTF_Font* FontFor(int pixelSize, bool bold);
+  const std::vector<char>* FontFile(bool bold);
+  std::optional<Label> Render(const std::string& text, const Style& style);
+  std::optional<Label> ToLabel(SDL_Surface* surface, const std::string& text);
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  std::vector<char> fontFiles_[2];
+  bool fontFailed_[2] = {false, false};
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> labels_;
+  std::string key_;
+  std::uint64_t frame_ = 0;
+  int rendered_ = 0;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Operations.h"
+#include "platform/time/Routine.h"
+
+namespace spindrop {
+
+class Collider2D;
+struct Collision2D;
+
+// Behaviour attached to a game object. The engine calls the hooks in this
+// order: Awake when the object first becomes active, OnEnable, Start before
+// the first frame, then FixedUpdate every physics step and Update every frame;
+// OnDisable when hidden, OnDestroy when destroyed.
+class Component : public Object {
+ public:
+  Component() = default;
+  // A copy carries the settings of the original, none of its life.
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const { return gameObject_->transform(); }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const { return gameObject_->GetComponent<T>(); }
+
+  // The class name, as scripts and reports name it ("GameControl").
+  std::string TypeName() const;
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  // Whether the class, or a base of it derived from Component, has a hook of
+  // its own: the loop calls only those.
+  virtual bool HasOwnUpdate() const = 0;
+  virtual bool HasOwnFixedUpdate() const = 0;
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Runs the routine at once up to its first wait; it then belongs to this
+  // component and ends when its object is hidden or destroyed.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Delayed calls of this component's own operations, by name.
+  void Invoke(std::string name, float delaySeconds);
+  bool IsInvoking(std::string_view name) const;
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+
+  // Operations reachable by name from buttons, delayed calls and scripts.
+  virtual void DeclareOperations(OperationList& /*ops*/) const {}
+  const OperationList& Operations() const;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+  friend class RoutineScheduler;
+  friend class UiSystem;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool registered_ = false;
+  bool destroyCalled_ = false;
+  // Live routines owned by this component: hiding an object without any
+  // skips the search through the scheduler.
+  int routineCount_ = 0;
+  // What the drawing walk does with this component, found once per component.
+  enum class DrawKind : signed char { Unknown, None, Image, Text };
+  mutable DrawKind drawKind_ = DrawKind::Unknown;
+};
+
+// Gives a component type its copy for Instantiate.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  bool HasOwnUpdate() const override {
+    return !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+  }
+  bool HasOwnFixedUpdate() const override {
+    return !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+  }
+};
+
+// Copies a template or a live object (with everything under it) under the
+// given parent at its own local placement; its components wake at once.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+// Marks the object and everything under it for removal at the end of the frame.
+void Destroy(GameObject& object);
+void Destroy(GameObject* object);
+void DontDestroyOnLoad(GameObject& object);
+
+// The components of the loaded scenes in creation order, as the engine keeps
+// them (an entry may be null), and whether one counts for the finds: not being
+// destroyed, and on an active object unless inactive ones are asked for.
+const std::vector<Component*>& RegisteredComponents();
+bool IsFindable(const Component& component, bool includeInactive);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (Component* c : RegisteredComponents())
+    if (c && IsFindable(*c, includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> found;
+  for (Component* c : RegisteredComponents())
+    if (c && IsFindable(*c, includeInactive))
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+  return found;
+}
+
+}  // namespace spindrop

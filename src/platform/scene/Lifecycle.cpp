@@ -1,0 +1,271 @@
+#include "platform/scene/Lifecycle.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/Engine.h"
+#include "platform/common/Log.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/InvokeScheduler.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/TweenManager.h"
+
+namespace spindrop {
+
+namespace {
+
+// Components of the tree in pre-order, parents first. `activeOnly` skips the
+// children that are hidden themselves (the root is taken as it is).
+void Collect(GameObject& root, bool activeOnly, std::vector<Component*>& out) {
+  for (const auto& c : root.components()) out.push_back(c.get());
+  for (const auto& child : root.children())
+    if (!activeOnly || child->activeSelf()) Collect(*child, activeOnly, out);
+}
+
+// Counts a walk of the register, so that nothing compacts it under the walk.
+class IterationScope {
+ public:
+  explicit IterationScope(int& depth) : depth_(depth) { ++depth_; }
+  ~IterationScope() { --depth_; }
+  IterationScope(const IterationScope&) = delete;
+  IterationScope& operator=(const IterationScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+void Lifecycle::Attached(Component& component) {
+  Register(component);
+  if (!component.gameObject().activeInHierarchy()) return;
+  Wake(component);
+  if (component.enabled_ && component.gameObject().activeInHierarchy()) Enable(component);
+}
+
+void Lifecycle::Activated(GameObject& object) {
+  std::vector<Component*> woken;
+  Collect(object, true, woken);
+  for (Component* c : woken) {
+    if (!c->gameObject().activeInHierarchy()) continue;
+    Wake(*c);
+    if (c->enabled_ && c->gameObject().activeInHierarchy()) Enable(*c);
+  }
+}
+
+void Lifecycle::Deactivated(GameObject& object) {
+  std::vector<Component*> hidden;
+  Collect(object, true, hidden);
+  for (Component* c : hidden) Disable(*c);
+  RoutineScheduler& routines = Engine::Current().routines();
+  for (Component* c : hidden)
+    if (c->routineCount_ > 0) routines.StopAll(*c);
+}
+
+void Lifecycle::ComponentEnabled(Component& component, bool enabled) {
+  if (!enabled) {
+    Disable(component);
+    return;
+  }
+  if (!component.gameObject().activeInHierarchy()) return;
+  Wake(component);
+  if (component.enabled_) Enable(component);
+}
+
+void Lifecycle::WakeTree(GameObject& root) {
+  RegisterTree(root);
+  if (root.activeInHierarchy()) Activated(root);
+}
+
+void Lifecycle::RegisterTree(GameObject& root) {
+  std::vector<Component*> all;
+  Collect(root, false, all);
+  for (Component* c : all)
+    if (!c->registered_) Register(*c);
+}
+
+void Lifecycle::RunPendingStarts() {
+  std::size_t i = 0;
+  try {
+    for (; i < pendingStarts_.size(); ++i) {
+      Component* c = pendingStarts_[i];
+      c->startQueued_ = false;
+      if (c->started_ || !c->isActiveAndEnabled() || c->gameObject().IsDestroyed()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  } catch (...) {
+    pendingStarts_.erase(pendingStarts_.begin(), pendingStarts_.begin() + i + 1);
+    throw;
+  }
+  pendingStarts_.clear();
+}
+
+bool Lifecycle::CanUpdate(const Component& c) const {
+  return c.started_ && c.enabled_ && !c.gameObject_->IsDestroyed() &&
+         c.gameObject_->activeInHierarchy();
+}
+
+void Lifecycle::RunFixedUpdate() { RunHook(fixedUpdaters_, &Component::FixedUpdate); }
+
+void Lifecycle::RunUpdate() { RunHook(updaters_, &Component::Update); }
+
+void Lifecycle::RunHook(const std::vector<Component*>& list, void (Component::*hook)()) {
+  Compact();
+  IterationScope scope(iterating_);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c && CanUpdate(*c)) (c->*hook)();
+  }
+}
+
+void Lifecycle::QueueDestroy(GameObject& object) {
+  if (!object.OwnerList()) {
+    Debug::LogError("Destroy: \"" + object.name() + "\" belongs to no scene");
+    return;
+  }
+  object.MarkDestroyedRecursive();
+  pendingDestroys_.push_back(&object);
+  if (!object.IsLive()) return;
+  Engine& engine = Engine::Current();
+  engine.routines().StopDestroyed();
+  engine.invokes().DropDestroyed();
+}
+
+void Lifecycle::Reparented(GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (parent && parent->IsDestroyed()) {
+    if (object.IsDestroyed()) return;
+    object.MarkDestroyedRecursive();
+    Engine& engine = Engine::Current();
+    engine.routines().StopDestroyed();
+    engine.invokes().DropDestroyed();
+    return;
+  }
+  if (!object.IsDestroyed()) return;
+  if (std::find(pendingDestroys_.begin(), pendingDestroys_.end(), &object) == pendingDestroys_.end())
+    pendingDestroys_.push_back(&object);
+}
+
+void Lifecycle::ApplyDestroys() {
+  while (!pendingDestroys_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingDestroys_);
+    TearDown(batch);
+    // An entry inside another entry's tree goes with it; so does a later
+    // entry that a hook moved into one of these trees.
+    const std::unordered_set<const GameObject*> inBatch(batch.begin(), batch.end());
+    auto coveredByBatch = [&](const GameObject* o) {
+      for (const GameObject* p = o->parent(); p; p = p->parent())
+        if (inBatch.count(p)) return true;
+      return false;
+    };
+    std::erase_if(pendingDestroys_, [&](GameObject* o) { return inBatch.count(o) || coveredByBatch(o); });
+    std::erase_if(batch, coveredByBatch);
+    for (GameObject* root : batch) Free(*root);
+  }
+}
+
+void Lifecycle::DestroyTreeNow(GameObject& root) {
+  root.MarkDestroyedRecursive();
+  auto inside = [&](GameObject* o) { return o->IsSelfOrUnder(root); };
+  std::erase_if(pendingDestroys_, inside);
+  TearDown({&root});
+  std::erase_if(pendingDestroys_, inside);
+  Free(root);
+}
+
+void Lifecycle::TearDown(const std::vector<GameObject*>& roots) {
+  std::vector<Component*> doomed;
+  for (GameObject* root : roots) Collect(*root, false, doomed);
+  for (Component* c : doomed) Disable(*c);
+  for (Component* c : doomed) {
+    if (!c->awoken_ || c->destroyCalled_) continue;
+    c->destroyCalled_ = true;
+    c->OnDestroy();
+  }
+  Engine& engine = Engine::Current();
+  engine.routines().StopDestroyed();
+  engine.invokes().DropDestroyed();
+  engine.tweens().KillDestroyed();
+  // Free the frames of ended routines before the objects their code uses.
+  engine.routines().Sweep();
+  UnregisterDestroyed();
+}
+
+void Lifecycle::UnregisterDestroyed() {
+  for (Component*& c : components_) {
+    if (!c || !c->gameObject_->IsDestroyed()) continue;
+    c->registered_ = false;
+    c = nullptr;
+    needsCompaction_ = true;
+  }
+  for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_})
+    for (Component*& c : *list)
+      if (c && c->gameObject_->IsDestroyed()) c = nullptr;
+  std::erase_if(pendingStarts_, [](Component* c) { return c->gameObject_->IsDestroyed(); });
+  Compact();
+}
+
+void Lifecycle::Unregister(Component& component) {
+  for (std::vector<Component*>* list : {&components_, &updaters_, &fixedUpdaters_}) {
+    auto it = std::find(list->begin(), list->end(), &component);
+    if (it == list->end()) continue;
+    *it = nullptr;
+    needsCompaction_ = true;
+  }
+  std::erase(pendingStarts_, &component);
+  component.registered_ = false;
+  Engine& engine = Engine::Current();
+  engine.routines().StopFor(component);
+  engine.invokes().CancelAll(component);
+}
+
+void Lifecycle::Free(GameObject& object) {
+  auto* list = object.OwnerList();
+  auto it = std::find_if(list->begin(), list->end(),
+                         [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+  if (it != list->end()) list->erase(it);
+}
+
+void Lifecycle::Register(Component& component) {
+  component.registered_ = true;
+  components_.push_back(&component);
+  if (component.HasOwnUpdate()) updaters_.push_back(&component);
+  if (component.HasOwnFixedUpdate()) fixedUpdaters_.push_back(&component);
+}
+
+void Lifecycle::Wake(Component& component) {
+  if (component.awoken_) return;
+  component.awoken_ = true;
+  component.Awake();
+}
+
+void Lifecycle::Enable(Component& component) {
+  if (component.enableCalled_) return;
+  component.enableCalled_ = true;
+  QueueStart(component);
+  component.OnEnable();
+}
+
+void Lifecycle::Disable(Component& component) {
+  if (!component.enableCalled_) return;
+  component.enableCalled_ = false;
+  component.OnDisable();
+}
+
+void Lifecycle::QueueStart(Component& component) {
+  if (component.started_ || component.startQueued_) return;
+  component.startQueued_ = true;
+  pendingStarts_.push_back(&component);
+}
+
+void Lifecycle::Compact() {
+  if (!needsCompaction_ || iterating_ > 0) return;
+  for (std::vector<Component*>* list : {&components_, &updaters_, &fixedUpdaters_})
+    std::erase(*list, nullptr);
+  needsCompaction_ = false;
+}
+
+}  // namespace spindrop

@@ -1,0 +1,28 @@
+#include "platform/scene/Ref.h"
+
+#include <algorithm>
+
+namespace spindrop {
+
+CloneContext::CloneContext() : previous_(current_) { current_ = this; }
+
+CloneContext::~CloneContext() { current_ = previous_; }
+
+void CloneContext::Track(RefBase* ref) {
+  if (current_) current_->refs_.push_back(ref);
+}
+
+void CloneContext::Forget(RefBase* ref) {
+  // Temporaries die young: search from the back.
+  auto it = std::find(refs_.rbegin(), refs_.rend(), ref);
+  if (it != refs_.rend()) refs_.erase(std::next(it).base());
+}
+
+void CloneContext::Retarget() {
+  for (RefBase* ref : refs_) {
+    auto copy = copies_.find(ref->object());
+    if (copy != copies_.end()) ref->Reset(copy->second);
+  }
+}
+
+}  // namespace spindrop

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/common/Vec2.h"
+
+namespace spindrop {
+
+class GameObject;
+
+// Placement of a game object: position, rotation about the axis facing the
+// viewer (degrees, counter-clockwise) and uniform scale, local to the parent.
+// The children themselves are owned by the GameObject; the transform is the view
+// of the tree that placement code works with.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vec2 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec2 p) { Change(localPosition_, p, stamps_.placed); }
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { Change(localRotation_, degrees, stamps_.placed); }
+  float localScale() const { return localScale_; }
+  void SetLocalScale(float s) { Change(localScale_, s, stamps_.scaled); }
+
+  // When the local position or rotation, the local scale and the parent last
+  // changed, on one counter that only goes up (0: not since the object was
+  // made). Whoever noted the latest stamp can tell later what moved since.
+  struct Stamps {
+    std::uint64_t placed = 0;
+    std::uint64_t scaled = 0;
+    std::uint64_t reparented = 0;
+  };
+  const Stamps& stamps() const { return stamps_; }
+  static std::uint64_t LatestStamp() { return stampCounter_; }
+  // The latest stamp of this object and all its ancestors, when its world
+  // placement is at hand; above every stamp when it is not (unknown).
+  std::uint64_t KnownLatestStampUpTheTree() const {
+    return worldStale_ ? UINT64_MAX : world_.latestStamp;
+  }
+
+  Vec2 position() const;
+  void SetPosition(Vec2 world);
+  float rotation() const;
+  void SetRotation(float worldDegrees);
+  float lossyScale() const;
+
+  // The object's own up and right directions in world space.
+  Vec2 up() const;
+  Vec2 right() const;
+
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+
+  Transform* parent() const;
+  // Moves the object under a new parent (null: the scene root). With
+  // worldPositionStays the object keeps its place, turn and size on screen.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Finds a descendant by a path of child names separated by '/'.
+  Transform* Find(std::string_view path) const;
+
+ private:
+  // The world placement as worked out from the parent's, kept until this
+  // object or an ancestor moves or changes parents: deep objects would
+  // otherwise cost a walk up the tree, with trigonometry, per question. A stale
+  // object's descendants are all stale too. An object's parent changes only in
+  // SetParent, or before anything asked for its world placement.
+  struct World {
+    Vec2 position;
+    float rotation = 0.0f;
+    float scale = 1.0f;
+    std::uint64_t latestStamp = 0;  // of this object and its ancestors
+  };
+  std::uint64_t LatestOwnStamp() const;
+  const World& world() const;
+  void MarkMoved();
+  // Setting the value a field already has changes nothing, not even a stamp.
+  template <class T>
+  void Change(T& field, T value, std::uint64_t& stamp) {
+    if (field == value) return;
+    field = value;
+    stamp = NextStamp();
+    MarkMoved();
+  }
+  static std::uint64_t NextStamp() { return ++stampCounter_; }
+
+  inline static std::uint64_t stampCounter_ = 0;
+
+  GameObject* owner_;
+  Vec2 localPosition_;
+  float localRotation_ = 0.0f;
+  float localScale_ = 1.0f;
+  mutable World world_;
+  mutable bool worldStale_ = true;
+  Stamps stamps_;
+};
+
+}  // namespace spindrop

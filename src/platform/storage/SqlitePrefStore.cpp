@@ -1,0 +1,181 @@
+#include "platform/storage/SqlitePrefStore.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "platform/common/Log.h"
+
+namespace spindrop {
+
+namespace {
+
+// Leaves a statement ready for its next use, whichever way the caller returns.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+// The text is only read while the statement runs, so SQLite need not copy it.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+std::runtime_error OpenError(const std::string& path, const std::string& message) {
+  return std::runtime_error("cannot open the preference store " + path + ": " + message);
+}
+
+// WAL with synchronous=NORMAL keeps every committed write when the process is
+// killed, at a fraction of the cost of a sync per write. Holding the file
+// exclusively (set before WAL, so the log index lives in memory, not in a
+// shared file) saves the lock calls of every statement, a third of a write's
+// cost, and makes a second run on the same folder fail at start instead of
+// interleaving its writes with ours.
+constexpr const char* kSchema =
+    "PRAGMA locking_mode=EXCLUSIVE;"
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value);";
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
+  try {
+    Open();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+SqlitePrefStore::~SqlitePrefStore() { Close(); }
+
+void SqlitePrefStore::Open() {
+  const int opened =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (opened != SQLITE_OK) {
+    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+    throw OpenError(path_, message);
+  }
+  // The first statement reads the file, so a file that is not a database fails here.
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw OpenError(path_, sqlite3_errmsg(db_));
+  select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
+  upsert_ = Prepare(
+      "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+  delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+  selectAll_ = Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
+  deleteAll_ = Prepare("DELETE FROM prefs");
+}
+
+sqlite3_stmt* SqlitePrefStore::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+    throw OpenError(path_, sqlite3_errmsg(db_));
+  return statement;
+}
+
+void SqlitePrefStore::Close() {
+  for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &selectAll_, &deleteAll_}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void SqlitePrefStore::LogFailure(std::string_view action, std::string_view key) const {
+  std::string line = "Preference store " + path_ + ": cannot " + std::string(action);
+  if (!key.empty()) line += " '" + std::string(key) + "'";
+  Debug::LogError(line + ": " + sqlite3_errmsg(db_));
+}
+
+void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view action,
+                               std::string_view key) {
+  StatementUse use(statement);
+  if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(action, key);
+}
+
+bool SqlitePrefStore::Lookup(std::string_view key) const {
+  BindText(select_, 1, key);
+  const int step = sqlite3_step(select_);
+  if (step != SQLITE_ROW && step != SQLITE_DONE) LogFailure("read", key);
+  return step == SQLITE_ROW;
+}
+
+std::int32_t SqlitePrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  StatementUse use(select_);
+  if (Lookup(key) && sqlite3_column_int(select_, 0) == kInteger)
+    return sqlite3_column_int(select_, 1);
+  return defaultValue;
+}
+
+std::string SqlitePrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  StatementUse use(select_);
+  if (Lookup(key) && sqlite3_column_int(select_, 0) == kText) return ColumnText(select_, 1);
+  return std::string(defaultValue);
+}
+
+void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) {
+  BindText(upsert_, 1, key);
+  sqlite3_bind_int(upsert_, 2, kInteger);
+  sqlite3_bind_int(upsert_, 3, value);
+  RunWrite(upsert_, "write", key);
+}
+
+void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+  BindText(upsert_, 1, key);
+  sqlite3_bind_int(upsert_, 2, kText);
+  BindText(upsert_, 3, value);
+  RunWrite(upsert_, "write", key);
+}
+
+bool SqlitePrefStore::HasKey(std::string_view key) const {
+  StatementUse use(select_);
+  return Lookup(key);
+}
+
+void SqlitePrefStore::DeleteKey(std::string_view key) {
+  BindText(delete_, 1, key);
+  RunWrite(delete_, "delete", key);
+}
+
+void SqlitePrefStore::DeleteAll() { RunWrite(deleteAll_, "delete all keys", {}); }
+
+std::vector<PrefStore::Entry> SqlitePrefStore::All() const {
+  std::vector<Entry> entries;
+  StatementUse use(selectAll_);
+  int step;
+  while ((step = sqlite3_step(selectAll_)) == SQLITE_ROW) {
+    std::string key = ColumnText(selectAll_, 0);
+    switch (sqlite3_column_int(selectAll_, 1)) {
+      case kInteger:
+        entries.push_back({std::move(key), sqlite3_column_int(selectAll_, 2)});
+        break;
+      case kText:
+        entries.push_back({std::move(key), ColumnText(selectAll_, 2)});
+        break;
+      default:  // a kind this game never writes: not a value it can read
+        break;
+    }
+  }
+  if (step != SQLITE_DONE) LogFailure("list the keys", {});
+  return entries;
+}
+
+}  // namespace spindrop

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "platform/storage/PrefStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace spindrop {
+
+// The store as one SQLite table prefs(key, kind, value) in write-ahead-log mode;
+// each write is its own committed transaction, so a killed run loses nothing.
+// The store holds its file exclusively while it is open: a second store on the
+// same file fails to open ("database is locked").
+class SqlitePrefStore : public PrefStore {
+ public:
+  // Opens (or creates) the database file; throws std::runtime_error with the
+  // path and SQLite's message when it cannot.
+  explicit SqlitePrefStore(const std::string& path);
+  ~SqlitePrefStore() override;
+  SqlitePrefStore(const SqlitePrefStore&) = delete;
+  SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+  void SetInt(std::string_view key, std::int32_t value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  std::vector<Entry> All() const override;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  // The value column's meaning, kept beside it in the kind column.
+  enum Kind { kInteger = 0, kText = 1 };
+
+  void Open();
+  void Close();
+  sqlite3_stmt* Prepare(const char* sql);
+  // Steps the lookup of one key (select_, reset by the caller); true when a
+  // row is there to read.
+  bool Lookup(std::string_view key) const;
+  // Steps a write statement to completion; a failure is logged.
+  void RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+  void LogFailure(std::string_view action, std::string_view key) const;
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* selectAll_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace spindrop

@@ -1,0 +1,42 @@
+#include "platform/ui/Input.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace spindrop {
+
+namespace {
+bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+}  // namespace
+
+void InputState::SetKeyHeld(KeyCode key, bool held) {
+  const bool isHeld = Contains(keysHeld_, key);
+  if (held && !isHeld) keysHeld_.push_back(key);
+  if (!held && isHeld) keysHeld_.erase(std::find(keysHeld_.begin(), keysHeld_.end(), key));
+}
+
+void InputState::BeginFrame() {
+  taps_.swap(queuedTaps_);
+  queuedTaps_.clear();
+  keysDown_.swap(queuedKeys_);
+  queuedKeys_.clear();
+}
+
+bool InputState::GetKeyDown(KeyCode key) const { return Contains(keysDown_, key); }
+
+// A key pressed this frame counts as held too, even when its release came in
+// the same frame (a script's "key space").
+bool InputState::GetKey(KeyCode key) const {
+  return Contains(keysHeld_, key) || Contains(keysDown_, key);
+}
+
+bool Input::GetKeyDown(KeyCode key) { return Engine::Current().input().GetKeyDown(key); }
+
+bool Input::GetKey(KeyCode key) { return Engine::Current().input().GetKey(key); }
+
+const std::vector<Vec2>& Input::taps() { return Engine::Current().input().taps(); }
+
+}  // namespace spindrop

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace spindrop {
+
+class Button;
+
+// Keyboard navigation among the controls of the scenes. Tab, Down and Right
+// move the focus to the next control, Up and Left (and Shift-Tab, which the
+// window reports as Up) to the previous one, wrapping round; Return presses
+// the focused control, or the top-most default control while none has focus.
+//
+// The focus visits the controls a tap could reach: active, interactable
+// Buttons with a tap-taking picture (on their object or below it) that is
+// drawn, not fully transparent, centred on the canvas, and not covered at its
+// centre by another tap-taking picture such as a panel's backdrop. They are taken in reading
+// order: top to bottom, then left to right within a row. The focus drops when
+// its control can no longer be reached.
+class KeyboardFocus : public ComponentOf<KeyboardFocus> {
+ public:
+  void Update() override;
+
+  // The focused control, for drawing a highlight; null when none has focus.
+  Button* focused() const { return focused_.get(); }
+  void Next();
+  void Previous();
+  // Presses the focused control, or the default one when none has focus.
+  // Returns whether a control was pressed.
+  bool Press();
+
+  // The controls the focus visits, in its order.
+  static std::vector<Button*> Reachable();
+
+ private:
+  void Move(int step);
+  void DropUnreachable();
+
+  Ref<Button> focused_;
+};
+
+}  // namespace spindrop

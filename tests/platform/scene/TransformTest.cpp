@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "platform/EngineFixture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace spindrop::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::unique_ptr<GameObject>>& objects) {
+  std::vector<std::string> names;
+  for (const auto& o : objects) names.push_back(o->name());
+  return names;
+}
+
+class TransformTest : public EngineTest {
+ protected:
+  // A parent at (100, 50), turned 90 degrees, twice the size; a child 10 units
+  // along the parent's own right.
+  void SetUp() override {
+    Load([&](Scene& s) {
+      parent = &s.CreateObject("Parent");
+      parent->transform().SetLocalPosition({100, 50});
+      parent->transform().SetLocalRotation(90);
+      parent->transform().SetLocalScale(2);
+      child = &s.CreateObject("Child", &parent->transform());
+      child->transform().SetLocalPosition({10, 0});
+      child->transform().SetLocalRotation(30);
+      other = &s.CreateObject("Other");
+    });
+  }
+  GameObject* parent = nullptr;
+  GameObject* child = nullptr;
+  GameObject* other = nullptr;
+};
+
+TEST_F(TransformTest, WorldPlacementComposesParentTurnAndScale) {
+  const Transform& t = child->transform();
+  ExpectNear(t.position(), {100, 70});
+  EXPECT_FLOAT_EQ(t.rotation(), 120);
+  EXPECT_FLOAT_EQ(t.lossyScale(), 2);
+  ExpectNear(t.up(), Vec2{0, 1}.Rotated(120));
+  ExpectNear(t.right(), Vec2{1, 0}.Rotated(120));
+  ExpectNear(parent->transform().InverseTransformPoint(t.position()), {10, 0});
+}
+
+TEST_F(TransformTest, SettingWorldValuesWritesTheMatchingLocalOnes) {
+  Transform& t = child->transform();
+  t.SetPosition({100, 90});
+  ExpectNear(t.localPosition(), {20, 0});
+  t.SetRotation(45);
+  EXPECT_FLOAT_EQ(t.localRotation(), -45);
+}
+
+// World placements are kept between questions: every change above an object
+// already asked about must show in its next answer.
+TEST_F(TransformTest, WorldPlacementFollowsChangesAboveAnObjectAlreadyAskedAbout) {
+  GameObject& grandchild = scene().CreateObject("Grandchild", &child->transform());
+  grandchild.transform().SetLocalPosition({5, 0});
+  other->transform().SetLocalPosition({0, 100});
+  const Transform& t = grandchild.transform();
+  ExpectNear(t.position(), {95, 78.660f});
+
+  parent->transform().SetLocalPosition({0, 0});
+  ExpectNear(t.position(), {-5, 28.660f});
+  parent->transform().SetLocalRotation(0);
+  ExpectNear(t.position(), {28.660f, 5});
+  EXPECT_FLOAT_EQ(t.rotation(), 30);
+  parent->transform().SetLocalScale(1);
+  ExpectNear(t.position(), {14.330f, 2.5f});
+  EXPECT_FLOAT_EQ(t.lossyScale(), 1);
+
+  child->transform().SetParent(&other->transform(), false);
+  ExpectNear(t.position(), {14.330f, 102.5f});
+  other->transform().SetPosition({0, 0});
+  ExpectNear(t.position(), {14.330f, 2.5f});
+  other->transform().SetRotation(90);
+  ExpectNear(t.position(), {-2.5f, 14.330f});
+  EXPECT_FLOAT_EQ(t.rotation(), 120);
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
+  child->transform().SetParent(nullptr);
+  ExpectNear(child->transform().position(), {100, 70});
+  EXPECT_FLOAT_EQ(child->transform().rotation(), 120);
+  EXPECT_FLOAT_EQ(child->transform().localScale(), 2);
+  EXPECT_THAT(NamesOf(scene().roots()), ElementsAre("Parent", "Other", "Child"));
+  EXPECT_EQ(parent->transform().childCount(), 0);
+
+  other->transform().SetParent(&parent->transform(), false);
+  ExpectNear(other->transform().localPosition(), {0, 0});
+  ExpectNear(other->transform().position(), {100, 50});
+  EXPECT_EQ(other->parent(), parent);
+  EXPECT_EQ(parent->transform().GetChild(0), &other->transform());
+}
+
+TEST_F(TransformTest, SetParentRefusesToMakeACycle) {
+  parent->transform().SetParent(&child->transform());
+  EXPECT_EQ(parent->parent(), nullptr);
+  EXPECT_EQ(child->parent(), parent);
+}
+
+TEST_F(TransformTest, SiblingOrderAndFindByPath) {
+  GameObject& a = scene().CreateObject("A", &child->transform());
+  scene().CreateObject("B", &child->transform());
+  GameObject& c = scene().CreateObject("C", &child->transform());
+  c.transform().SetAsFirstSibling();
+  a.transform().SetAsLastSibling();
+  EXPECT_THAT(NamesOf(child->children()), ElementsAre("C", "B", "A"));
+  EXPECT_EQ(a.transform().GetSiblingIndex(), 2);
+  EXPECT_EQ(parent->transform().Find("Child/B"), &child->children()[1]->transform());
+  EXPECT_EQ(scene().Find("Parent/Child/A"), &a);
+  EXPECT_EQ(scene().Find("Parent/Nobody"), nullptr);
+  EXPECT_THROW(child->transform().GetChild(3), std::out_of_range);
+}
+
+TEST_F(TransformTest, MovingUnderAHiddenParentHidesTheObject) {
+  journal.clear();
+  other->AddComponent<Probe>(journal, "other");
+  parent->SetActive(false);
+  Take();
+  other->transform().SetParent(&child->transform());
+  EXPECT_FALSE(other->activeInHierarchy());
+  EXPECT_THAT(Take(), ElementsAre("other.OnDisable"));
+}
+
+TEST_F(TransformTest, TemplateSubtreeStaysATemplate) {
+  GameObject& tmpl = scene().CreateTemplate("Template");
+  GameObject& part = scene().CreateObject("Part", &tmpl.transform());
+  GameObject& holder = scene().CreateObject("Holder", &tmpl.transform());
+  part.transform().SetParent(&holder.transform());
+  EXPECT_TRUE(part.IsTemplate());
+  EXPECT_FALSE(part.activeInHierarchy());
+  EXPECT_EQ(part.scene(), nullptr);
+  part.transform().SetParent(&parent->transform());
+  EXPECT_EQ(part.parent(), &holder) << "a template part does not move into the scene";
+}
+
+}  // namespace
+}  // namespace spindrop::testing

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "platform/EngineFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultButton.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyboardFocus.h"
+
+namespace spindrop::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Notes the name each press passes.
+class Recorder : public ComponentOf<Recorder> {
+ public:
+  void Note(std::string name) { pressed.push_back(std::move(name)); }
+  void DeclareOperations(OperationList& ops) const override { ops.Add("Note", &Recorder::Note); }
+  std::vector<std::string> pressed;
+};
+
+class KeyboardFocusTest : public EngineTest {
+ protected:
+  // Built out of reading order on purpose, with controls the focus skips.
+  // Behind everything, a clear full-screen tap area; over everything, a hidden panel with its own two
+  // controls, whose Ok has its face on a child.
+  void SetUp() override {
+    Load([&](Scene& s) {
+      recorder = &s.CreateObject("Recorder").AddComponent<Recorder>();
+      focus = &s.CreateObject("Focus").AddComponent<KeyboardFocus>();
+      Control(s, nullptr, "TapArea", {0, 0}, {1080, 1920}).color = Color::Clear();
+      Control(s, nullptr, "Bottom", {0, -400});
+      Control(s, nullptr, "Right", {300, 10});
+      Control(s, nullptr, "Left", {-300, 0});
+      Control(s, nullptr, "Play", {0, 300}).gameObject().AddComponent<DefaultButton>();
+      Control(s, nullptr, "Hidden", {0, -200}).gameObject().SetActive(false);
+      Control(s, nullptr, "Offstage", {1300, 0});  // a window slid off the canvas
+      Control(s, nullptr, "Locked", {0, -600}).gameObject().GetComponent<Button>()->interactable =
+          false;
+
+      panel = &s.CreateObject("Panel");
+      Image& backdrop = panel->AddComponent<Image>();
+      backdrop.size = {1080, 1920};
+      backdrop.color = Color{0, 0, 0, 0.7f};
+      backdrop.raycastTarget = true;
+      GameObject& ok = s.CreateObject("Ok", &panel->transform());
+      ok.AddComponent<Button>().Bind(*recorder, "Note", {std::string("Ok")});
+      ok.AddComponent<DefaultButton>();
+      Control(s, &ok, "Face", {0, 0});
+      Control(s, panel, "Cancel", {0, -200});
+      panel->SetActive(false);
+    });
+  }
+
+  // A 200 x 100 control noting its name; a face alone when the parent holds the Button.
+  Image& Control(Scene& s, GameObject* parent, const char* name, Vec2 position,
+                 Vec2 size = {200, 100}) {
+    GameObject& object = s.CreateObject(name, parent ? &parent->transform() : nullptr);
+    object.transform().SetLocalPosition(position);
+    Image& image = object.AddComponent<Image>();
+    image.size = size;
+    image.raycastTarget = true;
+    if (!parent || !parent->GetComponent<Button>())
+      object.AddComponent<Button>().Bind(*recorder, "Note", {std::string(name)});
+    return image;
+  }
+
+  void Press(KeyCode key) {
+    engine.input().QueueKeyDown(key);
+    Frames(1);
+  }
+  std::string Focused() const {
+    return focus->focused() ? focus->focused()->gameObject().name() : "(none)";
+  }
+  std::vector<std::string> Walk(KeyCode key, int presses) {
+    std::vector<std::string> names;
+    for (int i = 0; i < presses; ++i) {
+      Press(key);
+      names.push_back(Focused());
+    }
+    return names;
+  }
+
+  Recorder* recorder = nullptr;
+  KeyboardFocus* focus = nullptr;
+  GameObject* panel = nullptr;
+};
+
+TEST_F(KeyboardFocusTest, TabVisitsTheReachableControlsTopToBottomThenLeftToRight) {
+  EXPECT_THAT(Walk(KeyCode::Tab, 5), ElementsAre("Play", "Left", "Right", "Bottom", "Play"));
+  EXPECT_THAT(Walk(KeyCode::Down, 1), ElementsAre("Left"));
+  EXPECT_THAT(Walk(KeyCode::Right, 1), ElementsAre("Right"));
+  EXPECT_THAT(recorder->pressed, IsEmpty());
+}
+
+TEST_F(KeyboardFocusTest, UpAndLeftGoBackAndWrapRound) {
+  EXPECT_THAT(Walk(KeyCode::Up, 2), ElementsAre("Bottom", "Right"));
+  EXPECT_THAT(Walk(KeyCode::Left, 3), ElementsAre("Left", "Play", "Bottom"));
+}
+
+TEST_F(KeyboardFocusTest, APanelLaidOverTheControlsKeepsTheFocusWithinIt) {
+  Press(KeyCode::Tab);
+  panel->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Focused(), "(none)");
+  EXPECT_THAT(Walk(KeyCode::Tab, 3), ElementsAre("Ok", "Cancel", "Ok"));
+}
+
+TEST_F(KeyboardFocusTest, ReturnPressesTheFocusedControlElseTheTopMostDefault) {
+  Press(KeyCode::Return);
+  EXPECT_THAT(recorder->pressed, ElementsAre("Play"));
+  Walk(KeyCode::Tab, 3);
+  Press(KeyCode::Return);
+  EXPECT_THAT(recorder->pressed, ElementsAre("Play", "Right"));
+
+  panel->SetActive(true);
+  Press(KeyCode::Return);  // the covered Right has lost the focus
+  EXPECT_THAT(recorder->pressed, ElementsAre("Play", "Right", "Ok"));
+}
+
+TEST_F(KeyboardFocusTest, TheFocusDropsWhenItsControlHidesOrLocks) {
+  Walk(KeyCode::Tab, 2);
+  ASSERT_EQ(Focused(), "Left");
+  scene().Find("Left")->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(Focused(), "(none)");
+
+  Walk(KeyCode::Tab, 1);
+  scene().Find("Play")->GetComponent<Button>()->interactable = false;
+  Frames(1);
+  EXPECT_EQ(Focused(), "(none)");
+  EXPECT_FALSE(focus->Press());  // and no default is left to press
+}
+
+}  // namespace
+}  // namespace spindrop::testing
