@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gameflow/GameData.h"
+#include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Scene.h"
@@ -17,11 +18,7 @@ namespace spindrop {
 
 namespace {
 
-// Keys written as literals where they are used.
-constexpr const char* kTotalKeys = "TotalKeys";
-constexpr const char* kTotalEnemyDestroyed = "TotalEnemyDestroyed";
-constexpr const char* kTotalBossDestroyed = "TotalBossDestroyed";
-constexpr const char* kCheckPointHits = "CheckPointHits";
+using namespace stored_keys;
 
 constexpr int kTargetFrameRate = 30;
 constexpr float kInternetCheckSeconds = 20.0f;
@@ -106,8 +103,8 @@ void GameControl::Start() {
   Application::SetVSyncCount(0);
   StartCoroutine(CheckInternet());
   const int buildIndex = SceneManager::GetActiveScene().buildIndex();
-  if (buildIndex != 0) {
-    if (buildIndex == 1) StartCoroutine(StartLoading());
+  if (buildIndex != Data().MainSceneIndex()) {
+    if (buildIndex == Data().GameSceneIndex()) StartCoroutine(StartLoading());
     return;
   }
   UpdateUI();
@@ -519,8 +516,8 @@ void GameControl::GrandClearProgress() {
   PlayerPrefs::DeleteKey(kTotalKeys);
   PlayerPrefs::SetInt(Data().HitsCounter_(), 0);
   PlayerPrefs::SetInt(kCheckPointHits, 0);
-  PlayerPrefs::SetString(Data().MusicState(), "ON");
-  PlayerPrefs::SetString(Data().SoundState(), "ON");
+  PlayerPrefs::SetString(Data().MusicState(), kSwitchOn);
+  PlayerPrefs::SetString(Data().SoundState(), kSwitchOn);
   ClearTasks();
   PlayerPrefs::SetInt(Data().SelectedWeaponID(), 0);
   Restart();

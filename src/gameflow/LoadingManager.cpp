@@ -1,17 +1,14 @@
 #include "gameflow/LoadingManager.h"
 
+#include "gameflow/GameData.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {
 
-namespace {
-constexpr int kLoadingSceneIndex = 1;
-}  // namespace
-
 bool LoadingManager::InLoadingScene() {
-  return SceneManager::GetActiveScene().buildIndex() == kLoadingSceneIndex;
+  return SceneManager::GetActiveScene().buildIndex() == GameData::Shared().GameSceneIndex();
 }
 
 void LoadingManager::Awake() {

@@ -1,5 +1,6 @@
 #include "minishooter/MiniShooterControls.h"
 
+#include "gameflow/GameData.h"
 #include "minishooter/MiniEnemySpawner.h"
 #include "minishooter/MiniWeapon.h"
 #include "minishooter/WeaponController.h"
@@ -61,8 +62,9 @@ Routine MiniShooterControls::LaunchWeapon(Ref<GameObject> weapon) {
 void MiniShooterControls::Leave() {
   // Opened from the game's menu, the field goes back to it; run on its own,
   // leaving it ends the program.
-  if (SceneManager::GetActiveScene().buildIndex() != 0)
-    SceneManager::LoadScene(0);
+  const int menu = GameData::Shared().MainSceneIndex();
+  if (SceneManager::GetActiveScene().buildIndex() != menu)
+    SceneManager::LoadScene(menu);
   else
     Application::Quit();
 }

@@ -11,6 +11,9 @@ enum class SceneList {
   TimedRewards,  // 0 the menu, 1 to 3 the timed-reward screens
 };
 
+// Build indices of the game's list beyond the two scenes the settings record names.
+inline constexpr int kMiniShooterSceneIndex = 2;
+
 struct SceneOptions {
   // The demonstration game of the main scene.
   bool demo = false;

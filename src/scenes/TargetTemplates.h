@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/MainSceneValues.h"
+#include "scenes/main/MainSceneValues.h"
 
 namespace spindrop {
 

@@ -6,7 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
-#include "scenes/MainSceneValues.h"
+#include "scenes/main/MainSceneValues.h"
 #include "weapons/LoseTriggerForWeapon.h"
 #include "weapons/Weapon.h"
 

@@ -7,6 +7,7 @@
 #include "gameflow/AvailableControl.h"
 #include "gameflow/GameControl.h"
 #include "gameflow/GameData.h"
+#include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
 #include "platform/common/Random.h"
 #include "platform/common/RunCounters.h"
@@ -253,9 +254,10 @@ void Enemy::RecordBossKill() {
   }
   GameControl& control = *gameControl_;
   control.LevelUP(1);
-  PlayerPrefs::SetInt("TotalBossDestroyed", PlayerPrefs::GetInt("TotalBossDestroyed") + 1);
+  PlayerPrefs::SetInt(stored_keys::kTotalBossDestroyed,
+                     PlayerPrefs::GetInt(stored_keys::kTotalBossDestroyed) + 1);
   control.SetCheckPointHits_(control.EnemyDestroyedCount_() + 1);
-  PlayerPrefs::SetInt("CheckPointHits", control.CheckPointHits_());
+  PlayerPrefs::SetInt(stored_keys::kCheckPointHits, control.CheckPointHits_());
   const GameData& data = game_Data ? *game_Data : GameData::Shared();
   PlayerPrefs::SetInt(data.CurrentGlobalLevel(), control.CurrentLevelValue_());
   if (!control.IsDemo_()) control.OpenAfterBossScore();

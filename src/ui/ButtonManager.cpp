@@ -1,6 +1,7 @@
 #include "ui/ButtonManager.h"
 
 #include "gameflow/GameData.h"
+#include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -12,8 +13,8 @@ namespace spindrop {
 
 namespace {
 
-constexpr const char* kOn = "ON";
-constexpr const char* kOff = "OFF";
+using stored_keys::kSwitchOff;
+using stored_keys::kSwitchOn;
 
 void SetShown(const Ref<GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -26,7 +27,7 @@ void SetMuted(const Ref<AudioSource>& channel, bool muted) {
 // The stored choice, as the sound manager applies it. A fresh player has no
 // key yet: the sound manager stores "ON" for them as its scene starts.
 bool StoredOn(const std::string& key) {
-  return !PlayerPrefs::HasKey(key) || PlayerPrefs::GetString(key) == kOn;
+  return !PlayerPrefs::HasKey(key) || PlayerPrefs::GetString(key) == kSwitchOn;
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ void ButtonManager::MusicSwitch() {
   Data().SetIsMusicOn(!Data().IsMusicOn());
   const bool on = Data().IsMusicOn();
   SetShown(musicBlockImage, !on);
-  PlayerPrefs::SetString(Data().MusicState(), on ? kOn : kOff);
+  PlayerPrefs::SetString(Data().MusicState(), on ? kSwitchOn : kSwitchOff);
   SetMusicMuted(!on);
 }
 
@@ -74,7 +75,7 @@ void ButtonManager::SoundSwitch() {
   Data().SetIsSoundOn(!Data().IsSoundOn());
   const bool on = Data().IsSoundOn();
   SetShown(soundBlockImage, !on);
-  PlayerPrefs::SetString(Data().SoundState(), on ? kOn : kOff);
+  PlayerPrefs::SetString(Data().SoundState(), on ? kSwitchOn : kSwitchOff);
   SetEffectsMuted(!on);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/SoundManager.h"
 
 #include "gameflow/GameData.h"
+#include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
 #include "platform/common/Random.h"
 #include "platform/storage/PrefStore.h"
@@ -9,7 +10,7 @@ namespace spindrop {
 
 namespace {
 
-constexpr const char* kOn = "ON";
+using stored_keys::kSwitchOn;
 
 // A clip drawn uniformly from the list; empty when the scene gave none.
 std::string RandomClip(const std::vector<std::string>& clips, const char* listName) {
@@ -44,11 +45,11 @@ void PlayRandomOn(const Ref<AudioSource>& channel, const std::vector<std::string
   if (!clip.empty()) PlayOn(channel, clip);
 }
 
-bool IsOn(const std::string& key) { return PlayerPrefs::GetString(key) == kOn; }
+bool IsOn(const std::string& key) { return PlayerPrefs::GetString(key) == kSwitchOn; }
 
 // A fresh player starts with both switches on; a stored choice is kept.
 void StoreOnIfAbsent(const std::string& key) {
-  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, kOn);
+  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, kSwitchOn);
 }
 
 }  // namespace

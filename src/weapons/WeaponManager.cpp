@@ -1,6 +1,7 @@
 #include "weapons/WeaponManager.h"
 
 #include "gameflow/GameControl.h"
+#include "gameflow/GameData.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/Tween.h"
@@ -15,7 +16,6 @@
 namespace spindrop {
 
 namespace {
-constexpr const char* kSelectedWeaponKey = "SelectedWeaponID";
 constexpr const char* kWeaponSpritePrefix = "weapon_";
 }  // namespace
 
@@ -30,9 +30,10 @@ void WeaponManager::Update() {
 
 void WeaponManager::SetSelectedWeapon() {
   const std::string* taken = &weaponDefaultSprite;
-  if (PlayerPrefs::HasKey(kSelectedWeaponKey)) {
+  const std::string& selectedKey = GameData::Shared().SelectedWeaponID();
+  if (PlayerPrefs::HasKey(selectedKey)) {
     const std::string wanted =
-        kWeaponSpritePrefix + std::to_string(PlayerPrefs::GetInt(kSelectedWeaponKey));
+        kWeaponSpritePrefix + std::to_string(PlayerPrefs::GetInt(selectedKey));
     taken = weaponSprite.empty() ? nullptr : &weaponDefaultSprite;
     for (const std::string& sprite : weaponSprite) {
       if (sprite == wanted) {

@@ -14,7 +14,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasViewport.h"
-#include "scenes/MainScene.h"
+#include "scenes/main/MainScene.h"
 #include "scenes/SceneCatalog.h"
 
 namespace spindrop {

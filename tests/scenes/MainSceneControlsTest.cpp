@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/KeyboardFocus.h"
-#include "scenes/MainSceneValues.h"
+#include "scenes/main/MainSceneValues.h"
 
 namespace spindrop {
 namespace {

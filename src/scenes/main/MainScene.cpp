@@ -1,0 +1,92 @@
+// The main scene: menu and play field in one tree. Paths that scripts use:
+//   Canvas/Menu/Play                     start a game (GetStart true); Return presses it
+//   Canvas/Menu/Best, BestLevel, CheckPoint, Stars, Keys, Version   the menu's records
+//   Canvas/Menu/MiniGame                 the mini shooter (SceneLink.Open 2)
+//   Canvas/Menu/Settings, Rate           the settings window, the store page
+//   Canvas/Settings                      sliding Window with the ButtonManager:
+//     Music, Sound (their marks Music/Off, Sound/Off), Weapons/Weapon 0 ... Weapon 5,
+//     VK, FB, Instagram, YouTube, ClearProgress, GrandClearProgress, Close
+//   Canvas/GamePlay/TapArea              the throw control (WeaponManager.AttackButton)
+//   Canvas/GamePlay/Pause                PauseGame
+//   Canvas/GamePlay/Score, Level, LevelBadge, Stars, TotalStars, Keys
+//   Canvas/LosePanel/Continue            WatchContinueRewardVideo (the continue control)
+//   Canvas/LosePanel/ContinueKey         UseKeys
+//   Canvas/LosePanel/End                 GameLose, then Restart
+//   Canvas/LosePanel/Result, NewRecord, SecondChance (its caption; SecondChance)
+//   Canvas/PausePanel/Resume, Restart, Menu, ClearField, MusicOff, MusicOn, HideUI, MiniBoss
+//   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
+//   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
+//   Canvas/DemoLosePanel, Canvas/PlayNowWindow/Install, Again   (demo runs only)
+//   Canvas/Notice/Reward, Weapon         the in-game notice's two contents
+//   Canvas/Field                         the shake target: spawner, attack line, bottom
+//                                        line, sweep zone, launcher, weapon destroy zone
+//   Keyboard                             keyboard focus and shortcuts
+//   SoundManager/Music, Weapon, Game, Enemy   the four channels
+#include "scenes/main/MainScene.h"
+
+#include "gameflow/GameControl.h"
+#include "gameflow/GameData.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/GameSound.h"
+#include "scenes/main/FieldBuilder.h"
+#include "scenes/main/KeyboardBuilder.h"
+#include "scenes/main/Layers.h"
+#include "scenes/main/MainSceneValues.h"
+#include "scenes/main/MenuBuilder.h"
+#include "scenes/main/PanelBuilders.h"
+#include "scenes/main/SettingsBuilder.h"
+#include "ui/SoundManager.h"
+
+namespace spindrop {
+
+namespace {
+
+using namespace main_scene;
+
+GameControl& MakeController(GameObject& object, const Layers& layers, const SceneOptions& options) {
+  GameControl& control = object.AddComponent<GameControl>();
+  control.isDemo_ = options.demo;
+  control.isOnlyDemoBoss_ = options.demoBossOnly;
+  control.isPresentationDemoMode_ = options.demoPresentation;
+  control.failedClip_ = "lose_2";
+  control.playNowClip_ = "music_menu";
+  control.game_Data = &GameData::Shared();
+  control.shakeTarget_ = layers.field;
+  control.canvas_ = layers.canvas->GetComponent<Canvas>();
+  control.levelTarget_ = kLevelTarget;
+  control.finishTarget_ = kFinishTarget;
+  control._mainMenuElements = layers.menu;
+  control._gamePlayElements = layers.gamePlay;
+  return control;
+}
+
+}  // namespace
+
+// The table of contents of the scene: each part is built in its own file, in
+// the draw order of the layers.
+void BuildMainScene(Scene& scene, const SceneOptions& options) {
+  const Layers layers = MakeLayers(scene);
+  GameControl& control = MakeController(*layers.controller, layers, options);
+  SoundManager& sound = BuildGameSound(scene);
+  // FieldBuilder: what is played on, and the play bars over it.
+  BuildBackground(scene, *layers.background);
+  const Field field = BuildField(scene, *layers.field, control);
+  BuildGamePlay(scene, *layers.gamePlay, control, *field.launcher);
+  // SettingsBuilder and MenuBuilder: what shows before a game.
+  const Settings settings = BuildSettings(scene, *layers.settings, control, sound);
+  BuildMenu(scene, *layers.menu, control, *settings.window, sound);
+  // PanelBuilders: what shows over a game.
+  BuildLosePanel(scene, *layers.losePanel, control);
+  Button& resume = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner);
+  BuildAfterBossWindow(scene, *layers.afterBoss, control);
+  BuildNotices(scene, layers, control);
+  BuildInGameNotice(scene, *layers.notice);
+  BuildDemoWindows(scene, layers, control);
+  // KeyboardBuilder: focus and shortcuts over all of it.
+  BuildKeyboard(scene, layers, control, settings, resume);
+  // The menu plays its music as it shows; a demo goes straight to play.
+  if (!options.demo) sound.Invoke("PlayMainMenuMusic", 0.0f);
+}
+
+}  // namespace spindrop

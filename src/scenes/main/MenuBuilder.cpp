@@ -1,0 +1,71 @@
+#include "scenes/main/MenuBuilder.h"
+
+#include "gameflow/GameControl.h"
+#include "gameflow/GameData.h"
+#include "gameflow/MainMenuController.h"
+#include "scenes/SceneCatalog.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/main/PanelStyle.h"
+#include "ui/SceneLink.h"
+#include "ui/SoundManager.h"
+#include "ui/Window.h"
+
+namespace spindrop::main_scene {
+
+using namespace widgets;
+
+namespace {
+
+// The menu's labels show the stored records; they are refreshed as the menu
+// shows, which is when the scene starts. The menu keeps clear of the field's
+// attack line (y 380) and bottom line (y -440), which show through it.
+void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
+  MainMenuController& records = layer.AddComponent<MainMenuController>();
+  records.game_Data = &GameData::Shared();
+
+  constexpr Vec2 kCaption{320.0f, 56.0f};
+  constexpr Vec2 kValue{320.0f, 100.0f};
+  Caption(scene, layer, "BestCaption", "BEST SCORE", {-330.0f, 540.0f}, kCaption);
+  control.bestScoreValueText_ = &Label(scene, layer, "Best", "0", {-330.0f, 465.0f}, 80.0f, kValue);
+  Caption(scene, layer, "BestLevelCaption", "BEST LEVEL", {0.0f, 540.0f}, kCaption);
+  records._bestLevelText = &Label(scene, layer, "BestLevel", "0", {0.0f, 465.0f}, 80.0f, kValue);
+  Caption(scene, layer, "CheckPointCaption", "CHECK POINT", {330.0f, 540.0f}, kCaption);
+  control.currentScoreValueText =
+      &Label(scene, layer, "CheckPoint", "0", {330.0f, 465.0f}, 80.0f, kValue);
+
+  Picture(scene, layer, "StarIcon", "star", {-230.0f, 280.0f}, {80.0f, 80.0f});
+  records._collectCoinsText =
+      &Label(scene, layer, "Stars", "0", {-110.0f, 280.0f}, 64.0f, {180.0f, 90.0f});
+  Picture(scene, layer, "KeyIcon", "key", {110.0f, 280.0f}, {80.0f, 80.0f});
+  control._totalKeyCounterText =
+      &Label(scene, layer, "Keys", "0", {230.0f, 280.0f}, 64.0f, {180.0f, 90.0f});
+
+  records._gameVersionText =
+      &Caption(scene, layer, "Version", "", {0.0f, -905.0f}, {800.0f, 50.0f});
+  records.Invoke("RefreshMainMenu", 0.0f);
+}
+
+}  // namespace
+
+void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
+               SoundManager& sound) {
+  Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
+  BuildMenuRecords(scene, layer, control);
+
+  MarkDefault(MakeButton(scene, layer, "Play", "PLAY", {0.0f, 100.0f}, {620.0f, 190.0f},
+                         {{&control, "GetStart", {true}}}));
+  Caption(scene, layer, "Hint", "Tap or Space throws  -  Esc pauses", {0.0f, -45.0f},
+          {900.0f, 56.0f});
+
+  constexpr Vec2 kRowButton{320.0f, 120.0f};
+  Button& miniGame =
+      MakeButton(scene, layer, "MiniGame", "MINI GAME", {-345.0f, -240.0f}, kRowButton, {});
+  miniGame.Bind(miniGame.gameObject().AddComponent<SceneLink>(), "Open", {kMiniShooterSceneIndex});
+  miniGame.Bind(sound, "PlayButtonSound");
+  MakeButton(scene, layer, "Settings", "\u2699 SETTINGS", {0.0f, -240.0f}, kRowButton,
+             {{&settings, "OpenWindow"}, {&sound, "PlayButtonSound"}});
+  MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kRowButton,
+             {{&control, "GetAndroidStoreURL"}});
+}
+
+}  // namespace spindrop::main_scene

@@ -1,0 +1,163 @@
+#include "scenes/main/PanelBuilders.h"
+
+#include "gameflow/GameControl.h"
+#include "gameflow/LosePanel.h"
+#include "gameflow/SecondChance.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/main/Layers.h"
+#include "scenes/main/MainSceneValues.h"
+#include "scenes/main/PanelStyle.h"
+#include "targets/EnemySpawner.h"
+#include "ui/InGameNotificationManager.h"
+
+namespace spindrop::main_scene {
+
+using namespace widgets;
+
+namespace {
+
+void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
+  Title(scene, panel, "COMING SOON", kDialogTitleY);
+  Label(scene, panel, "Text", "You have beaten every level.\nMore are on their way!", {0.0f, 60.0f},
+        48.0f, {820.0f, 160.0f});
+  MarkDefault(MakeButton(scene, panel, "Ok", "OK", {0.0f, -200.0f}, kWideButton,
+                         {{&control, "GameLose"}, {&control, "LoadGameScene"}}));
+  control.comingSoonPanel_ = &panel;
+}
+
+}  // namespace
+
+void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
+  panel.AddComponent<LosePanel>();
+  Title(scene, panel, "GAME OVER");
+  Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 390.0f});
+  control._resultValue =
+      &Label(scene, panel, "Result", "0", {0.0f, 285.0f}, 140.0f, {600.0f, 170.0f});
+  GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 160.0f});
+  Label(scene, record, "Text", "NEW BEST LEVEL!", {}, 56.0f).color = kSelectedMark;
+  record.SetActive(false);
+  control._newRecordObject = &record;
+
+  GameObject& secondChance = Group(scene, panel, "SecondChance", {0.0f, 70.0f});
+  Caption(scene, secondChance, "Caption", "SECOND CHANCE", {});
+  SecondChance& chance = secondChance.AddComponent<SecondChance>();
+  control._secondChanceObject = &secondChance;
+  Button& watch =
+      MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kWideButton,
+                 {{&control, "WatchContinueRewardVideo"}, {&chance, "SecondChanceActivated"}});
+  watch.gameObject().SetActive(false);
+  control._continueRewardButton = &watch.gameObject();
+  MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -210.0f}, kWideButton,
+             {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
+  MakeButton(scene, panel, "End", "END GAME", {0.0f, -380.0f}, kWideButton,
+             {{&control, "GameLose"}, {&control, "Restart"}});
+  control._losePanel = &panel;
+}
+
+Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                        EnemySpawner& spawner) {
+  Title(scene, panel, "PAUSED");
+  Button& resume = MakeButton(scene, panel, "Resume", "RESUME", {0.0f, 340.0f}, kWideButton,
+                              {{&control, "GetDemoStart"}});
+  MarkDefault(resume);
+  MakeButton(scene, panel, "Restart", "RESTART", {0.0f, 180.0f}, kWideButton,
+             {{&control, "Restart"}});
+  MakeButton(scene, panel, "Menu", "MENU", {0.0f, 20.0f}, kWideButton,
+             {{&control, "LoadGameScene"}});
+  Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -105.0f});
+  MakeButton(scene, panel, "ClearField", "CLEAR FIELD", {-200.0f, -190.0f}, kSmallButton,
+             {{&control, "GetStart", {false}}});
+  MakeButton(scene, panel, "MiniBoss", "MINI-BOSS", {200.0f, -190.0f}, kSmallButton,
+             {{&spawner, "MiniBossEnemySpawn"}});
+  MakeButton(scene, panel, "MusicOff", "MUSIC OFF", {-200.0f, -310.0f}, kSmallButton,
+             {{&control, "MusicPause"}});
+  MakeButton(scene, panel, "MusicOn", "MUSIC ON", {200.0f, -310.0f}, kSmallButton,
+             {{&control, "PlayGamePlayMusic"}});
+  MakeButton(scene, panel, "HideUI", "HIDE UI", {0.0f, -430.0f}, kSmallButton,
+             {{&control, "HideUI"}});
+  control._pausePanel = &panel;
+  return resume;
+}
+
+void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
+  Title(scene, panel, "BOSS DEFEATED!", 320.0f);
+  Caption(scene, panel, "Hint", "Keep the stars of this game, or double them", {0.0f, 220.0f},
+          {820.0f, 56.0f});
+  struct Column {
+    const char* name;
+    const char* caption;
+    float x;
+    Ref<Text>* label;
+  };
+  const Column columns[] = {
+      {"Stars", "STARS", -200.0f, &control.starCollectScoreText_},
+      {"DoubleStars", "DOUBLED", 200.0f, &control.doubleStarCollectScoreText_}};
+  for (const Column& column : columns) {
+    const std::string name = column.name;
+    Caption(scene, panel, name + "Caption", column.caption, {column.x, 130.0f}, {340.0f, 56.0f});
+    Picture(scene, panel, name + "Icon", "star", {column.x - 90.0f, 40.0f}, {80.0f, 80.0f});
+    Text& value =
+        Label(scene, panel, name, "0", {column.x + 40.0f, 40.0f}, 100.0f, {200.0f, 130.0f});
+    value.bold = true;
+    *column.label = &value;
+  }
+  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f}, {340.0f, 140.0f},
+                         {{&control, "CollectReward"}}));
+  MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f}, {340.0f, 140.0f},
+             {{&control, "DoubleReward"}});
+  control.afterBossScoreWindow_ = &panel;
+}
+
+void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
+  BuildComingSoon(scene, *layers.comingSoon, control);
+
+  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 120.0f, {900.0f, 160.0f}).bold = true;
+  layers.bossText->SetActive(false);
+  control.bossTextObject_ = layers.bossText;
+
+  Title(scene, *layers.noInternet, "NO CONNECTION", kDialogTitleY);
+  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back", {0.0f, 40.0f},
+        48.0f, {820.0f, 70.0f});
+  Caption(scene, *layers.noInternet, "Check", "Check your Wi-Fi or mobile data", {0.0f, -120.0f},
+          {820.0f, 56.0f});
+  control.noInternetImage_ = layers.noInternet;
+}
+
+void BuildInGameNotice(Scene& scene, GameObject& notice) {
+  Picture(scene, notice, "Frame", "panel", {}, {820.0f, 170.0f});
+  GameObject& reward = Group(scene, notice, "Reward");
+  Label(scene, reward, "Text", "NEW REWARD!", {}, 64.0f, {760.0f, 90.0f}).color = kSelectedMark;
+  GameObject& weapon = Group(scene, notice, "Weapon");
+  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, 64.0f, {760.0f, 90.0f}).color =
+      kSelectedMark;
+  weapon.SetActive(false);
+
+  auto& manager = notice.AddComponent<InGameNotificationManager>();
+  manager.startXPosition_ = kNoticeHiddenY;
+  manager.targetXPosition_ = kNoticeShownY;
+  manager.moveDuration_ = kNoticeSlideSeconds;
+  manager.messageWaitDuration_ = kNoticeWaitSeconds;
+  AudioSource& chime = Group(scene, notice, "Chime").AddComponent<AudioSource>();
+  chime.clip = "purchase_ok";
+  manager.sound_ = &chime;
+  manager.newRewardMessage_ = &reward;
+  manager.newWeaponMessage_ = &weapon;
+}
+
+void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) {
+  Title(scene, *layers.demoLose, "NICE TRY!", kDialogTitleY);
+  Label(scene, *layers.demoLose, "Text", "The full game is waiting for you", {0.0f, 0.0f}, 48.0f,
+        {820.0f, 70.0f});
+  Title(scene, *layers.playNow, "PLAY THE FULL GAME", kDialogTitleY, 80.0f);
+  MakeButton(scene, *layers.playNow, "Install", "INSTALL", {0.0f, 30.0f}, kWideButton,
+             {{&control, "GetAndroidStoreURL"}});
+  MarkDefault(MakeButton(scene, *layers.playNow, "Again", "PLAY AGAIN", {0.0f, -170.0f},
+                         kWideButton, {{&control, "Restart"}}));
+  if (!control.isDemo_ && !control.isOnlyDemoBoss_ && !control.isPresentationDemoMode_) return;
+  control._demoLosePanel = layers.demoLose;
+  control.playNowWindow_ = layers.playNow;
+}
+
+}  // namespace spindrop::main_scene

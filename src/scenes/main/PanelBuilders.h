@@ -1,0 +1,38 @@
+#pragma once
+
+namespace spindrop {
+class Button;
+class EnemySpawner;
+class GameControl;
+class GameObject;
+class Scene;
+}  // namespace spindrop
+
+namespace spindrop::main_scene {
+
+struct Layers;
+
+// The lose panel: the score, a new best level, and the ways to go on; the
+// continues sit under a "second chance" heading, whose component the continue
+// controls also call.
+void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control);
+
+// The pause panel; returns its resume button, which Escape presses.
+Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                        EnemySpawner& spawner);
+
+// The window after a boss: the stars of the game, kept or doubled.
+void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control);
+
+// The coming-soon window, the boss banner and the no-connection screen.
+void BuildNotices(Scene& scene, const Layers& layers, GameControl& control);
+
+// The in-game notice of a new reward or weapon: it slides down from above the
+// canvas into the top bar and takes no taps, so the pause button under it
+// still works.
+void BuildInGameNotice(Scene& scene, GameObject& notice);
+
+// The demo's closing screens, wired only when the scene runs as a demo.
+void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control);
+
+}  // namespace spindrop::main_scene

@@ -1,0 +1,35 @@
+#include "scenes/main/PanelStyle.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/DefaultButton.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/main/MainSceneValues.h"
+
+namespace spindrop::main_scene {
+
+using namespace widgets;
+
+GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name) {
+  GameObject& panel = Panel(scene, parent, name, kBackdrop, kSettingsFrame, {});
+  panel.transform().SetLocalPosition({kSettingsClosedX, 0.0f});
+  panel.SetActive(true);
+  return panel;
+}
+
+Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+              Vec2 position, Vec2 size) {
+  Text& caption = Label(scene, parent, name, text, position, 34.0f, size);
+  caption.color = kCaptionColor;
+  return caption;
+}
+
+Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {
+  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {860.0f, 140.0f});
+  title.bold = true;
+  return title;
+}
+
+void MarkDefault(Button& button) { button.gameObject().AddComponent<DefaultButton>(); }
+
+}  // namespace spindrop::main_scene

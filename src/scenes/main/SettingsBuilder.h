@@ -1,0 +1,23 @@
+#pragma once
+
+namespace spindrop {
+class Button;
+class GameControl;
+class GameObject;
+class Scene;
+class SoundManager;
+class Window;
+}  // namespace spindrop
+
+namespace spindrop::main_scene {
+
+struct Settings {
+  Window* window;
+  Button* close;
+};
+
+// Settings: sound switches, the weapon choice, social links and the progress
+// resets, away from the menu's own buttons so that no stray tap resets.
+Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, SoundManager& sound);
+
+}  // namespace spindrop::main_scene
