@@ -37,12 +37,6 @@ constexpr int kTaskCount = 10;
 constexpr const char* kAndroidStoreURL =
     "https://play.google.com/store/apps/details?id=com.spindrop.game";
 
-bool IsShown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 // Labels the scene leaves empty are skipped.
 void ShowNumber(const Ref<Text>& label, int value) {
   if (label) label->text = std::to_string(value);

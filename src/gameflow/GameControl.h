@@ -92,6 +92,8 @@ class GameControl : public ComponentOf<GameControl> {
   void SetSoundManager(spindrop::SoundManager* value) { _soundManager = value; }
   bool CanPlay() const { return _canPlay; }
   void SetCanPlay(bool value) { _canPlay = value; }
+  // The lose, pause or after-boss panel shows: no throw may start.
+  bool BlockingPanelShown() const;
   bool GameLose_() const { return gameLose_; }
   void SetGameLose_(bool value) { gameLose_ = value; }
   int CurrentLevelValue_() const { return currentLevelValue_; }
@@ -200,7 +202,6 @@ class GameControl : public ComponentOf<GameControl> {
  private:
   const GameData& Data() const;
   bool IsBossTime() const;
-  bool BlockingPanelShown() const;
   void StartSweep();
   void ClearTasks();
   void PlayOnMusicChannel(const std::string& clip);

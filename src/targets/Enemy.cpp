@@ -54,12 +54,6 @@ constexpr int kOrdinaryMaxCoins = 3;
 // A float between the two ends, both included, whichever of them is larger.
 float RangeBetween(float a, float b) { return Random::Range(std::min(a, b), std::max(a, b)); }
 
-bool IsShown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void Enemy::Awake() {
@@ -225,12 +219,7 @@ Routine Enemy::EnemyBornAnimation() {
 void Enemy::EnemyBorned() {
   if (collider_1) collider_1->SetEnabled(true);
   if (collider_2) collider_2->SetEnabled(true);
-  const GameControl& control = *gameControl_;
-  const bool blocked =
-      (control.LosePanel() && control.LosePanel()->activeSelf()) ||
-      (control.PausePanel() && control.PausePanel()->activeSelf()) ||
-      (control.AfterBossScoreWindow_() && control.AfterBossScoreWindow_()->activeSelf());
-  if (!blocked) gameControl_->SetCanPlay(true);
+  if (!gameControl_->BlockingPanelShown()) gameControl_->SetCanPlay(true);
 }
 
 void Enemy::Attacked() {
@@ -255,7 +244,7 @@ void Enemy::RecordBossKill() {
   GameControl& control = *gameControl_;
   control.LevelUP(1);
   PlayerPrefs::SetInt(stored_keys::kTotalBossDestroyed,
-                     PlayerPrefs::GetInt(stored_keys::kTotalBossDestroyed) + 1);
+                      PlayerPrefs::GetInt(stored_keys::kTotalBossDestroyed) + 1);
   control.SetCheckPointHits_(control.EnemyDestroyedCount_() + 1);
   PlayerPrefs::SetInt(stored_keys::kCheckPointHits, control.CheckPointHits_());
   const GameData& data = game_Data ? *game_Data : GameData::Shared();

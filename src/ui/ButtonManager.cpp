@@ -16,10 +16,6 @@ namespace {
 using stored_keys::kSwitchOff;
 using stored_keys::kSwitchOn;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void SetMuted(const Ref<AudioSource>& channel, bool muted) {
   if (channel) channel->SetMute(muted);
 }

@@ -7,14 +7,6 @@
 
 namespace spindrop {
 
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void InGameNotificationManager::Start() { Placement(); }
 
 void InGameNotificationManager::DeclareOperations(OperationList& ops) const {

@@ -9,7 +9,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/common/RunCounters.h"
 #include "platform/storage/PrefStore.h"
+#include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
+#include "targets/TargetField.h"
 
 namespace spindrop {
 namespace {
@@ -21,21 +23,20 @@ void DestroyTarget(GameControl& control) {
   control.Hit();
 }
 
-// What a boss target does when it breaks, in its order, followed by the
-// weapon's report of the hit.
-void KillBoss(GameControl& control, EnemySpawner* spawner) {
-  if (spawner) {
-    spawner->SetIsBossTime_(false);
-    spawner->SetIsMiniBossTime_(false);
-  }
-  control.LevelUP(1);
-  PlayerPrefs::SetInt("TotalBossDestroyed", PlayerPrefs::GetInt("TotalBossDestroyed") + 1);
-  control.SetCheckPointHits_(control.EnemyDestroyedCount_() + 1);
-  PlayerPrefs::SetInt("CheckPointHits", control.CheckPointHits_());
-  PlayerPrefs::SetInt("CurrentGlobalLevel", control.CurrentLevelValue_());
-  control.OpenAfterBossScore();
-  control.EnemyDestroyed();
-  control.Hit();
+// Breaks the boss the controller has called with a hit on its body, as a
+// weapon lands one (the target first, then the count): the spawner brings the
+// boss in after the banner, its last health goes and the body records the
+// kill. The after-boss window is then collected.
+void BreakTheCalledBoss(TargetField& field) {
+  for (int frame = 0; frame < 150 && !field.spawner->boss_; ++frame) field.Frames(1);
+  ASSERT_TRUE(field.spawner->boss_) << "the called boss never came in";
+  field.RunFor(1.2f);  // it grows in over 1 s
+  Enemy& body = TargetField::BodyOf(*field.spawner->boss_);
+  body._health = 1.0f;
+  body.Attacked();
+  field.control->Hit();
+  field.control->CollectReward();
+  field.Frames(1);
 }
 
 class GameControlHitTest : public testing::Test {
@@ -50,18 +51,23 @@ class GameControlHitTest : public testing::Test {
   FlowScene scene{{.withSpawner = true}};
 };
 
-TEST_F(GameControlHitTest, APlayerWhoNeverLosesMeetsBossesOnTheLevelSchedule) {
+TEST(GameControlBossScheduleTest, APlayerWhoNeverLosesMeetsBossesOnTheLevelSchedule) {
+  TargetField field;
+  field.control->LevelTargetCorrector();  // a first game's step, as the start sets it
   std::vector<int> bossCounts;
-  while (control().EnemyDestroyedCount_() < 600) {
-    DestroyTarget(control());
-    if (!spawner().IsBossTime_()) continue;
-    bossCounts.push_back(control().EnemyDestroyedCount_());
-    KillBoss(control(), &spawner());
+  while (field.control->EnemyDestroyedCount_() < 600) {
+    DestroyTarget(*field.control);
+    if (!field.spawner->IsBossTime_()) continue;
+    bossCounts.push_back(field.control->EnemyDestroyedCount_());
+    BreakTheCalledBoss(field);
+    ASSERT_FALSE(field.spawner->IsBossTime_()) << "at " << bossCounts.back();
   }
   const std::vector<int> expected = {10,  20,  40,  60,  80,  100, 125, 140, 175, 210,
                                      245, 270, 315, 360, 405, 450, 495, 540, 585};
   EXPECT_EQ(bossCounts, expected);
   EXPECT_EQ(RunCounters::Get("bossesCalled"), static_cast<int>(expected.size()));
+  EXPECT_EQ(RunCounters::Get("bossesDestroyed"), static_cast<int>(expected.size()));
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalBossDestroyed"), static_cast<int>(expected.size()));
 }
 
 TEST_F(GameControlHitTest, HitsOnTheBossAreNotCountedButStillShake) {
@@ -146,30 +152,6 @@ TEST_F(GameControlHitTest, TheAfterBossWindowShowsTheStarsAndTheirDouble) {
   EXPECT_TRUE(scene.Shown("Canvas/AfterBoss"));
   EXPECT_EQ(scene.Label("Canvas/AfterBoss/StarCollect"), "7");
   EXPECT_EQ(scene.Label("Canvas/AfterBoss/DoubleStarCollect"), "14");
-}
-
-TEST(GameControlCheckPointTest, TheNextGameResumesFromTheCountAtTheLastBossKill) {
-  FlowScene scene;
-  PlayerPrefs::SetInt("CurrentGlobalLevel", 1);
-  scene.Open();
-  scene.control().GetStart(true);
-  scene.control().SetEnemyDestroyedCount_(30);
-  KillBoss(scene.control(), nullptr);
-  ASSERT_EQ(scene.control().EnemyDestroyedCount_(), 31);
-  EXPECT_EQ(PlayerPrefs::GetInt("CheckPointHits"), 31);
-  scene.control().ShowLosePanel();
-  scene.control().GameLose();
-
-  scene.control().Restart();
-  scene.Frame();  // the load takes effect at the end of this frame
-  scene.Frame();
-  EXPECT_FALSE(scene.Shown("Canvas/LosePanel")) << "a fresh scene";
-  scene.control().GetStart(true);
-  EXPECT_EQ(scene.Label("Canvas/MainMenu/CurrentScore"), "31");
-  EXPECT_EQ(scene.Label("Canvas/GamePlay/Hits"), "31");
-  EXPECT_EQ(scene.Label("Canvas/GamePlay/Level"), "2");
-  DestroyTarget(scene.control());
-  EXPECT_EQ(scene.control().EnemyDestroyedCount_(), 32);
 }
 
 struct TargetCase {

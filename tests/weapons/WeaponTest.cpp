@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/common/Log.h"
 #include "platform/common/RunCounters.h"
@@ -46,6 +47,20 @@ TEST_F(WeaponThrowTest, CollectsAStarOnTheWayAndThenSticks) {
   EXPECT_EQ(enemy.Health(), health - 1.0f);
   EXPECT_EQ(control()._hitsCollect, 1);
   EXPECT_EQ(RunCounters::Get("throws"), 1);
+}
+
+TEST_F(WeaponThrowTest, AKeyOnTheWayPaysExactlyOneKey) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  GameObject& key = *enemy.keyObject_;
+  const Vec2 at = key.transform().localPosition();
+  enemy.transform().SetRotation(-90.0f - std::atan2(at.y, at.x) * 180.0f / 3.14159265f);
+  key.SetActive(true);
+  PlayerPrefs::SetInt("TotalKeys", 4);
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isConnect; }, 2.0f));
+  Frames(3);
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalKeys"), 5) << "blade and handle both pass the key";
+  EXPECT_FALSE(enemy.keyObject_) << "the key is destroyed";
 }
 
 TEST_F(WeaponThrowTest, StuckWeaponTurnsWithItsTarget) {

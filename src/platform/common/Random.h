@@ -9,7 +9,6 @@ namespace spindrop {
 class RandomSource {
  public:
   explicit RandomSource(std::uint32_t seed = 1) : engine_(seed) {}
-  void Seed(std::uint32_t seed) { engine_.seed(seed); }
   // A float between min and max, both ends included.
   float Range(float min, float max);
   // An integer from min up to max, max excluded (min when max <= min).

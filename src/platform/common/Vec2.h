@@ -18,8 +18,16 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   float Length() const { return std::sqrt(x * x + y * y); }
@@ -36,7 +44,6 @@ struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
   constexpr bool operator==(const Color&) const = default;
   static constexpr Color White() { return {1, 1, 1, 1}; }
-  static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {1, 1, 1, 0}; }
 };
 

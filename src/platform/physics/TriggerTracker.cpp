@@ -13,13 +13,13 @@ namespace {
 
 // A moved box is fattened by where it would go if its host moved on as in the
 // last step, for this many steps (Box2D's own prediction follows a straight
-// line, which a turning target's weapons leave within a few steps)...
+// line, which shapes carried by a turning body leave within a few steps)...
 constexpr int kStepsAhead = 16;
 // ...but by no more than this, in metres, in any direction.
 constexpr float kMaxAhead = 2.0f;
 // A host that turned about the same point, to within this (metres), at two
-// refits in a row goes round it steadily, as the weapons stuck in a turning
-// target do (not one that also sinks, which drifts off its round): such a box
+// refits in a row goes round it steadily, as shapes carried by a spinning
+// body do (not one that also sinks, which drifts off its round): such a box
 // is fattened to hold the whole round when the shape's far side comes no
 // further than kMaxRound from the point, and then is not left.
 constexpr float kPivotSlack = 0.02f;
@@ -280,7 +280,7 @@ void TriggerTracker::MergeCandidates() {
 // A pair lives while the fattened boxes overlap, which needs looking at only
 // when one of them changed; its shapes are tested again only when they moved
 // relative to each other: not when neither moved, nor when both moved with the
-// same object (a target turning with its weapons). Shapes whose own boxes lie
+// same object (a body turning with what it carries). Shapes whose own boxes lie
 // apart need no test.
 void TriggerTracker::UpdatePairs() {
   auto kept = pairs_.begin();

@@ -101,4 +101,10 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneContext& context) const {
   return copy;
 }
 
+bool IsShown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 }  // namespace spindrop

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
 namespace spindrop {
@@ -118,5 +119,10 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   Scene* scene_ = nullptr;
 };
+
+// For references the scene may leave empty or whose object may be gone: an
+// empty reference counts as hidden, and showing or hiding it does nothing.
+bool IsShown(const Ref<GameObject>& object);
+void SetShown(const Ref<GameObject>& object, bool shown);
 
 }  // namespace spindrop

@@ -127,10 +127,7 @@ void Lifecycle::QueueDestroy(GameObject& object) {
   }
   object.MarkDestroyedRecursive();
   pendingDestroys_.push_back(&object);
-  if (!object.IsLive()) return;
-  Engine& engine = Engine::Current();
-  engine.routines().StopDestroyed();
-  engine.invokes().DropDestroyed();
+  if (object.IsLive()) EndWorkOfDestroyed();
 }
 
 void Lifecycle::Reparented(GameObject& object) {
@@ -138,13 +135,12 @@ void Lifecycle::Reparented(GameObject& object) {
   if (parent && parent->IsDestroyed()) {
     if (object.IsDestroyed()) return;
     object.MarkDestroyedRecursive();
-    Engine& engine = Engine::Current();
-    engine.routines().StopDestroyed();
-    engine.invokes().DropDestroyed();
+    EndWorkOfDestroyed();
     return;
   }
   if (!object.IsDestroyed()) return;
-  if (std::find(pendingDestroys_.begin(), pendingDestroys_.end(), &object) == pendingDestroys_.end())
+  if (std::find(pendingDestroys_.begin(), pendingDestroys_.end(), &object) ==
+      pendingDestroys_.end())
     pendingDestroys_.push_back(&object);
 }
 
@@ -161,7 +157,8 @@ void Lifecycle::ApplyDestroys() {
         if (inBatch.count(p)) return true;
       return false;
     };
-    std::erase_if(pendingDestroys_, [&](GameObject* o) { return inBatch.count(o) || coveredByBatch(o); });
+    std::erase_if(pendingDestroys_,
+                  [&](GameObject* o) { return inBatch.count(o) || coveredByBatch(o); });
     std::erase_if(batch, coveredByBatch);
     for (GameObject* root : batch) Free(*root);
   }
@@ -185,9 +182,8 @@ void Lifecycle::TearDown(const std::vector<GameObject*>& roots) {
     c->destroyCalled_ = true;
     c->OnDestroy();
   }
+  EndWorkOfDestroyed();
   Engine& engine = Engine::Current();
-  engine.routines().StopDestroyed();
-  engine.invokes().DropDestroyed();
   engine.tweens().KillDestroyed();
   // Free the frames of ended routines before the objects their code uses.
   engine.routines().Sweep();
@@ -206,6 +202,12 @@ void Lifecycle::UnregisterDestroyed() {
       if (c && c->gameObject_->IsDestroyed()) c = nullptr;
   std::erase_if(pendingStarts_, [](Component* c) { return c->gameObject_->IsDestroyed(); });
   Compact();
+}
+
+void Lifecycle::EndWorkOfDestroyed() {
+  Engine& engine = Engine::Current();
+  engine.routines().StopDestroyed();
+  engine.invokes().DropDestroyed();
 }
 
 void Lifecycle::Unregister(Component& component) {

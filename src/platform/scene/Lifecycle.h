@@ -54,6 +54,8 @@ class Lifecycle {
   // their components out of the register. The trees are freed afterwards.
   void TearDown(const std::vector<GameObject*>& roots);
   void UnregisterDestroyed();
+  // Stops the routines and drops the delayed calls of destroyed components.
+  static void EndWorkOfDestroyed();
   static void Free(GameObject& object);
   bool CanUpdate(const Component& component) const;
   void RunHook(const std::vector<Component*>& list, void (Component::*hook)());

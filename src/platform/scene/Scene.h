@@ -30,8 +30,6 @@ class Scene {
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   const std::vector<std::unique_ptr<GameObject>>& templates() const { return templates_; }
-  // While the builder runs, new objects wait to wake until it is done.
-  bool IsBuilding() const { return building_; }
   // Finds an object by its path of names from a root ("Canvas/LosePanel/Continue").
   GameObject* Find(std::string_view path) const;
 
@@ -44,7 +42,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
-  bool building_ = false;
+  bool building_ = false;  // while the builder runs, new objects wait to wake
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> templates_;
 };

@@ -9,7 +9,7 @@ namespace spindrop {
 
 // A picture drawn at the object's placement: a rectangle of `size` canvas
 // units centred on the object, turned and scaled with it. Pictures are named
-// ("weapon_3") and made by the sprite library; an empty name draws the colour.
+// ("panel") and made by the sprite library; an empty name draws the colour.
 class Image : public ComponentOf<Image> {
  public:
   std::string sprite;

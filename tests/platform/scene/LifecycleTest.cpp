@@ -80,6 +80,28 @@ TEST_F(LifecycleTest, DeactivationReachesOnlyWhatWasActiveInHierarchy) {
   EXPECT_THAT(Take(), ElementsAre("parent.OnEnable", "shown.OnEnable"));
 }
 
+TEST_F(LifecycleTest, StartedObjectGetsNoUpdateWhileItOrItsParentIsHidden) {
+  Load([&](Scene& s) {
+    GameObject& parent = s.CreateObject("Parent");
+    s.CreateObject("Child", &parent.transform()).AddComponent<Probe>(journal, "child");
+  });
+  Frames(1);
+  const auto updates = ::testing::IsSupersetOf({"child.FixedUpdate", "child.Update"});
+  EXPECT_THAT(Take(), updates);
+  GameObject& child = *scene().Find("Parent/Child");
+  for (GameObject* hidden : {&child, scene().Find("Parent")}) {
+    SCOPED_TRACE(hidden->name() + " hidden");
+    hidden->SetActive(false);
+    Take();
+    Frames(2);
+    EXPECT_THAT(Take(), IsEmpty()) << "neither Update nor FixedUpdate";
+    hidden->SetActive(true);
+    Take();
+  }
+  Frames(1);
+  EXPECT_THAT(Take(), updates);
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenEnabled) {
   Probe* probe = nullptr;
   Load([&](Scene& s) {

@@ -190,6 +190,18 @@ TEST(BinaryFormatterTest, WritesLongLengthsSevenBitsAByte) {
             Bytes({0x0C, 0x02, 0x00, 0x00, 0x00, 0xAC, 0x02, 'L'}));
 }
 
+TEST(BinaryFormatterTest, StringsRoundTripAcrossEachLengthPrefixStep) {
+  // One prefix byte holds up to 127, two up to 16383, three beyond.
+  for (std::size_t length : {127u, 128u, 16383u, 16384u}) {
+    SCOPED_TRACE(length);
+    std::string text(length, 'a');
+    text.back() = 'z';
+    const BinaryRecord record{"Lib", "C", {{"text", text}}};
+    const std::string bytes = BinaryFormatter::Serialize(record);
+    EXPECT_EQ(BinaryFormatter::Deserialize(bytes).Get<std::string>("text"), text);
+  }
+}
+
 TEST(BinaryFormatterTest, ReadsDateTimeKindsFromTheTopBits) {
   struct Case {
     unsigned topByte;

@@ -41,8 +41,6 @@ inline float Sine(float phase) {
   return 0.225f * (y * std::fabs(y) - y) + y;
 }
 
-inline float Triangle(float phase) { return 4.0f * std::fabs(phase - 0.5f) - 1.0f; }
-
 inline float Saw(float phase, float step) { return 2.0f * phase - 1.0f - PolyBlep(phase, step); }
 
 inline float Pulse(float phase, float step, float width) {

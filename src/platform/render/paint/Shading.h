@@ -69,8 +69,6 @@ inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline Vec2 Abs(Vec2 p) { return {std::abs(p.x), std::abs(p.y)}; }
 inline float Angle(Vec2 p) { return std::atan2(p.y, p.x); }
 
-inline float CircleSd(Vec2 p, Vec2 centre, float radius) { return (p - centre).Length() - radius; }
-
 // A box of half-size `half` with corners rounded by `round`.
 inline float BoxSd(Vec2 p, Vec2 centre, Vec2 half, float round = 0.0f) {
   const Vec2 q = Abs(p - centre) - half + Vec2{round, round};
@@ -176,7 +174,7 @@ inline Cell Voronoi(Vec2 p, int seed) {
   return {best, (second - best) * 0.5f, id};
 }
 
-// A small hemisphere lit from the top left: rivets, studs, the shield's boss.
+// A small hemisphere lit from the top left: rivets, studs, the knob of a shield.
 inline Rgba Dome(Vec2 p, Vec2 centre, float radius, Rgb base, float pixel) {
   const Vec2 d = (p - centre) / radius;
   const float cover = Coverage((p - centre).Length() - radius, pixel);

@@ -292,11 +292,11 @@ long CountOf(const std::vector<std::string>& names, const std::string& name) {
   return std::count(names.begin(), names.end(), name);
 }
 
-// As weapons stuck in a turning target: static bodies on a holder under a
+// As what a spinning body carries: static bodies on a holder under a
 // kinematic body that turns.
-class TurningTargetTest : public TriggerTest {
+class TurningBodyTest : public TriggerTest {
  protected:
-  TurningTargetTest() { world.SetGravity({0.0f, 0.0f}); }
+  TurningBodyTest() { world.SetGravity({0.0f, 0.0f}); }
 
   // The target's holder, to stick parts on.
   GameObject& Turning(const char* name, Vec2 at, float degreesPerStep) {
@@ -317,7 +317,7 @@ class TurningTargetTest : public TriggerTest {
 // Pairs that turn together keep what they had; the world still sees a zone
 // they sweep through, a part that slides along the holder and the weapons of
 // another target turning the other way.
-TEST_F(TurningTargetTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythingElse) {
+TEST_F(TurningBodyTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythingElse) {
   GameObject& holder = Turning("Target", {0.0f, 0.0f}, 6.0f);
   GameObject& a = Stuck("A", holder, {150.0f, 0.0f}, 40.0f);
   Stuck("B", holder, {180.0f, 0.0f}, 40.0f);  // overlaps A from the start
@@ -337,7 +337,7 @@ TEST_F(TurningTargetTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEveryth
 
 // Parts turning together do not move relative to each other, yet a filter
 // that opens or closes and a shape that grows change what they meet.
-TEST_F(TurningTargetTest, FiltersAndShapesChangedWhileTurningTogetherCount) {
+TEST_F(TurningBodyTest, FiltersAndShapesChangedWhileTurningTogetherCount) {
   GameObject& filtered = Turning("Filtered", {0.0f, 0.0f}, 6.0f);
   GameObject& a = Stuck("A", filtered, {150.0f, 0.0f}, 40.0f);
   auto& maskedBox = *a.GetComponent<BoxCollider2D>();
