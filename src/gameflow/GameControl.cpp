@@ -11,7 +11,9 @@
 #include "platform/services/Application.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/Tween.h"
+#include "shop/Shop.h"
 #include "targets/EnemySpawner.h"
+#include "tasks/TaskAchievmentManager.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {
@@ -90,6 +92,7 @@ void GameControl::Awake() {
   _weaponManager = FindObjectOfType<WeaponManager>();
   _soundManager = FindObjectOfType<spindrop::SoundManager>();
   enemySpawner_ = FindObjectOfType<EnemySpawner>();
+  taskAchievmentManager_ = FindObjectOfType<TaskAchievmentManager>();
 }
 
 void GameControl::Start() {
@@ -303,6 +306,7 @@ void GameControl::Hit() {
       if (IsNonZeroMultiple(enemyDestroyedCount_, finishTarget_)) SetShown(comingSoonPanel_, true);
     }
   }
+  if (taskAchievmentManager_) taskAchievmentManager_->ProgressCheck();
   StartCoroutine(ShakeCamera());
 }
 
@@ -513,6 +517,7 @@ void GameControl::GrandClearProgress() {
   PlayerPrefs::SetString(Data().MusicState(), kSwitchOn);
   PlayerPrefs::SetString(Data().SoundState(), kSwitchOn);
   ClearTasks();
+  if (shop_) shop_->DeleteWeaponData();
   PlayerPrefs::SetInt(Data().SelectedWeaponID(), 0);
   Restart();
 }

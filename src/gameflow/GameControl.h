@@ -15,6 +15,8 @@ namespace spindrop {
 
 class EnemySpawner;
 class GameData;
+class Shop;
+class TaskAchievmentManager;
 class WeaponManager;
 
 // The hub of a game: counters and flags of the current game, the references to
@@ -138,8 +140,8 @@ class GameControl : public ComponentOf<GameControl> {
   void SetDebugText_(Text* value) { debugText_ = value; }
 
   // Fields in declared order: scene values unless noted. Clips are clip names.
-  // The advertising, offerwall, shop, tasks and daily-rewards references join
-  // when those components exist.
+  // The advertising, offerwall and daily-rewards references join when those
+  // components exist.
   float timeScaleValue_ = 0.0f;
   bool isDemo_ = false;
   bool isOnlyDemoBoss_ = false;
@@ -163,6 +165,7 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<Text> bestScoreValueText_;
   Ref<Text> currentScoreValueText;
   Ref<GameObject> _newRecordObject;
+  Ref<Shop> shop_;
   Ref<Text> _starCountText;
   Ref<Text> _totalStarCountText;
   int _totalStarCount = 0;
@@ -192,6 +195,7 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<Text> doubleStarCollectScoreText_;
   Ref<AudioSource> audioSource_;
   Ref<EnemySpawner> enemySpawner_;  // found
+  Ref<TaskAchievmentManager> taskAchievmentManager_;  // found
   int _hitsCollect = 0;
   int checkPointHits_ = 0;
   int checkPointLevel_ = 0;

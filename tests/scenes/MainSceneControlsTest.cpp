@@ -66,7 +66,8 @@ TEST_F(MenuControlsTest, MenuShowsTheStoredRecordsAndPlaysItsMusicFromTheStart) 
 TEST_F(MenuControlsTest, TabVisitsTheMenuButtonsAndReturnPressesTheFocusedOne) {
   Open();
   EXPECT_EQ(Reachable(), (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/MiniGame",
-                                                   "Canvas/Menu/Settings", "Canvas/Menu/Rate"}))
+                                                   "Canvas/Menu/Settings", "Canvas/Menu/Rate",
+                                                   "Canvas/Menu/Shop", "Canvas/Menu/Tasks"}))
       << "the settings window waits off the canvas, out of reach";
   Press(KeyCode::Tab);
   EXPECT_EQ(Focused(), "Canvas/Menu/Play");
@@ -160,26 +161,24 @@ TEST_F(MenuControlsTest, SoundSwitchesMuteTheirChannelsAndTheChoiceOutlivesARest
   EXPECT_TRUE(Channel("Game").mute());
 }
 
-TEST_F(MenuControlsTest, WeaponChoiceMovesItsMarkAndTheNextGameThrowsThatWeapon) {
+TEST_F(MenuControlsTest, WeaponBoughtInTheShopIsTheOneTheNextGameThrows) {
+  PlayerPrefs::SetInt("TotalStars", 1300);
   Open();
-  EXPECT_TRUE(Shown("Canvas/Settings/Weapons/Weapon 0/Selected")) << "the stored choice, none yet";
-  OpenSettings();
-  Click("Canvas/Settings/Weapons/Weapon 3");
+  Click("Canvas/Settings/Weapons");
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  const std::vector<std::string> reachable = Reachable();
+  EXPECT_EQ(std::count(reachable.begin(), reachable.end(), "Canvas/Shop/List/Content/Weapon 3"), 1)
+      << "the settings lead to the shop";
+  Click("Canvas/Shop/List/Content/Weapon 3");
   EXPECT_EQ(PlayerPrefs::GetInt("SelectedWeaponID"), 3);
-  for (int id = 0; id < main_scene::kWeaponCount; ++id)
-    EXPECT_EQ(Shown("Canvas/Settings/Weapons/Weapon " + std::to_string(id) + "/Selected"), id == 3)
-        << id;
+  EXPECT_EQ(LabelAt("Canvas/Menu/Stars"), "100") << "the menu shows the balance at once";
+  EXPECT_EQ(LabelAt("Canvas/Shop/Stars"), "100");
 
-  Click("Canvas/Settings/Close");
+  Click("Canvas/Shop/Close");
   RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
   Click("Canvas/Menu/Play");
   ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
   EXPECT_EQ(readyWeapon()->GetComponent<Image>()->sprite, "weapon_3");
-
-  control().Restart();
-  Frames(2);
-  EXPECT_TRUE(Shown("Canvas/Settings/Weapons/Weapon 3/Selected"));
-  EXPECT_FALSE(Shown("Canvas/Settings/Weapons/Weapon 0/Selected"));
 }
 
 TEST_F(MenuControlsTest, MiniShooterButtonOpensTheFieldAndEscapeComesBackToTheMenu) {

@@ -1,5 +1,6 @@
 #include "MainSceneFixture.h"
 
+#include "gameflow/GameData.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -12,8 +13,9 @@ namespace spindrop::testing {
 
 namespace {
 
-EngineSettings Settings() {
+EngineSettings Settings(const TempDir& dataDir) {
   EngineSettings settings;
+  settings.dataDir = dataDir.path();
   settings.seed = 7;
   settings.memoryPrefs = true;
   settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -22,11 +24,14 @@ EngineSettings Settings() {
 
 }  // namespace
 
-MainSceneTest::MainSceneTest(SceneOptions options) : engine(Settings()), options_(options) {
+MainSceneTest::MainSceneTest(SceneOptions options)
+    : engine(Settings(dataDir)), options_(options), shippedWeapons_(GameData::Shared().TotalWeaponsInGame1()) {
   RunCounters::Reset();
 }
 
-MainSceneTest::~MainSceneTest() = default;
+// A weapon file's count stays in the shared record for the run; the next test
+// starts from the shipped count.
+MainSceneTest::~MainSceneTest() { GameData::Shared().SetTotalWeaponsInGame1(shippedWeapons_); }
 
 void MainSceneTest::Open() {
   RegisterScenes(engine.scenes(), SceneList::Game, options_);

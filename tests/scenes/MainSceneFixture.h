@@ -7,6 +7,7 @@
 
 #include "gameflow/GameControl.h"
 #include "platform/Engine.h"
+#include "platform/TempDir.h"
 #include "platform/ui/Input.h"
 #include "scenes/SceneCatalog.h"
 #include "targets/Enemy.h"
@@ -63,8 +64,13 @@ class MainSceneTest : public ::testing::Test {
   Weapon* thrownWeapon();
   void Tap();
 
+  // The private data folder (the weapon file) comes before the engine using it.
+  TempDir dataDir;
   Engine engine;
   SceneOptions options_;
+
+ private:
+  int shippedWeapons_;
 };
 
 }  // namespace spindrop::testing

@@ -230,14 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
         Control{"Canvas/Menu/Rate", "GameControl", "GetAndroidStoreURL"},
         Control{"Canvas/Settings/Music", "ButtonManager", "MusicSwitch"},
         Control{"Canvas/Settings/Sound", "ButtonManager", "SoundSwitch"},
-        Control{"Canvas/Settings/Weapons/Weapon 3", "ButtonManager", "SelectWeapon"},
+        Control{"Canvas/Settings/Weapons", "Window", "CloseWindow"},
         Control{"Canvas/Settings/VK", "ButtonManager", "GetVK"},
         Control{"Canvas/Settings/FB", "ButtonManager", "GetFB"},
         Control{"Canvas/Settings/Instagram", "ButtonManager", "GetInstagram"},
         Control{"Canvas/Settings/YouTube", "ButtonManager", "GetYouTube"},
-        Control{"Canvas/Settings/ClearProgress", "GameControl", "ClearProgress"},
-        Control{"Canvas/Settings/GrandClearProgress", "GameControl", "GrandClearProgress"},
-        Control{"Canvas/Settings/Close", "Window", "CloseWindow"}));
+        Control{"Canvas/Settings/ClearProgress", "ButtonManager", "OpenPanel"},
+        Control{"Canvas/Settings/GrandClearProgress", "ButtonManager", "OpenPanel"},
+        Control{"Canvas/Settings/ConfirmReset/Confirm", "GameControl", "ClearProgress"},
+        Control{"Canvas/Settings/ConfirmResetAll/Confirm", "GameControl", "GrandClearProgress"},
+        Control{"Canvas/Settings/ConfirmReset/Cancel", "ButtonManager", "ClosePanel"},
+        Control{"Canvas/Settings/Close", "Window", "CloseWindow"},
+        Control{"Canvas/Menu/Shop", "Window", "OpenWindow"},
+        Control{"Canvas/Menu/Tasks", "Window", "OpenWindow"},
+        Control{"Canvas/Shop/List/Content/Weapon 3", "WeaponButton", "OnClick"},
+        Control{"Canvas/Shop/Close", "Window", "CloseWindow"},
+        Control{"Canvas/Tasks/TaskList/Content/Goal 1/Reward", "TaskAchievment", "GetReward"},
+        Control{"Canvas/Tasks/AchievementsTab", "ButtonManager", "OpenPanel"},
+        Control{"Canvas/Tasks/Close", "Window", "CloseWindow"}));
 
 TEST_F(MainSceneTest, TapOnTheFieldReachesTheLauncherAndNotTheHiddenMenu) {
   Open();

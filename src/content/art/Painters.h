@@ -39,6 +39,7 @@ void PaintBackground(Painter& painter, bool boss);
 // Interface pieces at the size they are drawn, in canvas units (UiArt.cpp).
 void PaintPanel(Painter& painter);
 void PaintButton(Painter& painter);
+void PaintTile(Painter& painter);
 void PaintFocusRing(Painter& painter);
 
 }  // namespace spindrop::art

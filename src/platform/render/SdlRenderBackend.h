@@ -51,6 +51,8 @@ class SdlRenderBackend : public RenderBackend {
   void BeginFrame() override;
   void DrawImage(const Image& image) override;
   void DrawText(const Text& text) override;
+  void SetClip(Vec2 centre, Vec2 size) override;
+  void ClearClip() override;
   void EndFrame() override;
   // Writes the last finished frame as an opaque PNG.
   bool SaveScreenshot(const std::string& path) override;

@@ -2,6 +2,7 @@
 
 #include "gameflow/AvailableControl.h"
 #include "gameflow/GameControl.h"
+#include "gameflow/GameData.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
@@ -54,7 +55,7 @@ WeaponManager& BuildLauncher(Scene& scene, GameObject& field) {
       Group(scene, field, "Launcher", {0.0f, kLauncherY}).AddComponent<WeaponManager>();
   launcher.weaponPrefabs = &BuildWeaponTemplate(scene);
   launcher.weaponDefaultSprite = "weapon_0";
-  for (int i = 0; i < kWeaponCount; ++i)
+  for (int i = 0; i < GameData::kWeaponsInGame; ++i)
     launcher.weaponSprite.push_back("weapon_" + std::to_string(i));
   launcher.selectedWeaponSprite = launcher.weaponDefaultSprite;
   launcher.attackTime = kAttackTime;

@@ -5,6 +5,8 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/Layers.h"
 #include "scenes/main/SettingsBuilder.h"
+#include "scenes/main/ShopBuilder.h"
+#include "scenes/main/TasksBuilder.h"
 #include "ui/KeyboardShortcuts.h"
 
 namespace spindrop::main_scene {
@@ -12,12 +14,17 @@ namespace spindrop::main_scene {
 using namespace widgets;
 
 void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
-                   const Settings& settings, Button& resume) {
+                   const Settings& settings, const ShopPageParts& shop,
+                   const TasksWindowParts& tasks, Button& resume) {
   GameObject& keyboard = Keyboard(scene, *layers.canvas).gameObject();
   KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
   shortcuts.gameControl = &control;
   // clang-format off
   shortcuts.panels = {{layers.settings, settings.close},
+                      {settings.confirmReset.dialog, settings.confirmReset.cancel},
+                      {settings.confirmResetAll.dialog, settings.confirmResetAll.cancel},
+                      {layers.shop, shop.close},
+                      {layers.tasks, tasks.close},
                       {layers.pausePanel, &resume},
                       {layers.comingSoon, nullptr},
                       {layers.demoLose, nullptr},

@@ -10,10 +10,13 @@ namespace spindrop::main_scene {
 
 struct Layers;
 struct Settings;
+struct ShopPageParts;
+struct TasksWindowParts;
 
 // Escape closes the top-most of these the way its close control does; those
 // without one hold it while they show. Listed back to front.
 void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
-                   const Settings& settings, Button& resume);
+                   const Settings& settings, const ShopPageParts& shop,
+                   const TasksWindowParts& tasks, Button& resume);
 
 }  // namespace spindrop::main_scene

@@ -36,6 +36,9 @@
 #include "scenes/main/MenuBuilder.h"
 #include "scenes/main/PanelBuilders.h"
 #include "scenes/main/SettingsBuilder.h"
+#include "scenes/main/ShopBuilder.h"
+#include "scenes/main/TasksBuilder.h"
+#include "gameflow/MainMenuController.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {
@@ -76,6 +79,13 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   // SettingsBuilder and MenuBuilder: what shows before a game.
   const Settings settings = BuildSettings(scene, *layers.settings, control, sound);
   BuildMenu(scene, *layers.menu, control, *settings.window, sound);
+  // ShopBuilder and TasksBuilder: the pages the menu opens.
+  MainMenuController& menuRecords = *layers.menu->GetComponent<MainMenuController>();
+  const ShopPageParts shop = BuildShopPage(scene, *layers.shop, control, sound, menuRecords);
+  const TasksWindowParts tasks =
+      BuildTasksWindow(scene, *layers.tasks, sound, *settings.buttons, menuRecords);
+  BuildShopAndTasksEntries(scene, *layers.menu, sound, shop, tasks);
+  LinkSettingsToShop(settings, *shop.window, sound);
   // PanelBuilders: what shows over a game.
   BuildLosePanel(scene, *layers.losePanel, control);
   Button& resume = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner);
@@ -84,7 +94,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   BuildInGameNotice(scene, *layers.notice);
   BuildDemoWindows(scene, layers, control);
   // KeyboardBuilder: focus and shortcuts over all of it.
-  BuildKeyboard(scene, layers, control, settings, resume);
+  BuildKeyboard(scene, layers, control, settings, shop, tasks, resume);
   // The menu plays its music as it shows; a demo goes straight to play.
   if (!options.demo) sound.Invoke("PlayMainMenuMusic", 0.0f);
 }

@@ -5,7 +5,12 @@
 #include "gameflow/MainMenuController.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
+#include "scenes/main/ShopBuilder.h"
+#include "scenes/main/TasksBuilder.h"
+#include "shop/Shop.h"
+#include "tasks/TaskAchievmentManager.h"
 #include "ui/SceneLink.h"
 #include "ui/SoundManager.h"
 #include "ui/Window.h"
@@ -66,6 +71,25 @@ void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& se
              {{&settings, "OpenWindow"}, {&sound, "PlayButtonSound"}});
   MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kRowButton,
              {{&control, "GetAndroidStoreURL"}});
+}
+
+// Opening the shop recolours its weapons for the balance of now, which a
+// reward may have raised since the page was built.
+void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sound,
+                              const ShopPageParts& shop, const TasksWindowParts& tasks) {
+  MakeButton(scene, layer, "Shop", "SHOP", {-255.0f, kMenuEntriesY}, kMenuEntry,
+             {{shop.window, "OpenWindow"},
+              {shop.shop, "CheckWeaponStateAndStatus"},
+              {shop.balance, "RefreshMainMenu"},
+              {&sound, "PlayButtonSound"}});
+  Button& goals = MakeButton(scene, layer, "Tasks", "TASKS", {255.0f, kMenuEntriesY}, kMenuEntry,
+                             {{tasks.window, "OpenWindow"}, {&sound, "PlayButtonSound"}});
+  GameObject& icon = Picture(scene, goals.gameObject(), "Notification", "", kNotificationAt,
+                             {58.0f, 58.0f}, kNotificationColor)
+                         .gameObject();
+  Label(scene, icon, "Mark", "!", {}, 46.0f, {58.0f, 58.0f}).bold = true;
+  icon.SetActive(false);
+  tasks.manager->notificationIcon_ = &icon;
 }
 
 }  // namespace spindrop::main_scene

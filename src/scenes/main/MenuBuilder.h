@@ -10,8 +10,16 @@ class Window;
 
 namespace spindrop::main_scene {
 
+struct ShopPageParts;
+struct TasksWindowParts;
+
 // The menu: the title, the records, PLAY and the row of side buttons.
 void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
                SoundManager& sound);
+
+// SHOP and TASKS under the side buttons; TASKS carries the icon that shows
+// while a reward waits.
+void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sound,
+                              const ShopPageParts& shop, const TasksWindowParts& tasks);
 
 }  // namespace spindrop::main_scene

@@ -28,6 +28,10 @@ inline constexpr float kPanelTitleY = 515.0f;
 inline constexpr Vec2 kDialogFrame{920.0f, 720.0f};
 inline constexpr float kDialogTitleY = 230.0f;
 inline constexpr Vec2 kRewardFrame{920.0f, 840.0f};
+// A question before something that cannot be undone.
+inline constexpr Vec2 kConfirmFrame{920.0f, 820.0f};
+inline constexpr float kConfirmTitleY = 290.0f;
+inline constexpr Color kDangerColor{1.0f, 0.42f, 0.38f, 1.0f};
 inline constexpr Vec2 kIcon{64.0f, 64.0f};
 
 // A tall panel that stands right of the canvas and slides in over what it covers.
