@@ -1,7 +1,5 @@
 #include "gameflow/GameControl.h"
 
-#include <cstdio>
-
 #include "gameflow/GameData.h"
 #include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
@@ -13,6 +11,7 @@
 #include "platform/time/Tween.h"
 #include "shop/Shop.h"
 #include "targets/EnemySpawner.h"
+#include "tasks/TaskAchievment.h"
 #include "tasks/TaskAchievmentManager.h"
 #include "weapons/WeaponManager.h"
 
@@ -42,13 +41,6 @@ constexpr const char* kAndroidStoreURL =
 // Labels the scene leaves empty are skipped.
 void ShowNumber(const Ref<Text>& label, int value) {
   if (label) label->text = std::to_string(value);
-}
-
-// "number01" ... "number10": the value names of the task numbers.
-std::string TaskNumberName(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "number%02d", number);
-  return name;
 }
 
 // The step of the destroyed-target count at which the boss comes, by level.
@@ -523,9 +515,10 @@ void GameControl::GrandClearProgress() {
 }
 
 void GameControl::ClearTasks() {
-  for (int number = 1; number <= kTaskCount; ++number) {
-    PlayerPrefs::SetInt(Data().AchievmentValue() + TaskNumberName(number), 0);
-    PlayerPrefs::SetInt(Data().TaskStatus_() + TaskNumberName(number), 0);
+  for (int number = 0; number < kTaskCount; ++number) {
+    const std::string name = TaskAchievment::NameOf(static_cast<TaskAchievment::TaskNumber>(number));
+    PlayerPrefs::SetInt(Data().AchievmentValue() + name, 0);
+    PlayerPrefs::SetInt(Data().TaskStatus_() + name, 0);
   }
 }
 

@@ -38,12 +38,12 @@ struct Confirmation {
 
 constexpr Confirmation kConfirmReset{
     "ConfirmReset", "RESET PROGRESS?",
-    "Levels, records, check point, tasks and\nachievements start again from zero, and\n"
+    "Levels, records, the check point, tasks and achievements start again from zero, and "
     "weapon 0 is back in use.\n\nYour stars, keys and weapons stay.",
     "RESET", "ClearProgress"};
 constexpr Confirmation kConfirmResetAll{
     "ConfirmResetAll", "RESET EVERYTHING?",
-    "Everything starts again: levels, records,\ntasks, achievements, your stars and keys,\n"
+    "Everything starts again: levels, records, tasks, achievements, your stars and keys, "
     "every weapon bought and the daily rewards.\n\nMusic and sound are switched back on.",
     "RESET ALL", "GrandClearProgress"};
 
@@ -69,8 +69,8 @@ EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager
 // Weapons are chosen and bought in the shop; settings leads there.
 Button& BuildWeaponEntry(Scene& scene, GameObject& panel) {
   Caption(scene, panel, "WeaponsCaption", "WEAPON", {0.0f, 395.0f});
-  return MakeButton(scene, panel, "Weapons", "CHOOSE IN THE SHOP", {0.0f, 290.0f},
-                    {600.0f, 120.0f}, {});
+  return MakeButton(scene, panel, "Weapons", "OPEN THE SHOP", {0.0f, 290.0f}, {600.0f, 120.0f},
+                    {});
 }
 
 void BuildSocialRow(Scene& scene, GameObject& panel, ButtonManager& buttons) {

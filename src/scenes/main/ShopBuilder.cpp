@@ -69,7 +69,7 @@ ShopPageParts BuildShopPage(Scene& scene, GameObject& page, GameControl& control
   balance.game_Data = &GameData::Shared();
   Picture(scene, page, "StarIcon", "star", {-60.0f, 560.0f}, {72.0f, 72.0f});
   balance._collectCoinsText =
-      &Label(scene, page, "Stars", "0", {50.0f, 560.0f}, 64.0f, {180.0f, 90.0f});
+      &Label(scene, page, "Stars", "0", {80.0f, 560.0f}, 64.0f, {180.0f, 90.0f});
   balance._collectCoinsText->align = Text::Align::Left;
   balance.Invoke("RefreshMainMenu", 0.0f);
 

@@ -66,7 +66,7 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   TaskAchievment& panel = card.gameObject().AddComponent<TaskAchievment>();
   GameObject& object = card.gameObject();
   Text& text =
-      Label(scene, object, "Text", goal.text, {-130.0f, 42.0f}, 42.0f, {520.0f, 60.0f});
+      Label(scene, object, "Text", goal.text, {-125.0f, 42.0f}, 38.0f, {570.0f, 60.0f});
   text.align = Text::Align::Left;
 
   Picture(scene, object, "Bar", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarBack);
@@ -83,9 +83,9 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   reward.Bind(menuRecords, "RefreshMainMenu");
   Label(scene, face.gameObject(), "Caption", "CLAIM", {0.0f, 26.0f}, 32.0f, {200.0f, 44.0f})
       .bold = true;
-  Picture(scene, face.gameObject(), "Star", "star", {-38.0f, -26.0f}, {44.0f, 44.0f});
+  Picture(scene, face.gameObject(), "Star", "star", {-50.0f, -26.0f}, {44.0f, 44.0f});
   Text& value =
-      Label(scene, face.gameObject(), "Value", "0", {22.0f, -26.0f}, 38.0f, {110.0f, 50.0f});
+      Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, 38.0f, {110.0f, 50.0f});
   value.bold = true;
   value.align = Text::Align::Left;
 
