@@ -39,7 +39,7 @@ struct Fixed {
   void (*paint)(Painter&);
 };
 
-const std::array<Fixed, 9> kFixed{{
+const std::array<Fixed, 10> kFixed{{
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
@@ -48,6 +48,7 @@ const std::array<Fixed, 9> kFixed{{
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
     {"button", Recipe::Fit::Exact, {}, false, PaintButton},
     {"tile", Recipe::Fit::Exact, {}, false, PaintTile},
+    {"badge", Recipe::Fit::Exact, {}, false, PaintBadge},
     {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},
 }};
 

@@ -40,6 +40,7 @@ void PaintBackground(Painter& painter, bool boss);
 void PaintPanel(Painter& painter);
 void PaintButton(Painter& painter);
 void PaintTile(Painter& painter);
+void PaintBadge(Painter& painter);
 void PaintFocusRing(Painter& painter);
 
 }  // namespace spindrop::art

@@ -90,6 +90,13 @@ void PaintTile(Painter& painter) {
   PaintRaised(painter, {Hex(0xc9ccd6), Hex(0xffffff), Hex(0x8d91a0), Hex(0x4a4d5a)});
 }
 
+// A round red mark that a reward is waiting.
+void PaintBadge(Painter& painter) {
+  const float radius = std::min(painter.half().x, painter.half().y) - 1.0f;
+  const float pixel = painter.pixel();
+  painter.Layer([&](Vec2 p) { return Dome(p, {}, radius, Hex(0xe53935), pixel); });
+}
+
 // A glowing golden outline that rings a control with the keyboard focus.
 void PaintFocusRing(Painter& painter) {
   const Vec2 half = painter.half();

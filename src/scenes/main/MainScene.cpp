@@ -3,9 +3,19 @@
 //   Canvas/Menu/Best, BestLevel, CheckPoint, Stars, Keys, Version   the menu's records
 //   Canvas/Menu/MiniGame                 the mini shooter (SceneLink.Open 2)
 //   Canvas/Menu/Settings, Rate           the settings window, the store page
+//   Canvas/Menu/Shop, Tasks              the shop page, the tasks window;
+//                                        Tasks/Notification shows while a reward waits
 //   Canvas/Settings                      sliding Window with the ButtonManager:
-//     Music, Sound (their marks Music/Off, Sound/Off), Weapons/Weapon 0 ... Weapon 5,
-//     VK, FB, Instagram, YouTube, ClearProgress, GrandClearProgress, Close
+//     Music, Sound (their marks Music/Off, Sound/Off), Weapons (opens the shop),
+//     VK, FB, Instagram, YouTube, ClearProgress, GrandClearProgress (each opens
+//     its question: ConfirmReset, ConfirmResetAll, with Confirm and Cancel), Close
+//   Canvas/Shop                          sliding Window with the Shop: Stars, Close,
+//     List/Content/Weapon 0 ... (a WeaponButton each, named as its record;
+//     Price/Value, Lock/Value under it)
+//   Canvas/Tasks                         sliding Window with the TaskAchievmentManager:
+//     TasksTab, AchievementsTab, Close, TaskList/Content/Goal 1 ... Goal 10 and
+//     AchievementList/Content/Goal 1 ... (a TaskAchievment each: Progress,
+//     Reward, Done)
 //   Canvas/GamePlay/TapArea              the throw control (WeaponManager.AttackButton)
 //   Canvas/GamePlay/Pause                PauseGame
 //   Canvas/GamePlay/Score, Level, LevelBadge, Stars, TotalStars, Keys

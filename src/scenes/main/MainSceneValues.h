@@ -93,7 +93,6 @@ inline constexpr float kLevelBadgeTurnPerStep = 1.0f;  // degrees a physics step
 inline constexpr float kMenuEntriesY = -590.0f;
 inline constexpr Vec2 kMenuEntry{480.0f, 130.0f};
 inline constexpr Vec2 kNotificationAt{215.0f, 50.0f};
-inline constexpr Color kNotificationColor{0.92f, 0.18f, 0.22f, 1.0f};
 
 // The shop page: a grid of three columns seen through a list that leaves
 // room for the title and balance above and the close button below.
@@ -105,7 +104,7 @@ inline constexpr float kShopGap = 24.0f;
 inline constexpr Vec2 kShopWeaponSize{50.0f, 222.0f};  // the weapon pictures' 36 x 160, enlarged
 inline constexpr Color kShopListBackdrop{0.02f, 0.02f, 0.08f, 0.35f};
 inline constexpr Color kShopPricePanel{0.08f, 0.07f, 0.2f, 0.85f};
-inline constexpr Color kShopLockCover{0.05f, 0.04f, 0.12f, 0.78f};
+inline constexpr Color kShopLockCover{0.06f, 0.05f, 0.14f, 0.82f};
 // A weapon's standing, as its tile's colour.
 inline constexpr Color kWeaponInUseColor{1.0f, 0.8f, 0.25f, 1.0f};
 inline constexpr Color kWeaponOwnedColor{0.55f, 0.78f, 1.0f, 1.0f};
@@ -124,7 +123,7 @@ inline constexpr Color kGoalBarBack{0.03f, 0.03f, 0.1f, 0.8f};
 inline constexpr Color kGoalBarFill{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Color kGoalReadyColor{0.45f, 0.9f, 0.5f, 1.0f};
 inline constexpr Color kGoalLockColor{0.42f, 0.42f, 0.52f, 1.0f};
-inline constexpr Color kGoalDoneCover{0.05f, 0.04f, 0.12f, 0.8f};
+inline constexpr Color kGoalDoneCover{0.05f, 0.04f, 0.12f, 0.88f};
 
 // Physics categories: targets never meet targets, a weapon meets only what it
 // can touch.

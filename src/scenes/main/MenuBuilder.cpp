@@ -84,10 +84,10 @@ void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sou
               {&sound, "PlayButtonSound"}});
   Button& goals = MakeButton(scene, layer, "Tasks", "TASKS", {255.0f, kMenuEntriesY}, kMenuEntry,
                              {{tasks.window, "OpenWindow"}, {&sound, "PlayButtonSound"}});
-  GameObject& icon = Picture(scene, goals.gameObject(), "Notification", "", kNotificationAt,
-                             {58.0f, 58.0f}, kNotificationColor)
-                         .gameObject();
-  Label(scene, icon, "Mark", "!", {}, 46.0f, {58.0f, 58.0f}).bold = true;
+  GameObject& icon =
+      Picture(scene, goals.gameObject(), "Notification", "badge", kNotificationAt, {64.0f, 64.0f})
+          .gameObject();
+  Label(scene, icon, "Mark", "!", {0.0f, 2.0f}, 46.0f, {64.0f, 64.0f}).bold = true;
   icon.SetActive(false);
   tasks.manager->notificationIcon_ = &icon;
 }

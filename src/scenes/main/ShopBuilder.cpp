@@ -41,8 +41,8 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
       true;
   Picture(scene, price.gameObject(), "Star", "star", {-72.0f, 0.0f}, {46.0f, 46.0f});
 
-  Image& lock = Picture(scene, tile, "Lock", "", {0.0f, 0.0f},
-                        kShopCell - Vec2{20.0f, 26.0f}, kShopLockCover);
+  // The tile's own shape, darkened, so the lock covers it to its rounded edge.
+  Image& lock = Picture(scene, tile, "Lock", "tile", {}, kShopCell, kShopLockCover);
   Label(scene, lock.gameObject(), "Caption", "LOCKED", {0.0f, 60.0f}, 40.0f, {240.0f, 60.0f})
       .bold = true;
   Caption(scene, lock.gameObject(), "Needs", "BEST SCORE", {0.0f, -10.0f}, {240.0f, 44.0f});

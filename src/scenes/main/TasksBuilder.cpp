@@ -66,7 +66,7 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   TaskAchievment& panel = card.gameObject().AddComponent<TaskAchievment>();
   GameObject& object = card.gameObject();
   Text& text =
-      Label(scene, object, "Text", goal.text, {-125.0f, 42.0f}, 38.0f, {570.0f, 60.0f});
+      Label(scene, object, "Text", goal.text, {-105.0f, 42.0f}, 38.0f, {570.0f, 60.0f});
   text.align = Text::Align::Left;
 
   Picture(scene, object, "Bar", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarBack);
