@@ -30,8 +30,14 @@ void Write(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// A collection of `count` first-run weapons with some changes on top.
-WeaponsList Collection(int count) { return WeaponsList::FirstRun(count); }
+// `count` first-run weapons, weapon `id` owned and in use instead of weapon 0.
+WeaponsList InUse(int count, int id) {
+  WeaponsList list = WeaponsList::FirstRun(count);
+  list.Weapons[0].State = State::DontSelected;
+  list.Weapons[id].Status = Status::Purchased;
+  list.Weapons[id].State = State::Selected;
+  return list;
+}
 
 class ShopTest : public MainSceneTest {
  protected:
@@ -68,7 +74,7 @@ TEST_F(ShopTest, FirstRunWritesTheCollectionByteForByte) {
 }
 
 TEST_F(ShopTest, TheFileDecidesTheCountPricesAndLocksAndReadsBackAsWritten) {
-  WeaponsList list = Collection(5);
+  WeaponsList list = WeaponsList::FirstRun(5);
   list.Weapons[3].Price = 50;
   list.Weapons[4].DesiredLevel = 20;
   list.Weapons[4].Name = "Golden \"Fang\"";
@@ -157,13 +163,13 @@ TEST_P(BadFileTest, IsKeptAsBadAndTheShopStartsAfresh) {
 }
 
 WeaponsList TwoSelected() {
-  WeaponsList list = Collection(3);
+  WeaponsList list = WeaponsList::FirstRun(3);
   list.Weapons[2].State = State::Selected;
   return list;
 }
 
 WeaponsList WrongID() {
-  WeaponsList list = Collection(3);
+  WeaponsList list = WeaponsList::FirstRun(3);
   list.Weapons[1].ID = 2;
   return list;
 }
@@ -182,11 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                               R"("Price":4294967296,"DesiredLevel":-1,"State":1,"Status":1}]})"}));
 
 TEST_F(ShopTest, AfterClearProgressTheShopAndTheLauncherAgreeAndKeepEveryWeapon) {
-  WeaponsList list = Collection(6);
-  list.Weapons[4].Status = Status::Purchased;
-  list.Weapons[4].State = State::Selected;
-  list.Weapons[0].State = State::DontSelected;
-  WriteCollection(list);
+  WriteCollection(InUse(6, 4));
   PlayerPrefs::SetInt("SelectedWeaponID", 4);
   Open();
   control().ClearProgress();
@@ -200,19 +202,15 @@ TEST_F(ShopTest, AfterClearProgressTheShopAndTheLauncherAgreeAndKeepEveryWeapon)
 }
 
 TEST_F(ShopTest, AStoredChoiceOfAWeaponNotOwnedGivesWayToTheFile) {
-  WeaponsList list = Collection(6);
-  list.Weapons[2].Status = Status::Purchased;
-  list.Weapons[2].State = State::Selected;
-  list.Weapons[0].State = State::DontSelected;
-  WriteCollection(list);
+  WriteCollection(InUse(6, 2));
   PlayerPrefs::SetInt("SelectedWeaponID", 5);
   Open();
   EXPECT_EQ(PlayerPrefs::GetInt("SelectedWeaponID"), 2);
-  EXPECT_EQ(Stored(), list);
+  EXPECT_EQ(Stored(), InUse(6, 2));
 }
 
 TEST_F(ShopTest, GrandClearProgressDeletesTheFileAndTheNextBuildStartsFromWeaponZero) {
-  WeaponsList list = Collection(6);
+  WeaponsList list = WeaponsList::FirstRun(6);
   list.Weapons[3].Status = Status::Purchased;
   WriteCollection(list);
   Open();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/EngineFixture.h"
+#include "platform/ui/Recorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -13,13 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class Recorder : public ComponentOf<Recorder> {
- public:
-  void Note(std::string name) { pressed.push_back(std::move(name)); }
-  void DeclareOperations(OperationList& ops) const override { ops.Add("Note", &Recorder::Note); }
-  std::vector<std::string> pressed;
-};
 
 // A 400 x 300 viewport at the centre over a list of ten 100-high rows (1000
 // high with its padding of 0): it scrolls by up to 700. A control stands
