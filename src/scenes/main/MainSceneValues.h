@@ -89,6 +89,32 @@ inline constexpr float kNoticeSlideSeconds = 0.5f;
 inline constexpr float kNoticeWaitSeconds = 3.0f;
 inline constexpr float kLevelBadgeTurnPerStep = 1.0f;  // degrees a physics step: 50 a second
 
+// Advertising. No publisher account is set up yet, so the scene runs the
+// networks in test mode; the production unit identifiers go here once issued,
+// and the video game identifier and offerwall key are stand-ins until then.
+inline constexpr bool kAdsTestMode = true;
+inline constexpr bool kUseAdNetwork = true;
+inline constexpr bool kUseVideoNetwork = true;
+inline constexpr bool kUseOfferwall = true;
+inline constexpr const char* kContinueRewardedUnitID = "";
+inline constexpr const char* kDoubleCollectRewardedUnitID = "";
+inline constexpr const char* kRewardedInterstitialUnitID = "";
+inline constexpr const char* kVideoGameID = "5238417";
+inline constexpr const char* kOfferwallSdkKey = "spindrop-offerwall-test-key";
+inline constexpr double kAdFill = 1.0;
+inline constexpr double kAdLoadSeconds = 2.0;
+inline constexpr double kAdWatchSeconds = 15.0;
+inline constexpr float kAdProgressWidth = 800.0f;
+
+// The daily-rewards calendar: a prize a day for seven days, then round again.
+struct DailyPrize {
+  const char* unit;
+  int amount;
+};
+inline constexpr DailyPrize kDailyPrizes[] = {{"stars", 50},  {"stars", 100}, {"keys", 1},
+                                              {"stars", 150}, {"stars", 200}, {"keys", 2},
+                                              {"stars", 500}};
+
 // Physics categories: targets never meet targets, a weapon meets only what it
 // can touch.
 inline constexpr unsigned short kTargetBodyBit = 0x0002;

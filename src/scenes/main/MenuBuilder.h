@@ -1,6 +1,7 @@
 #pragma once
 
 namespace spindrop {
+class Button;
 class GameControl;
 class GameObject;
 class Scene;
@@ -10,8 +11,9 @@ class Window;
 
 namespace spindrop::main_scene {
 
-// The menu: the title, the records, PLAY and the row of side buttons.
-void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
-               SoundManager& sound);
+// The menu: the title, the records, PLAY, the row of side buttons and the
+// daily-rewards entry, which it returns for the calendar to bind.
+Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
+                  SoundManager& sound);
 
 }  // namespace spindrop::main_scene
