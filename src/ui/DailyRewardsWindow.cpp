@@ -44,12 +44,18 @@ void DailyRewardsWindow::Refresh() {
   const int claimed = calendar_->ClaimedDays();
   for (std::size_t day = 0; day < days_.size(); ++day) {
     const bool done = static_cast<int>(day) < claimed;
-    const bool isToday = static_cast<int>(day) == today;
-    if (days_[day].frame)
-      days_[day].frame->color = done ? claimedColor_ : isToday ? todayColor_ : dayColor_;
+    const bool waiting = canClaim && static_cast<int>(day) == today;
+    if (Image* frame = days_[day].frame.get()) {
+      frame->sprite = waiting ? todaySprite_ : daySprite_;
+      frame->color = done ? claimedColor_ : Color::White();
+    }
     SetShown(days_[day].claimedMark, done);
   }
-  if (claimButton_) claimButton_->interactable = canClaim;
+  if (claimButton_) {
+    claimButton_->interactable = canClaim;
+    if (Image* face = claimButton_->GetComponent<Image>())
+      face->color = canClaim ? Color::White() : disabledColor_;
+  }
   if (claimCaption_) claimCaption_->text = canClaim ? "CLAIM" : "CLAIMED";
   if (statusText_)
     statusText_->text = canClaim ? "Day " + std::to_string(today + 1) + " is ready!"

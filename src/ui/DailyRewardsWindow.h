@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -37,9 +38,10 @@ class DailyRewardsWindow : public ComponentOf<DailyRewardsWindow> {
   Ref<Text> claimCaption_;
   Ref<Text> statusText_;
   Ref<NotificationManager> notificationManager_;
-  Color dayColor_ = Color::White();
-  Color todayColor_ = Color::White();
+  std::string daySprite_;
+  std::string todaySprite_;  // the prize waiting today
   Color claimedColor_ = Color::White();
+  Color disabledColor_ = Color::White();  // the claim button with nothing to claim
 
  private:
   void Refresh();

@@ -54,8 +54,8 @@ std::vector<ScheduledNotification> LocalNotifications::ReadSchedule(const std::s
   try {
     const auto text = Files::ReadAll(path);
     if (!text) throw std::runtime_error("cannot be read");
-    for (const auto& entry : nlohmann::json::parse(*text).at("notifications"))
-      schedule.push_back(FromJson(entry));
+    const nlohmann::json document = nlohmann::json::parse(*text);
+    for (const auto& entry : document.at("notifications")) schedule.push_back(FromJson(entry));
   } catch (const std::exception& error) {
     Debug::LogError("The notification schedule " + path + " is unusable (" + error.what() +
                     "); it is kept as .bad and the schedule starts empty");

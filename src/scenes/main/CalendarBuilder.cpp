@@ -20,27 +20,27 @@ using namespace widgets;
 
 namespace {
 
-constexpr Vec2 kCell{210.0f, 290.0f};
+constexpr Vec2 kCell{190.0f, 290.0f};
+constexpr float kCellStep = 222.0f;
 constexpr float kFirstRowY = 260.0f;
 constexpr float kSecondRowY = -80.0f;
-constexpr Color kDayColor{0.55f, 0.6f, 0.95f, 1.0f};
-constexpr Color kTodayColor{1.0f, 0.85f, 0.35f, 1.0f};
-constexpr Color kClaimedColor{0.35f, 0.38f, 0.5f, 0.85f};
+constexpr Color kClaimedColor{0.45f, 0.48f, 0.6f, 0.9f};
+constexpr Color kDisabledColor{0.5f, 0.5f, 0.58f, 1.0f};
 constexpr Color kTick{0.45f, 0.95f, 0.5f, 1.0f};
 
 // Four days on the first row, three on the second.
 Vec2 CellPosition(int day) {
-  if (day < 4) return {-357.0f + 238.0f * static_cast<float>(day), kFirstRowY};
-  return {-238.0f + 238.0f * static_cast<float>(day - 4), kSecondRowY};
+  if (day < 4) return {-1.5f * kCellStep + kCellStep * static_cast<float>(day), kFirstRowY};
+  return {-kCellStep + kCellStep * static_cast<float>(day - 4), kSecondRowY};
 }
 
 DailyRewardsWindow::DayCell BuildDay(Scene& scene, GameObject& panel, int day,
                                      const DailyPrize& prize) {
   const std::string name = "Day" + std::to_string(day + 1);
-  Image& frame = Picture(scene, panel, name, "panel", CellPosition(day), kCell, kDayColor);
+  Image& frame = Picture(scene, panel, name, "panel", CellPosition(day), kCell);
   GameObject& cell = frame.gameObject();
-  Label(scene, cell, "Caption", "DAY " + std::to_string(day + 1), {0.0f, 100.0f}, 38.0f,
-        {200.0f, 56.0f})
+  Label(scene, cell, "Caption", "DAY " + std::to_string(day + 1), {0.0f, 100.0f}, 36.0f,
+        {180.0f, 56.0f})
       .bold = true;
   const bool keys = std::string(prize.unit) == "keys";
   Picture(scene, cell, "Icon", keys ? "key" : "star", {0.0f, 5.0f}, {100.0f, 100.0f});
@@ -71,9 +71,10 @@ Calendar BuildCalendar(Scene& scene, GameObject& menu, NotificationManager& remi
   view.calendar_ = &calendar;
   for (int day = 0; day < static_cast<int>(std::size(kDailyPrizes)); ++day)
     view.days_.push_back(BuildDay(scene, panel, day, kDailyPrizes[day]));
-  view.dayColor_ = kDayColor;
-  view.todayColor_ = kTodayColor;
+  view.daySprite_ = "panel";
+  view.todaySprite_ = "button";
   view.claimedColor_ = kClaimedColor;
+  view.disabledColor_ = kDisabledColor;
   view.notificationManager_ = &reminder;
 
   view.statusText_ = &Label(scene, panel, "Status", "", {0.0f, -330.0f}, 50.0f, {860.0f, 70.0f});
