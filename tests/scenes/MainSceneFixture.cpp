@@ -12,8 +12,9 @@ namespace spindrop::testing {
 
 namespace {
 
-EngineSettings Settings() {
+EngineSettings Settings(const std::string& dataDir) {
   EngineSettings settings;
+  settings.dataDir = dataDir;
   settings.seed = 7;
   settings.memoryPrefs = true;
   settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -22,7 +23,8 @@ EngineSettings Settings() {
 
 }  // namespace
 
-MainSceneTest::MainSceneTest(SceneOptions options) : engine(Settings()), options_(options) {
+MainSceneTest::MainSceneTest(SceneOptions options, const std::string& dataDir)
+    : engine(Settings(dataDir)), options_(options) {
   RunCounters::Reset();
 }
 

@@ -18,12 +18,13 @@
 namespace spindrop::testing {
 
 // The real main scene on an engine of its own: seeded, preferences in memory,
-// null drawing and audio, fixed 30 fps frames.
+// null drawing and audio, fixed 30 fps frames. Files (the analytics outboxes,
+// the notification schedule) go to the data folder when one is given.
 class MainSceneTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 30.0f;
 
-  explicit MainSceneTest(SceneOptions options = {});
+  explicit MainSceneTest(SceneOptions options = {}, const std::string& dataDir = "");
   ~MainSceneTest() override;
 
   // Builds the scene (after the test has set its stored keys) and runs a frame.
