@@ -135,14 +135,18 @@ bool AdsManager::VideoReady(const std::string& placementId) const {
   return isVideoNetwork_ && TheVideoAds().isInitialized() && TheVideoAds().IsReady(placementId);
 }
 
-bool AdsManager::HasContentReady(Flow flow) const {
+// The first service with content for the flow: offerwall, ad network, video.
+AdsManager::Source AdsManager::ReadySource(Flow flow) const {
   const bool continueFlow = flow == Flow::Continue;
   const auto& placement = continueFlow ? continueRewardPlacement_ : doubleCollectRewardPlacement_;
   const auto& ad = continueFlow ? continueRewardedAd_ : doubleCollectRewardedAd_;
-  return (isOfferwall_ && TheOfferwall().IsContentReady(placement)) ||
-         (isAdNetwork_ && ad && ad->IsLoaded()) ||
-         VideoReady(continueFlow ? continueRewardID : doubleRewardID);
+  if (isOfferwall_ && TheOfferwall().IsContentReady(placement)) return Source::Offerwall;
+  if (isAdNetwork_ && ad && ad->IsLoaded()) return Source::AdNetwork;
+  if (VideoReady(continueFlow ? continueRewardID : doubleRewardID)) return Source::Video;
+  return Source::None;
 }
+
+bool AdsManager::HasContentReady(Flow flow) const { return ReadySource(flow) != Source::None; }
 
 void AdsManager::MarkShown() {
   if (!gameControl_) return;
@@ -150,31 +154,31 @@ void AdsManager::MarkShown() {
   gameControl_->SetCanPlay(false);
 }
 
-void AdsManager::ShowContinueRewarded() {
-  if (isOfferwall_ && TheOfferwall().IsContentReady(continueRewardPlacement_)) {
-    MarkShown();
-    TheOfferwall().ShowContent(continueRewardPlacement_);
-  } else if (isAdNetwork_ && continueRewardedAd_ && continueRewardedAd_->IsLoaded()) {
-    MarkShown();
-    continueRewardedAd_->Show();
-  } else if (VideoReady(continueRewardID)) {
-    TheVideoAds().Show(continueRewardID);
-    MarkShown();
+// The first ready service shows; with none ready nothing happens.
+void AdsManager::ShowRewarded(Flow flow) {
+  const bool continueFlow = flow == Flow::Continue;
+  switch (ReadySource(flow)) {
+    case Source::Offerwall:
+      MarkShown();
+      TheOfferwall().ShowContent(continueFlow ? continueRewardPlacement_
+                                              : doubleCollectRewardPlacement_);
+      return;
+    case Source::AdNetwork:
+      MarkShown();
+      (continueFlow ? continueRewardedAd_ : doubleCollectRewardedAd_)->Show();
+      return;
+    case Source::Video:
+      TheVideoAds().Show(continueFlow ? continueRewardID : doubleRewardID);
+      MarkShown();
+      return;
+    case Source::None:
+      return;
   }
 }
 
-void AdsManager::ShowDoubleCollecteRewarded() {
-  if (isOfferwall_ && TheOfferwall().IsContentReady(doubleCollectRewardPlacement_)) {
-    MarkShown();
-    TheOfferwall().ShowContent(doubleCollectRewardPlacement_);
-  } else if (isAdNetwork_ && doubleCollectRewardedAd_ && doubleCollectRewardedAd_->IsLoaded()) {
-    MarkShown();
-    doubleCollectRewardedAd_->Show();
-  } else if (VideoReady(doubleRewardID)) {
-    TheVideoAds().Show(doubleRewardID);
-    MarkShown();
-  }
-}
+void AdsManager::ShowContinueRewarded() { ShowRewarded(Flow::Continue); }
+
+void AdsManager::ShowDoubleCollecteRewarded() { ShowRewarded(Flow::DoubleCollect); }
 
 void AdsManager::ShowRewardedInterstitialAd() {
   if (rewardedInterstitialAd_)

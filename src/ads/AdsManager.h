@@ -88,6 +88,9 @@ class AdsManager : public ComponentOf<AdsManager>, public VideoAdListener {
   Ref<GameControl> gameControl_;  // found at creation
 
  private:
+  enum class Source { None, Offerwall, AdNetwork, Video };
+  Source ReadySource(Flow flow) const;
+  void ShowRewarded(Flow flow);
   // Puts the controller into the advertisement's state: play stops.
   void MarkShown();
   // Pays a continue or double reward: play goes on, then the controller acts.
