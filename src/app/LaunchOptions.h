@@ -25,6 +25,8 @@ struct LaunchOptions {
   SceneOptions sceneOptions;
   std::optional<NetworkReachability> network;
   bool quiet = false;
+  // Prints the scheduled notifications and exits.
+  bool listNotifications = false;
   // Keeps preferences in memory (tests only, no flag).
   bool memoryPrefs = false;
 

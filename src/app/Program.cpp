@@ -13,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/services/EventLogFile.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/storage/Files.h"
 
 namespace spindrop {
@@ -43,7 +45,9 @@ void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOption
   runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen(GameSprites()));
 }
 
-int RunHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err) {
+  // Nobody sits at the screen to close an advertisement.
+  if (!options.sceneOptions.ads.viewer) options.sceneOptions.ads.viewer = AdShowResult::Finished;
   HeadlessRunner runner(options, out, err);
   DrawOffscreenIfPicturesAreWanted(runner, options);
   return runner.Run();
@@ -61,6 +65,16 @@ bool PrepareDataFolder(LaunchOptions& options, std::ostream& err) {
   return false;
 }
 
+// One line a notification: fire time, title, text.
+int ListNotifications(const std::string& dataFolder, std::ostream& out) {
+  const std::vector<ScheduledNotification> schedule = LocalNotifications::ReadSchedule(dataFolder);
+  if (schedule.empty()) out << "No notifications are scheduled.\n";
+  for (const ScheduledNotification& notification : schedule)
+    out << DateTimeText(notification.fireTime) << "  " << notification.title << "  "
+        << notification.text << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
@@ -72,6 +86,7 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
   LaunchOptions& options = *commandLine.options;
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
+  if (options.listNotifications) return ListNotifications(options.dataDir, out);
   try {
     if (!options.headless) {
       if (auto window = OpenWindow(options, out, err)) return window->Run();

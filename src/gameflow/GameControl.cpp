@@ -1,5 +1,9 @@
 #include "gameflow/GameControl.h"
 
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "analytics/Analytics.h"
 #include "gameflow/GameData.h"
 #include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
@@ -7,6 +11,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
+#include "platform/services/DailyRewards.h"
+#include "platform/services/OfferwallInitializer.h"
+#include "platform/services/Services.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/Tween.h"
 #include "shop/Shop.h"
@@ -35,6 +42,8 @@ constexpr int kShakeVibrato = 100;
 constexpr float kShakeRandomness = 90.0f;
 constexpr float kSpawnTimeStepPerLevel = 0.1f;
 constexpr int kTaskCount = 10;
+constexpr const char* kStarsUnit = "stars";
+constexpr const char* kKeysUnit = "keys";
 constexpr const char* kAndroidStoreURL =
     "https://play.google.com/store/apps/details?id=com.spindrop.game";
 
@@ -85,12 +94,21 @@ void GameControl::Awake() {
   _soundManager = FindObjectOfType<spindrop::SoundManager>();
   enemySpawner_ = FindObjectOfType<EnemySpawner>();
   taskAchievmentManager_ = FindObjectOfType<TaskAchievmentManager>();
+  dailyRewards_ = FindObjectOfType<DailyRewards>();
+  if (dailyRewards_)
+    dailyRewards_->OnPrizeClaimed.Subscribe(
+        [self = Ref<GameControl>(this)](const std::string& unit, int amount) {
+          if (self) self->OnDailyRewardClaimed(unit, amount);
+        });
+  if (!FindObjectOfType<OfferwallInitializer>(true) && offerwallInitTemplate_)
+    offerwallInit_ = &Instantiate(*offerwallInitTemplate_, &transform());
 }
 
 void GameControl::Start() {
   Application::SetTargetFrameRate(kTargetFrameRate);
   Application::SetVSyncCount(0);
   StartCoroutine(CheckInternet());
+  adsManager_ = FindObjectOfType<AdsManager>();
   const int buildIndex = SceneManager::GetActiveScene().buildIndex();
   if (buildIndex != Data().MainSceneIndex()) {
     if (buildIndex == Data().GameSceneIndex()) StartCoroutine(StartLoading());
@@ -292,6 +310,8 @@ void GameControl::Hit() {
     RunCounters::Add("hits");
     if (!isDemo_ || isPresentationDemoMode_) {
       if (IsNonZeroMultiple(enemyDestroyedCount_, levelTarget_)) {
+        SendEvent("completed_to_" + std::to_string(PlayerPrefs::GetInt(Data().CurrentGlobalLevel())) +
+                  "_boss");
         if (enemySpawner_) enemySpawner_->SetIsBossTime_(true);
         GetBoss();
       }
@@ -306,6 +326,8 @@ void GameControl::EnemyDestroyed() {
   ++enemyDestroyedCount_;
   PlayerPrefs::SetInt(kTotalEnemyDestroyed, PlayerPrefs::GetInt(kTotalEnemyDestroyed) + 1);
   ShowNumber(_hitAmountsText, enemyDestroyedCount_);
+  SendEvent("enemy_" + std::to_string(enemyDestroyedCount_) + "_destroyed");
+  if (Analytics::instance) Analytics::instance->OnEnemyDestroyed(enemyDestroyedCount_);
 }
 
 void GameControl::LevelUP(int levelAmount) {
@@ -412,10 +434,11 @@ void GameControl::CollectReward() {
 }
 
 void GameControl::DoubleReward() {
-  Debug::Log("DoubleReward: no advertising component in this scene; the window stays open");
+  if (adsManager_) adsManager_->ShowDoubleCollecteRewarded();
 }
 
 void GameControl::GetDoubleReward() {
+  SendEvent("double_reward_after_boss");
   _starCollect *= 2;
   PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
   ShowNumber(_starCountText, _starCollect);
@@ -476,9 +499,18 @@ void GameControl::CalmContinueGame() {
 }
 
 void GameControl::WatchContinueRewardVideo() {
-  Debug::Log(
-      "WatchContinueRewardVideo: no advertising component in this scene; the lose panel "
-      "stays open");
+  SendEvent("continue_reward_video");
+  if (adsManager_) adsManager_->ShowContinueRewarded();
+}
+
+void GameControl::OnDailyRewardClaimed(const std::string& unit, int amount) {
+  if (unit == kStarsUnit)
+    AddStar(amount);
+  else if (unit == kKeysUnit)
+    AddKey(amount);
+  else
+    Debug::LogWarning("Daily prize of " + std::to_string(amount) + " in the unknown unit \"" +
+                      unit + "\": nothing credited");
 }
 
 // --- Progress resets -----------------------------------------------------
@@ -510,8 +542,13 @@ void GameControl::GrandClearProgress() {
   PlayerPrefs::SetString(Data().SoundState(), kSwitchOn);
   ClearTasks();
   if (shop_) shop_->DeleteWeaponData();
+  if (dailyRewards_) dailyRewards_->Reset();
   PlayerPrefs::SetInt(Data().SelectedWeaponID(), 0);
   Restart();
+}
+
+void GameControl::SendEvent(const std::string& name) {
+  Services::Current().eventAnalytics.LogEvent(name);
 }
 
 void GameControl::ClearTasks() {

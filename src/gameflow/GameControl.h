@@ -13,6 +13,8 @@
 
 namespace spindrop {
 
+class AdsManager;
+class DailyRewards;
 class EnemySpawner;
 class GameData;
 class Shop;
@@ -73,6 +75,8 @@ class GameControl : public ComponentOf<GameControl> {
   void CollectReward();
   void DoubleReward();
   void GetDoubleReward();
+  // Credits a claimed daily prize: "stars" or "keys", anything else nothing.
+  void OnDailyRewardClaimed(const std::string& unit, int amount);
 
   // Losing and continuing.
   void GameLose();
@@ -140,8 +144,6 @@ class GameControl : public ComponentOf<GameControl> {
   void SetDebugText_(Text* value) { debugText_ = value; }
 
   // Fields in declared order: scene values unless noted. Clips are clip names.
-  // The advertising, offerwall and daily-rewards references join when those
-  // components exist.
   float timeScaleValue_ = 0.0f;
   bool isDemo_ = false;
   bool isOnlyDemoBoss_ = false;
@@ -150,11 +152,14 @@ class GameControl : public ComponentOf<GameControl> {
   std::string failedClip_;
   std::string playNowClip_;
   Ref<GameObject> noInternetImage_;
+  Ref<GameObject> offerwallInitTemplate_;
   Ref<GameObject> loadingWindow_;
   Ref<Text> debugText_;
   GameData* game_Data = nullptr;  // the shared record unless the scene sets one
   Ref<GameObject> shakeTarget_;
   Ref<Canvas> canvas_;
+  Ref<AdsManager> adsManager_;      // found
+  Ref<GameObject> offerwallInit_;   // created when the scene has no offerwall initialiser
   Ref<GameObject> comingSoonPanel_;
   Ref<Text> _currentLevelValueText;
   int currentLevelValue_ = 0;
@@ -196,6 +201,7 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<AudioSource> audioSource_;
   Ref<EnemySpawner> enemySpawner_;  // found
   Ref<TaskAchievmentManager> taskAchievmentManager_;  // found
+  Ref<DailyRewards> dailyRewards_;  // found
   int _hitsCollect = 0;
   int checkPointHits_ = 0;
   int checkPointLevel_ = 0;
@@ -208,6 +214,7 @@ class GameControl : public ComponentOf<GameControl> {
   bool IsBossTime() const;
   void StartSweep();
   void ClearTasks();
+  void SendEvent(const std::string& name);
   void PlayOnMusicChannel(const std::string& clip);
 };
 

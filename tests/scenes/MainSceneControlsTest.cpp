@@ -44,6 +44,12 @@ class MenuControlsTest : public MainSceneTest {
     Button* button = FindObjectOfType<KeyboardFocus>()->focused();
     return button ? PathOf(button->gameObject()) : "";
   }
+  // The calendar slides in as the scene starts; Escape sends it away.
+  void CloseCalendar() {
+    RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+    Press(KeyCode::Escape);
+    RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  }
   void OpenSettings() {
     Click("Canvas/Menu/Settings");
     RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
@@ -63,12 +69,29 @@ TEST_F(MenuControlsTest, MenuShowsTheStoredRecordsAndPlaysItsMusicFromTheStart) 
   EXPECT_TRUE(Channel("Music").isPlaying());
 }
 
+TEST_F(MenuControlsTest, CalendarOpensOverTheMenuAsTheSceneStartsAndEscapeClosesIt) {
+  Open();
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  const std::vector<std::string> reachable = Reachable();
+  EXPECT_EQ(reachable, (std::vector<std::string>{"Canvas/Menu/Calendar/Claim",
+                                                 "Canvas/Menu/Calendar/Close"}))
+      << "the calendar covers the menu";
+  Press(KeyCode::Escape);
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  EXPECT_EQ(Reachable().front(), "Canvas/Menu/Play");
+  Click("Canvas/Menu/Daily");
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  EXPECT_EQ(Reachable().front(), "Canvas/Menu/Calendar/Claim") << "the menu's entry opens it again";
+}
+
 TEST_F(MenuControlsTest, TabVisitsTheMenuButtonsAndReturnPressesTheFocusedOne) {
   Open();
+  CloseCalendar();
   EXPECT_EQ(Reachable(), (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/MiniGame",
                                                    "Canvas/Menu/Settings", "Canvas/Menu/Rate",
-                                                   "Canvas/Menu/Shop", "Canvas/Menu/Tasks"}))
-      << "the settings window waits off the canvas, out of reach";
+                                                   "Canvas/Menu/Daily", "Canvas/Menu/Shop",
+                                                   "Canvas/Menu/Tasks"}))
+      << "the settings and calendar windows wait off the canvas, out of reach";
   Press(KeyCode::Tab);
   EXPECT_EQ(Focused(), "Canvas/Menu/Play");
   Press(KeyCode::Tab);
@@ -119,6 +142,7 @@ TEST_F(MenuControlsTest, EscapeLeavesTheLosePanelOpen) {
 
 TEST_F(MenuControlsTest, SettingsSlideInOverTheMenuAndEscapeSlidesThemOut) {
   Open();
+  CloseCalendar();
   OpenSettings();
   EXPECT_NEAR(SettingsX(), main_scene::kSettingsOpenX, 0.5f);
   const std::vector<std::string> reachable = Reachable();

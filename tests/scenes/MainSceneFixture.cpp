@@ -13,9 +13,9 @@ namespace spindrop::testing {
 
 namespace {
 
-EngineSettings Settings(const TempDir& dataDir) {
+EngineSettings Settings(const std::string& dataDir) {
   EngineSettings settings;
-  settings.dataDir = dataDir.path();
+  settings.dataDir = dataDir;
   settings.seed = 7;
   settings.memoryPrefs = true;
   settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -24,8 +24,10 @@ EngineSettings Settings(const TempDir& dataDir) {
 
 }  // namespace
 
-MainSceneTest::MainSceneTest(SceneOptions options)
-    : engine(Settings(dataDir)), options_(options), shippedWeapons_(GameData::Shared().TotalWeaponsInGame1()) {
+MainSceneTest::MainSceneTest(SceneOptions options, const std::string& dataDir)
+    : engine(Settings(dataDir.empty() ? ownDataDir.path() : dataDir)),
+      options_(options),
+      shippedWeapons_(GameData::Shared().TotalWeaponsInGame1()) {
   RunCounters::Reset();
 }
 

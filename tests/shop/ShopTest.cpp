@@ -41,7 +41,7 @@ WeaponsList InUse(int count, int id) {
 
 class ShopTest : public MainSceneTest {
  protected:
-  std::string FilePath() const { return dataDir.File("Weapons.json"); }
+  std::string FilePath() const { return ownDataDir.File("Weapons.json"); }
   void WriteCollection(const WeaponsList& list) { Write(FilePath(), list.ToJson()); }
   WeaponsList Stored() { return std::get<WeaponsList>(WeaponsList::FromJson(Read(FilePath()))); }
   Shop& shop() { return *FindObjectOfType<Shop>(); }

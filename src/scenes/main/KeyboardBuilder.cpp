@@ -13,9 +13,9 @@ namespace spindrop::main_scene {
 
 using namespace widgets;
 
-void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
-                   const Settings& settings, const ShopPageParts& shop,
-                   const TasksWindowParts& tasks, Button& resume) {
+KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
+                                 const Settings& settings, const ShopPageParts& shop,
+                                 const TasksWindowParts& tasks, Button& resume) {
   GameObject& keyboard = Keyboard(scene, *layers.canvas).gameObject();
   KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
   shortcuts.gameControl = &control;
@@ -31,6 +31,7 @@ void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
                       {layers.playNow, nullptr},
                       {layers.noInternet, nullptr}};
   // clang-format on
+  return shortcuts;
 }
 
 }  // namespace spindrop::main_scene

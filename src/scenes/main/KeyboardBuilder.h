@@ -3,6 +3,7 @@
 namespace spindrop {
 class Button;
 class GameControl;
+class KeyboardShortcuts;
 class Scene;
 }  // namespace spindrop
 
@@ -14,9 +15,10 @@ struct ShopPageParts;
 struct TasksWindowParts;
 
 // Escape closes the top-most of these the way its close control does; those
-// without one hold it while they show. Listed back to front.
-void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
-                   const Settings& settings, const ShopPageParts& shop,
-                   const TasksWindowParts& tasks, Button& resume);
+// without one hold it while they show. Listed back to front; returned so that
+// parts built elsewhere can add their panels.
+KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
+                                 const Settings& settings, const ShopPageParts& shop,
+                                 const TasksWindowParts& tasks, Button& resume);
 
 }  // namespace spindrop::main_scene

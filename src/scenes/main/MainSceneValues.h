@@ -124,6 +124,31 @@ inline constexpr Color kGoalBarFill{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Color kGoalReadyColor{0.45f, 0.9f, 0.5f, 1.0f};
 inline constexpr Color kGoalLockColor{0.42f, 0.42f, 0.52f, 1.0f};
 inline constexpr Color kGoalDoneCover{0.05f, 0.04f, 0.12f, 0.88f};
+// Advertising. No publisher account is set up yet, so the scene runs the
+// networks in test mode; the production unit identifiers go here once issued,
+// and the video game identifier and offerwall key are stand-ins until then.
+inline constexpr bool kAdsTestMode = true;
+inline constexpr bool kUseAdNetwork = true;
+inline constexpr bool kUseVideoNetwork = true;
+inline constexpr bool kUseOfferwall = true;
+inline constexpr const char* kContinueRewardedUnitID = "";
+inline constexpr const char* kDoubleCollectRewardedUnitID = "";
+inline constexpr const char* kRewardedInterstitialUnitID = "";
+inline constexpr const char* kVideoGameID = "5238417";
+inline constexpr const char* kOfferwallSdkKey = "spindrop-offerwall-test-key";
+inline constexpr double kAdFill = 1.0;
+inline constexpr double kAdLoadSeconds = 2.0;
+inline constexpr double kAdWatchSeconds = 15.0;
+inline constexpr float kAdProgressWidth = 800.0f;
+
+// The daily-rewards calendar: a prize a day for seven days, then round again.
+struct DailyPrize {
+  const char* unit;
+  int amount;
+};
+inline constexpr DailyPrize kDailyPrizes[] = {{"stars", 50},  {"stars", 100}, {"keys", 1},
+                                              {"stars", 150}, {"stars", 200}, {"keys", 2},
+                                              {"stars", 500}};
 
 // Physics categories: targets never meet targets, a weapon meets only what it
 // can touch.

@@ -52,8 +52,8 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
 
 }  // namespace
 
-void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
-               SoundManager& sound) {
+Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
+                  SoundManager& sound) {
   Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
   BuildMenuRecords(scene, layer, control);
 
@@ -71,6 +71,10 @@ void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& se
              {{&settings, "OpenWindow"}, {&sound, "PlayButtonSound"}});
   MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kRowButton,
              {{&control, "GetAndroidStoreURL"}});
+
+  // The daily-rewards calendar; its window is built over the menu afterwards.
+  return MakeButton(scene, layer, "Daily", "\u2605 DAILY REWARDS", {0.0f, -400.0f},
+                    {620.0f, 120.0f}, {{&sound, "PlayButtonSound"}});
 }
 
 // Opening the shop recolours its weapons for the balance of now, which a
