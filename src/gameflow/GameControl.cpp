@@ -110,7 +110,13 @@ void GameControl::Start() {
 }
 
 void GameControl::Update() {
-  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_) _canPlay = true;
+  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_ && !throwFailing_)
+    _canPlay = true;
+}
+
+void GameControl::ThrowFailed() {
+  throwFailing_ = true;
+  _canPlay = false;
 }
 
 void GameControl::DeclareOperations(OperationList& ops) const {
@@ -236,7 +242,8 @@ Routine GameControl::CheckInternet() {
     _canPlay = false;
     SetShown(noInternetImage_, true);
   } else {
-    if (!IsShown(_losePanel) && !IsShown(_pausePanel) && !_demoLosePanel) _canPlay = true;
+    if (!IsShown(_losePanel) && !IsShown(_pausePanel) && !_demoLosePanel && !throwFailing_)
+      _canPlay = true;
     SetShown(noInternetImage_, false);
   }
   StartCoroutine(CheckInternet());
@@ -441,6 +448,7 @@ void GameControl::GameLose() {
 
 void GameControl::ShowLosePanel() {
   RunCounters::Add("gamesLost");
+  throwFailing_ = false;
   if (!isDemo_ && !isPresentationDemoMode_) {
     MusicPause();
     _canPlay = false;

@@ -15,6 +15,7 @@
 #include "targets/EnemyDestroyer.h"
 #include "targets/EnemySpawner.h"
 #include "ui/CurrentLevelImageRotate.h"
+#include "ui/ScreenFlash.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
 
@@ -107,6 +108,9 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   Image& tapArea = Picture(scene, layer, "TapArea", "", {}, Canvas::kReferenceSize, Color::Clear());
   tapArea.raycastTarget = true;
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
+  Picture(scene, layer, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
+      .gameObject()
+      .AddComponent<ScreenFlash>();
 
   Image& badge = Picture(scene, layer, "LevelBadge", "mini_target", {-420.0f, 850.0f},
                          {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
