@@ -322,6 +322,8 @@ void GameControl::EnemyDestroyed() {
 void GameControl::LevelUP(int levelAmount) {
   currentLevelValue_ += levelAmount;
   PlayerPrefs::SetInt(Data().CurrentGlobalLevel(), currentLevelValue_);
+  // The badge shows the level the boss has just given.
+  ShowNumber(_currentLevelValueText, currentLevelValue_);
   if (enemySpawner_)
     enemySpawner_->SetSpawnTime_(enemySpawner_->SpawnTime_() + kSpawnTimeStepPerLevel);
   LevelTargetCorrector();

@@ -12,6 +12,7 @@
 #include "platform/time/Tween.h"
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
+#include "targets/HitReaction.h"
 #include "ui/ScreenFlash.h"
 #include "ui/SoundManager.h"
 #include "weapons/LoseTriggerForWeapon.h"
@@ -118,6 +119,8 @@ bool Weapon::TryStick(GameObject& other) {
   transform().SetParent(other.transform().GetChild(kWeaponHolderIndex), true);
   if (weaponObstacle) weaponObstacle->SetActive(true);
   enemy->Attacked();
+  if (auto* reaction = other.GetComponent<HitReaction>())
+    reaction->Play(transform().position() + transform().up() * (image_->size.y * 0.5f));
   enemy->SetWeaponsTakedAmount_(enemy->WeaponsTakedAmount_() + 1.0f);
   if (enemy->WeaponsTakedAmount_() >= kDemoAbsorbCount && gameControl_->IsDemo_()) {
     gameControl_->SetCanPlay(false);

@@ -15,6 +15,7 @@
 #include "targets/EnemyDestroyer.h"
 #include "targets/EnemySpawner.h"
 #include "ui/CurrentLevelImageRotate.h"
+#include "ui/PopOnChange.h"
 #include "ui/ScreenFlash.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
@@ -124,6 +125,7 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   Caption(scene, layer, "ScoreCaption", "SCORE", {0.0f, 918.0f}, {300.0f, 50.0f});
   Text& score = Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 120.0f, {480.0f, 130.0f});
   score.bold = true;
+  score.gameObject().AddComponent<PopOnChange>();
   control._hitAmountsText = &score;
 
   MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, {130.0f, 130.0f},
