@@ -219,10 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         Control{"Canvas/LosePanel/Continue", "GameControl", "WatchContinueRewardVideo"},
         Control{"Canvas/LosePanel/ContinueKey", "GameControl", "UseKeys"},
         Control{"Canvas/LosePanel/End", "GameControl", "GameLose"},
-        Control{"Canvas/PausePanel/Resume", "GameControl", "GetDemoStart"},
+        Control{"Canvas/PausePanel/Resume", "GameControl", "UnPauseGame"},
         Control{"Canvas/PausePanel/Restart", "GameControl", "Restart"},
-        Control{"Canvas/PausePanel/ClearField", "GameControl", "GetStart"},
-        Control{"Canvas/PausePanel/MiniBoss", "EnemySpawner", "MiniBossEnemySpawn"},
         Control{"Canvas/AfterBossWindow/Collect", "GameControl", "CollectReward"},
         Control{"Canvas/AfterBossWindow/Double", "GameControl", "DoubleReward"},
         Control{"Canvas/Menu/MiniGame", "SceneLink", "Open"},
@@ -264,6 +262,21 @@ TEST_F(DemoSceneTest, BossOnlyDemoStartsAtOnceWithTheBoss) {
   EXPECT_TRUE(Shown("Canvas/GamePlay"));
   ASSERT_TRUE(RunUntil([this] { return spawner().boss_ != nullptr; }, 5.0f));
   EXPECT_TRUE(spawner().spawnedEnemys_.empty());
+}
+
+
+// The demonstration's tools sit on its pause panel only.
+TEST_F(DemoSceneTest, PausePanelHoldsTheToolsOnlyInADemo) {
+  Open();
+  EXPECT_NE(engine.scenes().active().Find("Canvas/PausePanel/ClearField"), nullptr);
+  EXPECT_NE(engine.scenes().active().Find("Canvas/PausePanel/MiniBoss"), nullptr);
+}
+
+TEST_F(MainSceneTest, PausePanelHoldsNoDemonstrationTools) {
+  Open();
+  for (const char* tool : {"ClearField", "MiniBoss", "MusicOff", "MusicOn", "HideUI"})
+    EXPECT_EQ(engine.scenes().active().Find(std::string("Canvas/PausePanel/") + tool), nullptr)
+        << tool;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 //   Canvas/LosePanel/ContinueKey         UseKeys
 //   Canvas/LosePanel/End                 GameLose, then Restart
 //   Canvas/LosePanel/Result, NewRecord, SecondChance (its caption; SecondChance)
-//   Canvas/PausePanel/Resume, Restart, Menu, ClearField, MusicOff, MusicOn, HideUI, MiniBoss
+//   Canvas/PausePanel/Resume, Restart, Menu (and with --demo: ClearField, MusicOff, MusicOn,
+//                                        HideUI, MiniBoss)
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
 //   Canvas/DemoLosePanel, Canvas/PlayNowWindow/Install, Again   (demo runs only)
@@ -78,7 +79,8 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   BuildMenu(scene, *layers.menu, control, *settings.window, sound);
   // PanelBuilders: what shows over a game.
   BuildLosePanel(scene, *layers.losePanel, control);
-  Button& resume = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner);
+  Button& resume = BuildPausePanel(scene, *layers.pausePanel, control,
+                                   *field.spawner, sound, options.demo);
   BuildAfterBossWindow(scene, *layers.afterBoss, control);
   BuildNotices(scene, layers, control);
   BuildInGameNotice(scene, *layers.notice);

@@ -8,6 +8,7 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/Layers.h"
 #include "scenes/main/MainSceneValues.h"
+#include "ui/SoundManager.h"
 #include "scenes/main/PanelStyle.h"
 #include "targets/EnemySpawner.h"
 #include "ui/InGameNotificationManager.h"
@@ -56,16 +57,21 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   control._losePanel = &panel;
 }
 
+// What a player needs and nothing else; the demonstration's tools come only
+// with a demonstration game.
 Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
-                        EnemySpawner& spawner) {
+                        EnemySpawner& spawner, SoundManager& sound, bool withDemoTools) {
   Title(scene, panel, "PAUSED");
+  // Resuming picks the paused music up where it stopped, the boss's included.
   Button& resume = MakeButton(scene, panel, "Resume", "RESUME", {0.0f, 340.0f}, kWideButton,
-                              {{&control, "GetDemoStart"}});
+                              {{&control, "UnPauseGame"}, {&sound, "MusicResume"}});
   MarkDefault(resume);
   MakeButton(scene, panel, "Restart", "RESTART", {0.0f, 180.0f}, kWideButton,
              {{&control, "Restart"}});
   MakeButton(scene, panel, "Menu", "MENU", {0.0f, 20.0f}, kWideButton,
              {{&control, "LoadGameScene"}});
+  control._pausePanel = &panel;
+  if (!withDemoTools) return resume;
   Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -105.0f});
   MakeButton(scene, panel, "ClearField", "CLEAR FIELD", {-200.0f, -190.0f}, kSmallButton,
              {{&control, "GetStart", {false}}});
@@ -77,7 +83,6 @@ Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
              {{&control, "PlayGamePlayMusic"}});
   MakeButton(scene, panel, "HideUI", "HIDE UI", {0.0f, -430.0f}, kSmallButton,
              {{&control, "HideUI"}});
-  control._pausePanel = &panel;
   return resume;
 }
 
@@ -113,7 +118,8 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
 void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   BuildComingSoon(scene, *layers.comingSoon, control);
 
-  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 120.0f, {900.0f, 160.0f}).bold = true;
+  // The entrance scales the banner up to twice its size: it still fits then.
+  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 62.0f, {520.0f, 90.0f}).bold = true;
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 

@@ -4,6 +4,7 @@ namespace spindrop {
 class Button;
 class EnemySpawner;
 class GameControl;
+class SoundManager;
 class GameObject;
 class Scene;
 }  // namespace spindrop
@@ -19,7 +20,7 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control);
 
 // The pause panel; returns its resume button, which Escape presses.
 Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
-                        EnemySpawner& spawner);
+                        EnemySpawner& spawner, SoundManager& sound, bool withDemoTools);
 
 // The window after a boss: the stars of the game, kept or doubled.
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control);
