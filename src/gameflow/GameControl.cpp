@@ -12,6 +12,7 @@
 #include "platform/storage/PrefStore.h"
 #include "platform/time/Tween.h"
 #include "targets/EnemySpawner.h"
+#include "ui/PanelTransition.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {
@@ -70,7 +71,7 @@ const GameData& GameControl::Data() const { return game_Data ? *game_Data : Game
 bool GameControl::IsBossTime() const { return enemySpawner_ && enemySpawner_->IsBossTime_(); }
 
 bool GameControl::BlockingPanelShown() const {
-  return IsShown(_losePanel) || IsShown(_pausePanel) || IsShown(afterBossScoreWindow_);
+  return PanelShown(_losePanel) || PanelShown(_pausePanel) || PanelShown(afterBossScoreWindow_);
 }
 
 // The sweep zone clears what it touches, then restarts spawning and hides itself.
@@ -216,18 +217,25 @@ void GameControl::PauseGame() {
   ShowPausePanel();
 }
 
+// The panel in front hides the network notice; the next network check shows it
+// again once the panel has closed.
+void GameControl::OpenBlockingPanel(const Ref<GameObject>& panel) {
+  SetShown(noInternetImage_, false);
+  ShowPanel(panel, true);
+}
+
 void GameControl::ShowPausePanel() {
   MusicPause();
   ShowNumber(_resultValue, enemyDestroyedCount_);
   UpdateUI();
-  SetShown(_pausePanel, true);
+  OpenBlockingPanel(_pausePanel);
 }
 
 void GameControl::UnPauseGame() {
   _canPlay = true;
-  SetShown(_pausePanel, false);
-  SetShown(_losePanel, false);
-  SetShown(afterBossScoreWindow_, false);
+  ShowPanel(_pausePanel, false);
+  ShowPanel(_losePanel, false);
+  ShowPanel(afterBossScoreWindow_, false);
 }
 
 void GameControl::Restart() {
@@ -240,9 +248,10 @@ Routine GameControl::CheckInternet() {
   Debug::Log(std::string("INTERNET STATUS: ") + NetworkReachabilityName(state));
   if (state == NetworkReachability::NotReachable) {
     _canPlay = false;
-    SetShown(noInternetImage_, true);
+    // One panel at a time: the notice waits until the panel in front closes.
+    SetShown(noInternetImage_, !BlockingPanelShown());
   } else {
-    if (!IsShown(_losePanel) && !IsShown(_pausePanel) && !_demoLosePanel && !throwFailing_)
+    if (!PanelShown(_losePanel) && !PanelShown(_pausePanel) && !_demoLosePanel && !throwFailing_)
       _canPlay = true;
     SetShown(noInternetImage_, false);
   }
@@ -367,7 +376,7 @@ Routine GameControl::ShakeCamera() {
 }
 
 void GameControl::OpenAfterBossScore() {
-  SetShown(afterBossScoreWindow_, true);
+  OpenBlockingPanel(afterBossScoreWindow_);
   ShowNumber(starCollectScoreText_, _starCollect);
   ShowNumber(doubleStarCollectScoreText_, _starCollect * 2);
 }
@@ -460,7 +469,7 @@ void GameControl::ShowLosePanel() {
       PlayerPrefs::SetInt(Data().GetBestLevel(), currentLevelValue_);
       SetShown(_newRecordObject, true);
     }
-    SetShown(_losePanel, true);
+    OpenBlockingPanel(_losePanel);
     SetShown(_continueRewardButton, true);
     return;
   }
@@ -473,7 +482,7 @@ void GameControl::ShowLosePanel() {
 }
 
 void GameControl::CalmContinueGame() {
-  if (IsShown(_losePanel)) RunCounters::Add("continues");
+  if (PanelShown(_losePanel)) RunCounters::Add("continues");
   if (_weaponManager) _weaponManager->target_ = nullptr;
   if (enemySpawner_) enemySpawner_->StartEnemySpawn();
   if (IsBossTime()) {

@@ -208,6 +208,7 @@ class GameControl : public ComponentOf<GameControl> {
   const GameData& Data() const;
   bool IsBossTime() const;
   void StartSweep();
+  void OpenBlockingPanel(const Ref<GameObject>& panel);
   void ClearTasks();
   void PlayOnMusicChannel(const std::string& clip);
 };

@@ -85,8 +85,10 @@ Field BuildField(Scene& scene, GameObject& field, GameControl& control) {
                               Color{1.0f, 1.0f, 1.0f, 0.18f});
   attackLine.gameObject().AddComponent<AvailableControl>();
 
+  // Only the zone: the band the player sees belongs to the play bars, so the
+  // menu does not show it.
   Image& bottom = Picture(scene, field, "BottomLine", "", {0.0f, kBottomLineY},
-                          {1080.0f, kBottomLineHeight}, Color{0.9f, 0.2f, 0.25f, 0.35f});
+                          {1080.0f, kBottomLineHeight}, Color::Clear());
   Zone(bottom.gameObject(), {1400.0f, kBottomLineHeight}, kTargetZoneBit, kTargetBodyBit);
   bottom.gameObject().AddComponent<EnemyDestroyer>().isDestoyer = false;
 
@@ -109,6 +111,8 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   Image& tapArea = Picture(scene, layer, "TapArea", "", {}, Canvas::kReferenceSize, Color::Clear());
   tapArea.raycastTarget = true;
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
+  Picture(scene, layer, "BottomBand", "", {0.0f, kBottomLineY}, {1080.0f, kBottomLineHeight},
+          kBottomBandColor);
   Picture(scene, layer, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
       .gameObject()
       .AddComponent<ScreenFlash>();

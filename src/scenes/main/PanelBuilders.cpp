@@ -1,5 +1,6 @@
 #include "scenes/main/PanelBuilders.h"
 
+#include "gameflow/ContinueWithKey.h"
 #include "gameflow/GameControl.h"
 #include "gameflow/LosePanel.h"
 #include "gameflow/SecondChance.h"
@@ -12,6 +13,7 @@
 #include "scenes/main/PanelStyle.h"
 #include "targets/EnemySpawner.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/PanelTransition.h"
 
 namespace spindrop::main_scene {
 
@@ -32,6 +34,7 @@ void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
 
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
+  panel.AddComponent<PanelTransition>();
   Title(scene, panel, "GAME OVER");
   Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 390.0f});
   control._resultValue =
@@ -50,9 +53,12 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
                  {{&control, "WatchContinueRewardVideo"}, {&chance, "SecondChanceActivated"}});
   watch.gameObject().SetActive(false);
   control._continueRewardButton = &watch.gameObject();
-  MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -210.0f}, kWideButton,
-             {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
-  MakeButton(scene, panel, "End", "END GAME", {0.0f, -380.0f}, kWideButton,
+  Button& withKey =
+      MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -200.0f}, kWideButton,
+                 {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
+  withKey.gameObject().AddComponent<ContinueWithKey>().keyCount =
+      &Caption(scene, panel, "KeyCount", "", {0.0f, -295.0f});
+  MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kWideButton,
              {{&control, "GameLose"}, {&control, "Restart"}});
   control._losePanel = &panel;
 }
@@ -61,6 +67,7 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
 // with a demonstration game.
 Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
                         EnemySpawner& spawner, SoundManager& sound, bool withDemoTools) {
+  panel.AddComponent<PanelTransition>();
   Title(scene, panel, "PAUSED");
   // Resuming picks the paused music up where it stopped, the boss's included.
   Button& resume = MakeButton(scene, panel, "Resume", "RESUME", {0.0f, 340.0f}, kWideButton,
@@ -87,6 +94,7 @@ Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
 }
 
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
+  panel.AddComponent<PanelTransition>();
   Title(scene, panel, "BOSS DEFEATED!", 320.0f);
   Caption(scene, panel, "Hint", "Keep the stars of this game, or double them", {0.0f, 220.0f},
           {820.0f, 56.0f});
