@@ -4,6 +4,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/Layers.h"
+#include "scenes/main/PanelBuilders.h"
 #include "scenes/main/SettingsBuilder.h"
 #include "ui/KeyboardShortcuts.h"
 
@@ -12,13 +13,14 @@ namespace spindrop::main_scene {
 using namespace widgets;
 
 void BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
-                   const Settings& settings, Button& resume) {
+                   const Settings& settings, const PausePanel& pause) {
   GameObject& keyboard = Keyboard(scene, *layers.canvas).gameObject();
   KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
   shortcuts.gameControl = &control;
   // clang-format off
   shortcuts.panels = {{layers.settings, settings.close},
-                      {layers.pausePanel, &resume},
+                      {layers.pausePanel, pause.resume},
+                      {pause.leave, pause.stay},
                       {layers.comingSoon, nullptr},
                       {layers.demoLose, nullptr},
                       {layers.playNow, nullptr},

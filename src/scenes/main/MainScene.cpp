@@ -13,7 +13,8 @@
 //   Canvas/LosePanel/ContinueKey         UseKeys
 //   Canvas/LosePanel/End                 GameLose, then Restart
 //   Canvas/LosePanel/Result, NewRecord, SecondChance (its caption; SecondChance)
-//   Canvas/PausePanel/Resume, Restart, Menu (and with --demo: ClearField, MusicOff, MusicOn,
+//   Canvas/PausePanel/Resume, Restart, Menu (opens Leave: Confirm, Stay), Music, Sound
+//                                        (and with --demo: ClearField, MusicOff, MusicOn,
 //                                        HideUI, MiniBoss)
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
@@ -79,14 +80,14 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   BuildMenu(scene, *layers.menu, control, *settings.window, sound);
   // PanelBuilders: what shows over a game.
   BuildLosePanel(scene, *layers.losePanel, control);
-  Button& resume = BuildPausePanel(scene, *layers.pausePanel, control,
-                                   *field.spawner, sound, options.demo);
+  const PausePanel pause = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner,
+                                           *settings.buttons, sound, options.demo);
   BuildAfterBossWindow(scene, *layers.afterBoss, control);
   BuildNotices(scene, layers, control);
   BuildInGameNotice(scene, *layers.notice);
   BuildDemoWindows(scene, layers, control);
   // KeyboardBuilder: focus and shortcuts over all of it.
-  BuildKeyboard(scene, layers, control, settings, resume);
+  BuildKeyboard(scene, layers, control, settings, pause);
   // The menu plays its music as it shows; a demo goes straight to play.
   if (!options.demo) sound.Invoke("PlayMainMenuMusic", 0.0f);
 }

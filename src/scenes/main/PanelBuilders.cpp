@@ -13,7 +13,9 @@
 #include "scenes/main/PanelStyle.h"
 #include "targets/EnemySpawner.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/ButtonManager.h"
 #include "ui/PanelTransition.h"
+#include "ui/SwitchMark.h"
 
 namespace spindrop::main_scene {
 
@@ -63,10 +65,33 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   control._losePanel = &panel;
 }
 
+// Leaving for the menu asks first and says what is given up: a card over the
+// pause panel's content, which Escape closes as STAY does.
+GameObject& BuildLeaveQuestion(Scene& scene, GameObject& panel, GameControl& control,
+                               ButtonManager& buttons, Button*& stay) {
+  const std::string path = "Canvas/" + panel.name() + "/Leave";
+  Image& card = Picture(scene, panel, "Leave", "panel", kPanelFrameCentre, kPanelFrameSize);
+  card.raycastTarget = true;
+  GameObject& leave = card.gameObject();
+  Title(scene, leave, "LEAVE THE GAME?", 420.0f, 80.0f);
+  Label(scene, leave, "Text",
+        "This game's score and the stars collected in it are given up.\nYour best and your "
+        "balance stay.",
+        {0.0f, 170.0f}, 44.0f, {780.0f, 240.0f});
+  MakeButton(scene, leave, "Confirm", "LEAVE", {0.0f, -60.0f}, kWideButton,
+             {{&control, "LoadGameScene"}});
+  stay = &MakeButton(scene, leave, "Stay", "STAY", {0.0f, -230.0f}, kWideButton,
+                     {{&buttons, "ClosePanel", {path}}});
+  MarkDefault(*stay);
+  leave.SetActive(false);
+  return leave;
+}
+
 // What a player needs and nothing else; the demonstration's tools come only
 // with a demonstration game.
-Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
-                        EnemySpawner& spawner, SoundManager& sound, bool withDemoTools) {
+PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                           EnemySpawner& spawner, ButtonManager& buttons, SoundManager& sound,
+                           bool withDemoTools) {
   panel.AddComponent<PanelTransition>();
   Title(scene, panel, "PAUSED");
   // Resuming picks the paused music up where it stopped, the boss's included.
@@ -75,22 +100,45 @@ Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
   MarkDefault(resume);
   MakeButton(scene, panel, "Restart", "RESTART", {0.0f, 180.0f}, kWideButton,
              {{&control, "Restart"}});
+  const std::string leavePath = "Canvas/" + panel.name() + "/Leave";
   MakeButton(scene, panel, "Menu", "MENU", {0.0f, 20.0f}, kWideButton,
-             {{&control, "LoadGameScene"}});
+             {{&buttons, "OpenPanel", {leavePath}}});
+  // The settings' own switches, whose marks follow the sound wherever it is switched.
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* operation;
+    float x;
+    SwitchMark::Sound sound;
+  } switches[] = {{"Music", "\u266A MUSIC", "MusicSwitch", -200.0f, SwitchMark::Sound::Music},
+                  {"Sound", "SOUND", "SoundSwitch", 200.0f, SwitchMark::Sound::Effects}};
+  for (const auto& entry : switches) {
+    GameObject& mark = SoundSwitch(scene, panel, buttons, entry.name, entry.caption,
+                                   entry.operation, {entry.x, -160.0f});
+    SwitchMark& follow = mark.parent()->AddComponent<SwitchMark>();
+    follow.sound = entry.sound;
+    follow.mark = &mark;
+  }
   control._pausePanel = &panel;
-  if (!withDemoTools) return resume;
-  Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -105.0f});
-  MakeButton(scene, panel, "ClearField", "CLEAR FIELD", {-200.0f, -190.0f}, kSmallButton,
-             {{&control, "GetStart", {false}}});
-  MakeButton(scene, panel, "MiniBoss", "MINI-BOSS", {200.0f, -190.0f}, kSmallButton,
-             {{&spawner, "MiniBossEnemySpawn"}});
-  MakeButton(scene, panel, "MusicOff", "MUSIC OFF", {-200.0f, -310.0f}, kSmallButton,
-             {{&control, "MusicPause"}});
-  MakeButton(scene, panel, "MusicOn", "MUSIC ON", {200.0f, -310.0f}, kSmallButton,
-             {{&control, "PlayGamePlayMusic"}});
-  MakeButton(scene, panel, "HideUI", "HIDE UI", {0.0f, -430.0f}, kSmallButton,
-             {{&control, "HideUI"}});
-  return resume;
+  PausePanel built{&resume, nullptr, nullptr};
+  if (withDemoTools) {
+    Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -275.0f});
+    const struct {
+      const char* name;
+      const char* caption;
+      Vec2 at;
+      Bound bound;
+    } tools[] = {
+        {"ClearField", "CLEAR FIELD", {-290.0f, -350.0f}, {&control, "GetStart", {false}}},
+        {"MiniBoss", "MINI-BOSS", {0.0f, -350.0f}, {&spawner, "MiniBossEnemySpawn"}},
+        {"HideUI", "HIDE UI", {290.0f, -350.0f}, {&control, "HideUI"}},
+        {"MusicOff", "MUSIC OFF", {-145.0f, -460.0f}, {&control, "MusicPause"}},
+        {"MusicOn", "MUSIC ON", {145.0f, -460.0f}, {&control, "PlayGamePlayMusic"}}};
+    for (const auto& tool : tools)
+      MakeButton(scene, panel, tool.name, tool.caption, tool.at, kToolButton, {tool.bound});
+  }
+  built.leave = &BuildLeaveQuestion(scene, panel, control, buttons, built.stay);
+  return built;
 }
 
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {

@@ -2,6 +2,7 @@
 
 namespace spindrop {
 class Button;
+class ButtonManager;
 class EnemySpawner;
 class GameControl;
 class SoundManager;
@@ -18,9 +19,16 @@ struct Layers;
 // controls also call.
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control);
 
-// The pause panel; returns its resume button, which Escape presses.
-Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
-                        EnemySpawner& spawner, SoundManager& sound, bool withDemoTools);
+// The pause panel: its resume button and its leave question, each closed by
+// Escape through the button named here.
+struct PausePanel {
+  Button* resume;
+  GameObject* leave;
+  Button* stay;
+};
+PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                           EnemySpawner& spawner, ButtonManager& buttons, SoundManager& sound,
+                           bool withDemoTools);
 
 // The window after a boss: the stars of the game, kept or doubled.
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control);

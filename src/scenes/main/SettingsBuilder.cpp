@@ -17,17 +17,6 @@ using namespace widgets;
 
 namespace {
 
-// A switch with the mark that shows over it while its sound is off.
-GameObject& Switch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
-                   const char* caption, const char* operation, float x) {
-  Button& button = MakeButton(scene, panel, name, caption, {x, 520.0f}, {340.0f, 130.0f},
-                              {{&buttons, operation}});
-  GameObject& mark = Group(scene, button.gameObject(), "Off");
-  Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
-  slash.transform().SetLocalRotation(-14.0f);
-  return mark;
-}
-
 // One button a weapon, its picture on it; the gold bar under the chosen one
 // moves with the choice. The bar first marks the stored choice.
 void BuildWeaponRow(Scene& scene, GameObject& panel, ButtonManager& buttons, SoundManager& sound) {
@@ -82,8 +71,9 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
 
   Title(scene, panel, "SETTINGS", 670.0f);
   buttons.musicBlockImage =
-      &Switch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", -200.0f);
-  buttons.soundBlockImage = &Switch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", 200.0f);
+      &SoundSwitch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", {-200.0f, 520.0f});
+  buttons.soundBlockImage =
+      &SoundSwitch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", {200.0f, 520.0f});
   BuildWeaponRow(scene, panel, buttons, sound);
   BuildSocialRow(scene, panel, buttons);
 
@@ -94,7 +84,7 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
              {{&control, "GrandClearProgress"}});
   Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -540.0f}, kWideButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
-  return {&window, &close};
+  return {&window, &close, &buttons};
 }
 
 }  // namespace spindrop::main_scene

@@ -2,6 +2,7 @@
 
 namespace spindrop {
 class Button;
+class ButtonManager;
 class GameControl;
 class GameObject;
 class Scene;
@@ -14,6 +15,7 @@ namespace spindrop::main_scene {
 struct Settings {
   Window* window;
   Button* close;
+  ButtonManager* buttons;  // the sound switches, which the pause panel shares
 };
 
 // Settings: sound switches, the weapon choice, social links and the progress
