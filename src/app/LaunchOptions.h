@@ -25,6 +25,8 @@ struct LaunchOptions {
   SceneOptions sceneOptions;
   std::optional<NetworkReachability> network;
   bool quiet = false;
+  // Write the clips here and exit instead of running the game.
+  std::string exportClipsDir;
   // Keeps preferences in memory (tests only, no flag).
   bool memoryPrefs = false;
 
