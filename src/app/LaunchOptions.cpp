@@ -83,6 +83,9 @@ void AddRunFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
   app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file")
       ->type_name("FILE");
   app.add_flag("--quiet", options.quiet, "Print errors only (no log, no summary)");
+  app.add_option("--export-clips", options.exportClipsDir,
+                 "Write every sound clip as DIR/name.wav and exit")
+      ->type_name("DIR");
 }
 
 const CLI::Validator kAdServices(
@@ -130,11 +133,15 @@ void AddSceneFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
                     ->capture_default_str();
   app.add_flag("--timed-rewards", raw.timedRewards, "Open the timed-rewards screens")
       ->excludes(scene);
-  app.add_flag("--demo", options.sceneOptions.demo, "Play the demonstration game");
+  app.add_flag("--demo", options.sceneOptions.demo,
+               "Demonstration game: no menu, play starts at once, no bosses, the pause panel "
+               "holds the demonstration tools, a loss ends on \"NICE TRY!\" and an install "
+               "window");
   app.add_flag("--demo-boss-only", options.sceneOptions.demoBossOnly,
-               "Demonstration game of the boss alone");
+               "With --demo: the demonstration is the boss alone. Alone: no effect");
   app.add_flag("--demo-presentation", options.sceneOptions.demoPresentation,
-               "Demonstration game for presentations");
+               "Alone: an ordinary game whose loss ends on \"NICE TRY!\" and the install window "
+               "instead of the lose panel. With --demo: bosses come too, with their laugh");
   app.add_option("--network", raw.network, "Force the reported network state")
       ->type_name("none|carrier|local")
       ->check(kNetworkState);

@@ -27,6 +27,8 @@ struct LaunchOptions {
   bool quiet = false;
   // Prints the scheduled notifications and exits.
   bool listNotifications = false;
+  // Write the clips here and exit instead of running the game.
+  std::string exportClipsDir;
   // Keeps preferences in memory (tests only, no flag).
   bool memoryPrefs = false;
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/ClipExport.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/WindowRunner.h"
@@ -84,6 +85,7 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
     return commandLine.exitCode;
   }
   LaunchOptions& options = *commandLine.options;
+  if (!options.exportClipsDir.empty()) return ExportClips(options.exportClipsDir, out, err);
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
   if (options.listNotifications) return ListNotifications(options.dataDir, out);

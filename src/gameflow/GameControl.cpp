@@ -20,6 +20,7 @@
 #include "targets/EnemySpawner.h"
 #include "tasks/TaskAchievment.h"
 #include "tasks/TaskAchievmentManager.h"
+#include "ui/PanelTransition.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {
@@ -73,7 +74,7 @@ const GameData& GameControl::Data() const { return game_Data ? *game_Data : Game
 bool GameControl::IsBossTime() const { return enemySpawner_ && enemySpawner_->IsBossTime_(); }
 
 bool GameControl::BlockingPanelShown() const {
-  return IsShown(_losePanel) || IsShown(_pausePanel) || IsShown(afterBossScoreWindow_);
+  return PanelShown(_losePanel) || PanelShown(_pausePanel) || PanelShown(afterBossScoreWindow_);
 }
 
 // The sweep zone clears what it touches, then restarts spawning and hides itself.
@@ -123,7 +124,13 @@ void GameControl::Start() {
 }
 
 void GameControl::Update() {
-  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_) _canPlay = true;
+  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_ && !throwFailing_)
+    _canPlay = true;
+}
+
+void GameControl::ThrowFailed() {
+  throwFailing_ = true;
+  _canPlay = false;
 }
 
 void GameControl::DeclareOperations(OperationList& ops) const {
@@ -223,18 +230,25 @@ void GameControl::PauseGame() {
   ShowPausePanel();
 }
 
+// The panel in front hides the network notice; the next network check shows it
+// again once the panel has closed.
+void GameControl::OpenBlockingPanel(const Ref<GameObject>& panel) {
+  SetShown(noInternetImage_, false);
+  ShowPanel(panel, true);
+}
+
 void GameControl::ShowPausePanel() {
   MusicPause();
   ShowNumber(_resultValue, enemyDestroyedCount_);
   UpdateUI();
-  SetShown(_pausePanel, true);
+  OpenBlockingPanel(_pausePanel);
 }
 
 void GameControl::UnPauseGame() {
   _canPlay = true;
-  SetShown(_pausePanel, false);
-  SetShown(_losePanel, false);
-  SetShown(afterBossScoreWindow_, false);
+  ShowPanel(_pausePanel, false);
+  ShowPanel(_losePanel, false);
+  ShowPanel(afterBossScoreWindow_, false);
 }
 
 void GameControl::Restart() {
@@ -247,9 +261,11 @@ Routine GameControl::CheckInternet() {
   Debug::Log(std::string("INTERNET STATUS: ") + NetworkReachabilityName(state));
   if (state == NetworkReachability::NotReachable) {
     _canPlay = false;
-    SetShown(noInternetImage_, true);
+    // One panel at a time: the notice waits until the panel in front closes.
+    SetShown(noInternetImage_, !BlockingPanelShown());
   } else {
-    if (!IsShown(_losePanel) && !IsShown(_pausePanel) && !_demoLosePanel) _canPlay = true;
+    if (!PanelShown(_losePanel) && !PanelShown(_pausePanel) && !_demoLosePanel && !throwFailing_)
+      _canPlay = true;
     SetShown(noInternetImage_, false);
   }
   StartCoroutine(CheckInternet());
@@ -333,6 +349,8 @@ void GameControl::EnemyDestroyed() {
 void GameControl::LevelUP(int levelAmount) {
   currentLevelValue_ += levelAmount;
   PlayerPrefs::SetInt(Data().CurrentGlobalLevel(), currentLevelValue_);
+  // The badge shows the level the boss has just given.
+  ShowNumber(_currentLevelValueText, currentLevelValue_);
   if (enemySpawner_)
     enemySpawner_->SetSpawnTime_(enemySpawner_->SpawnTime_() + kSpawnTimeStepPerLevel);
   LevelTargetCorrector();
@@ -376,7 +394,7 @@ Routine GameControl::ShakeCamera() {
 }
 
 void GameControl::OpenAfterBossScore() {
-  SetShown(afterBossScoreWindow_, true);
+  OpenBlockingPanel(afterBossScoreWindow_);
   ShowNumber(starCollectScoreText_, _starCollect);
   ShowNumber(doubleStarCollectScoreText_, _starCollect * 2);
 }
@@ -460,6 +478,7 @@ void GameControl::GameLose() {
 
 void GameControl::ShowLosePanel() {
   RunCounters::Add("gamesLost");
+  throwFailing_ = false;
   if (!isDemo_ && !isPresentationDemoMode_) {
     MusicPause();
     _canPlay = false;
@@ -469,7 +488,7 @@ void GameControl::ShowLosePanel() {
       PlayerPrefs::SetInt(Data().GetBestLevel(), currentLevelValue_);
       SetShown(_newRecordObject, true);
     }
-    SetShown(_losePanel, true);
+    OpenBlockingPanel(_losePanel);
     SetShown(_continueRewardButton, true);
     return;
   }
@@ -482,7 +501,7 @@ void GameControl::ShowLosePanel() {
 }
 
 void GameControl::CalmContinueGame() {
-  if (IsShown(_losePanel)) RunCounters::Add("continues");
+  if (PanelShown(_losePanel)) RunCounters::Add("continues");
   if (_weaponManager) _weaponManager->target_ = nullptr;
   if (enemySpawner_) enemySpawner_->StartEnemySpawn();
   if (IsBossTime()) {

@@ -100,6 +100,10 @@ class GameControl : public ComponentOf<GameControl> {
   void SetCanPlay(bool value) { _canPlay = value; }
   // The lose, pause or after-boss panel shows: no throw may start.
   bool BlockingPanelShown() const;
+  // A failed throw stops play until the game is lost: the falling weapon's
+  // half second is a freeze, and no tap in it throws again.
+  void ThrowFailed();
+  bool IsThrowFailing() const { return throwFailing_; }
   bool GameLose_() const { return gameLose_; }
   void SetGameLose_(bool value) { gameLose_ = value; }
   int CurrentLevelValue_() const { return currentLevelValue_; }
@@ -188,6 +192,7 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<GameObject> _mainMenuElements;
   Ref<GameObject> _gamePlayElements;
   bool _canPlay = false;
+  bool throwFailing_ = false;
   bool isRewardedAdShown_ = false;
   bool isLose_ = false;
   bool gameLose_ = false;
@@ -213,6 +218,7 @@ class GameControl : public ComponentOf<GameControl> {
   const GameData& Data() const;
   bool IsBossTime() const;
   void StartSweep();
+  void OpenBlockingPanel(const Ref<GameObject>& panel);
   void ClearTasks();
   void SendEvent(const std::string& name);
   void PlayOnMusicChannel(const std::string& clip);

@@ -131,6 +131,39 @@ TEST_F(MenuControlsTest, EscapePausesAGameAndClosesThePausePanelWithTheMusicBack
   EXPECT_TRUE(Channel("Music").isPlaying());
 }
 
+TEST_F(MenuControlsTest, LeavingForTheMenuAsksFirstAndEscapeStays) {
+  Open();
+  StartGame();
+  Press(KeyCode::Escape);
+  Click("Canvas/PausePanel/Menu");
+  EXPECT_TRUE(Shown("Canvas/PausePanel/Leave"));
+  EXPECT_TRUE(Shown("Canvas/GamePlay")) << "nothing is given up yet";
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Leave"));
+  EXPECT_TRUE(Shown("Canvas/PausePanel")) << "back to the pause panel, not to play";
+
+  Click("Canvas/PausePanel/Menu");
+  Click("Canvas/PausePanel/Leave/Confirm");
+  Frames(2);
+  EXPECT_FALSE(Shown("Canvas/GamePlay"));
+  EXPECT_TRUE(Shown("Canvas/Menu"));
+}
+
+TEST_F(MenuControlsTest, ThePausePanelsSoundSwitchesAgreeWithTheSettings) {
+  Open();
+  StartGame();
+  Press(KeyCode::Escape);
+  Click("Canvas/PausePanel/Music");
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/PausePanel/Music/Off"));
+  EXPECT_TRUE(Shown("Canvas/Settings/Music/Off"));
+  EXPECT_EQ(PlayerPrefs::GetString(GameData::Shared().MusicState()), "OFF");
+  Click("Canvas/PausePanel/Music");
+  Frames(1);
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Music/Off"));
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Sound/Off"));
+}
+
 TEST_F(MenuControlsTest, EscapeLeavesTheLosePanelOpen) {
   Open();
   StartGame();

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
+#include "ui/PanelTransition.h"
 
 namespace spindrop::testing {
 
@@ -63,9 +64,12 @@ void MainSceneTest::Click(const std::string& path) {
   EXPECT_TRUE(button->Click()) << path;
 }
 
+// A panel on its way out already counts as hidden, as it does for the game.
 bool MainSceneTest::Shown(const std::string& path) {
   GameObject* object = engine.scenes().active().Find(path);
-  return object && object->activeInHierarchy();
+  if (!object || !object->activeInHierarchy()) return false;
+  const PanelTransition* transition = object->GetComponent<PanelTransition>();
+  return !transition || !transition->closing();
 }
 
 void MainSceneTest::Press(KeyCode key) {

@@ -4,6 +4,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/Layers.h"
+#include "scenes/main/PanelBuilders.h"
 #include "scenes/main/SettingsBuilder.h"
 #include "scenes/main/ShopBuilder.h"
 #include "scenes/main/TasksBuilder.h"
@@ -15,7 +16,7 @@ using namespace widgets;
 
 KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
                                  const Settings& settings, const ShopPageParts& shop,
-                                 const TasksWindowParts& tasks, Button& resume) {
+                                 const TasksWindowParts& tasks, const PausePanel& pause) {
   GameObject& keyboard = Keyboard(scene, *layers.canvas).gameObject();
   KeyboardShortcuts& shortcuts = keyboard.AddComponent<KeyboardShortcuts>();
   shortcuts.gameControl = &control;
@@ -25,7 +26,8 @@ KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl
                       {settings.confirmResetAll.dialog, settings.confirmResetAll.cancel},
                       {layers.shop, shop.close},
                       {layers.tasks, tasks.close},
-                      {layers.pausePanel, &resume},
+                      {layers.pausePanel, pause.resume},
+                      {pause.leave, pause.stay},
                       {layers.comingSoon, nullptr},
                       {layers.demoLose, nullptr},
                       {layers.playNow, nullptr},

@@ -10,6 +10,7 @@ class Scene;
 namespace spindrop::main_scene {
 
 struct Layers;
+struct PausePanel;
 struct Settings;
 struct ShopPageParts;
 struct TasksWindowParts;
@@ -19,6 +20,6 @@ struct TasksWindowParts;
 // parts built elsewhere can add their panels.
 KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl& control,
                                  const Settings& settings, const ShopPageParts& shop,
-                                 const TasksWindowParts& tasks, Button& resume);
+                                 const TasksWindowParts& tasks, const PausePanel& pause);
 
 }  // namespace spindrop::main_scene

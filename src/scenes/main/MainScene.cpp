@@ -26,7 +26,9 @@
 //   Canvas/LosePanel/ContinueKey         UseKeys
 //   Canvas/LosePanel/End                 GameLose, then Restart
 //   Canvas/LosePanel/Result, NewRecord, SecondChance (its caption; SecondChance)
-//   Canvas/PausePanel/Resume, Restart, Menu, ClearField, MusicOff, MusicOn, HideUI, MiniBoss
+//   Canvas/PausePanel/Resume, Restart, Menu (opens Leave: Confirm, Stay), Music, Sound
+//                                        (and with --demo: ClearField, MusicOff, MusicOn,
+//                                        HideUI, MiniBoss)
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
 //   Canvas/DemoLosePanel, Canvas/PlayNowWindow/Install, Again   (demo runs only)
@@ -108,7 +110,8 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   LinkSettingsToShop(settings, *shop.window, sound);
   // PanelBuilders: what shows over a game.
   BuildLosePanel(scene, *layers.losePanel, control);
-  Button& resume = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner);
+  const PausePanel pause = BuildPausePanel(scene, *layers.pausePanel, control, *field.spawner,
+                                           *settings.buttons, sound, options.demo);
   BuildAfterBossWindow(scene, *layers.afterBoss, control);
   BuildNotices(scene, layers, control);
   BuildInGameNotice(scene, *layers.notice);
@@ -123,7 +126,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   BuildHouseAd(scene, *layers.canvas);
   // KeyboardBuilder: focus and shortcuts over all of it.
   KeyboardShortcuts& shortcuts =
-      BuildKeyboard(scene, layers, control, settings, shop, tasks, resume);
+      BuildKeyboard(scene, layers, control, settings, shop, tasks, pause);
   // The calendar lies under the settings window, which can slide over it.
   shortcuts.panels.insert(shortcuts.panels.begin(), {calendar.panel, calendar.close});
   // The menu plays its music as it shows; a demo goes straight to play.

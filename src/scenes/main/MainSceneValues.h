@@ -32,11 +32,14 @@ inline constexpr float kBossBodyOffsetY = 450.0f;
 // The mini-boss is made on the spawn line itself; its body hangs down into the field.
 inline constexpr float kMiniBossBodyOffsetY = -650.0f;
 
-// Launcher and weapon. The push is speed x 0.02 once per frame on a light body
-// without gravity or drag: a throw crosses the ~800 units to a target at the
-// attack line in about 0.28 s.
+// Launcher and weapon. Each push is speed x 0.02 once per frame on a light
+// body without gravity or drag, and adds 40 units per second per unit of
+// speed. The template's first push starts the throw at 6000 units per second
+// and the launcher's later pushes add 600 a frame: a throw crosses the ~1040
+// units to a target at the attack line in about 0.14 s, up to 175 units a
+// physics step, so the weapon sweeps its way between steps.
 inline constexpr float kLauncherSpeed = 15.0f;
-inline constexpr float kWeaponTemplateSpeed = 15.0f;
+inline constexpr float kWeaponTemplateSpeed = 150.0f;
 inline constexpr float kWeaponMass = 1.0e-5f;
 inline constexpr float kAttackTime = 0.03f;
 inline constexpr float kRespawnTime = 0.3f;

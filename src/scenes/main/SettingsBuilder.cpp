@@ -16,17 +16,6 @@ using namespace widgets;
 
 namespace {
 
-// A switch with the mark that shows over it while its sound is off.
-GameObject& Switch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
-                   const char* caption, const char* operation, float x) {
-  Button& button = MakeButton(scene, panel, name, caption, {x, 520.0f}, {340.0f, 130.0f},
-                              {{&buttons, operation}});
-  GameObject& mark = Group(scene, button.gameObject(), "Off");
-  Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
-  slash.transform().SetLocalRotation(-14.0f);
-  return mark;
-}
-
 // A reset asks first, saying what goes and what stays.
 struct Confirmation {
   const char* name;
@@ -102,8 +91,9 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
 
   Title(scene, panel, "SETTINGS", 670.0f);
   buttons.musicBlockImage =
-      &Switch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", -200.0f);
-  buttons.soundBlockImage = &Switch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", 200.0f);
+      &SoundSwitch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", {-200.0f, 520.0f});
+  buttons.soundBlockImage =
+      &SoundSwitch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", {200.0f, 520.0f});
   Button& weapons = BuildWeaponEntry(scene, panel);
   BuildSocialRow(scene, panel, buttons);
 

@@ -22,7 +22,7 @@ struct Settings {
   Window* window;
   Button* close;
   Button* weapons;
-  ButtonManager* buttons;
+  ButtonManager* buttons;  // the sound switches, which the pause panel shares
   EscapeDialog confirmReset;
   EscapeDialog confirmResetAll;
 };
