@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 namespace spindrop {
@@ -48,7 +49,10 @@ int KindOf() {
 }
 template <class T>
 bool IsOfKind(const Component& component) {
-  return dynamic_cast<const T*>(&component) != nullptr;
+  if constexpr (std::is_same_v<T, Component>)
+    return true;
+  else
+    return dynamic_cast<const T*>(&component) != nullptr;
 }
 
 // The component as a T, or null; defined with Component.
