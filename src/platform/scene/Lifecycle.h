@@ -36,6 +36,7 @@ class Lifecycle {
   void Reparented(GameObject& object);
   // End of frame: removes what was destroyed during the frame.
   void ApplyDestroys();
+  bool HasPendingDestroys() const { return !pendingDestroys_.empty(); }
   // Removes a whole tree now (scene unload), calling OnDisable and OnDestroy.
   void DestroyTreeNow(GameObject& root);
 
