@@ -90,8 +90,11 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   changes.carrier = record.movedWith;
   changes.movedIn = update_;
   stirred_ = true;
-  carriers_.push_back(record.movedWith);
-  carriersSorted_ = false;
+  // The hosts of one carrier mostly come one after another.
+  if (carriers_.empty() || carriers_.back() != record.movedWith) {
+    carriers_.push_back(record.movedWith);
+    carriersSorted_ = false;
+  }
   Bounds& bounds = bounds_[proxy];
   // The record carried itself, as it does when its shape was built anew.
   if (record.movedWith == &record) FitBox(bounds, record.shape.shape());
