@@ -78,6 +78,8 @@ WindowRunner::WindowRunner(LaunchOptions options, std::ostream& out, std::ostrea
 
 WindowRunner::~WindowRunner() = default;
 
+FrameDrawing WindowRunner::DrawingOfRun() const { return FrameDrawing::EveryFrame; }
+
 void WindowRunner::StepEngine() {
   PollEvents();
   engine().Step(TakeFrameSeconds());
