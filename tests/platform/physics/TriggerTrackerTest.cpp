@@ -339,7 +339,7 @@ TEST_F(TurningBodyTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythin
 // their parts keep their places; a part that starts to slide along the holder
 // later still meets the parts it turned beside, and the holder's other parts
 // it already touched do not meet it again.
-TEST_F(TurningTargetTest, APartThatStopsTurningAlongMeetsThePartsItTurnedBeside) {
+TEST_F(TurningBodyTest, APartThatStopsTurningAlongMeetsThePartsItTurnedBeside) {
   GameObject& holder = Turning("Target", {0.0f, 0.0f}, 4.0f);
   GameObject& a = Stuck("A", holder, {120.0f, 0.0f}, 20.0f);
   Stuck("B", holder, {-120.0f, 0.0f}, 20.0f);  // across the holder
