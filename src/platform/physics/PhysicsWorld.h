@@ -30,6 +30,9 @@ class PhysicsWorld {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   void BodyTypeChanged(Rigidbody2D& body);
+  // The collider is being freed: the contacts of this step still to be
+  // delivered leave it out. One that only left the world still hears them.
+  void Forget(const Collider2D& collider);
 
   // Bodies and colliders in the world (enabled, on active objects).
   int bodyCount() const;
