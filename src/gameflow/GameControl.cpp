@@ -5,6 +5,7 @@
 #include "gameflow/GameData.h"
 #include "platform/common/Log.h"
 #include "platform/common/RunCounters.h"
+#include "platform/common/Saturating.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
@@ -300,7 +301,7 @@ void GameControl::Hit() {
   // Hits on the boss are not counted; the count already includes the target
   // this hit destroyed, so the boss comes with the very hit that reaches it.
   if (!IsBossTime() && _canPlay) {
-    ++_hitsCollect;
+    _hitsCollect = SaturatingAdd(_hitsCollect, 1);
     PlayerPrefs::SetInt(Data().GetCurrentHits(), _hitsCollect);
     PlayerPrefs::SetInt(Data().HitsCounter_(), _hitsCollect);
     RunCounters::Add("hits");
@@ -316,13 +317,13 @@ void GameControl::Hit() {
 }
 
 void GameControl::EnemyDestroyed() {
-  ++enemyDestroyedCount_;
-  PlayerPrefs::SetInt(kTotalEnemyDestroyed, PlayerPrefs::GetInt(kTotalEnemyDestroyed) + 1);
+  enemyDestroyedCount_ = SaturatingAdd(enemyDestroyedCount_, 1);
+  PlayerPrefs::SetInt(kTotalEnemyDestroyed, SaturatingAdd(PlayerPrefs::GetInt(kTotalEnemyDestroyed), 1));
   ShowNumber(_hitAmountsText, enemyDestroyedCount_);
 }
 
 void GameControl::LevelUP(int levelAmount) {
-  currentLevelValue_ += levelAmount;
+  currentLevelValue_ = SaturatingAdd(currentLevelValue_, levelAmount);
   PlayerPrefs::SetInt(Data().CurrentGlobalLevel(), currentLevelValue_);
   if (enemySpawner_)
     enemySpawner_->SetSpawnTime_(enemySpawner_->SpawnTime_() + kSpawnTimeStepPerLevel);
@@ -369,13 +370,13 @@ Routine GameControl::ShakeCamera() {
 void GameControl::OpenAfterBossScore() {
   SetShown(afterBossScoreWindow_, true);
   ShowNumber(starCollectScoreText_, _starCollect);
-  ShowNumber(doubleStarCollectScoreText_, _starCollect * 2);
+  ShowNumber(doubleStarCollectScoreText_, SaturatingAdd(_starCollect, _starCollect));
 }
 
 // --- Stars, keys and rewards ---------------------------------------------
 
 void GameControl::AddStarInSession(int amount) {
-  _starCollect += amount;
+  _starCollect = SaturatingAdd(_starCollect, amount);
   PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
   if (_soundManager && _soundManager->gameSound) {
     _soundManager->gameSound->clip = _soundManager->pickupClip;
@@ -386,7 +387,7 @@ void GameControl::AddStarInSession(int amount) {
 
 void GameControl::AddStar(int amount) {
   _totalStarCount = PlayerPrefs::GetInt(Data().GetTotalStars());
-  PlayerPrefs::SetInt(Data().GetTotalStars(), _totalStarCount + amount);
+  PlayerPrefs::SetInt(Data().GetTotalStars(), SaturatingAdd(_totalStarCount, amount));
   Debug::Log("Stars added: " + std::to_string(amount) + ", balance " +
              std::to_string(PlayerPrefs::GetInt(Data().GetTotalStars())));
   UpdateUI();
@@ -394,7 +395,7 @@ void GameControl::AddStar(int amount) {
 
 void GameControl::AddKey(int amount) {
   _totalKeyCountValue = PlayerPrefs::GetInt(kTotalKeys);
-  PlayerPrefs::SetInt(kTotalKeys, _totalKeyCountValue + amount);
+  PlayerPrefs::SetInt(kTotalKeys, SaturatingAdd(_totalKeyCountValue, amount));
   Debug::Log("Keys added: " + std::to_string(amount) + ", balance " +
              std::to_string(PlayerPrefs::GetInt(kTotalKeys)));
   UpdateUI();
@@ -429,7 +430,7 @@ void GameControl::DoubleReward() {
 }
 
 void GameControl::GetDoubleReward() {
-  _starCollect *= 2;
+  _starCollect = SaturatingAdd(_starCollect, _starCollect);
   PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
   ShowNumber(_starCountText, _starCollect);
   if (_soundManager) _soundManager->PlayButtonSound();
@@ -441,7 +442,7 @@ void GameControl::GetDoubleReward() {
 void GameControl::GameLose() {
   if (PlayerPrefs::GetInt(Data().GetBestHits()) < enemyDestroyedCount_)
     PlayerPrefs::SetInt(Data().GetBestHits(), enemyDestroyedCount_);
-  _totalStarCount += _starCollect;
+  _totalStarCount = SaturatingAdd(_totalStarCount, _starCollect);
   PlayerPrefs::SetInt(Data().GetTotalStars(), _totalStarCount);
   UpdateUI();
   _starCollect = 0;

@@ -10,6 +10,7 @@
 #include "platform/common/Log.h"
 #include "platform/common/Random.h"
 #include "platform/common/RunCounters.h"
+#include "platform/common/Saturating.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/PrefStore.h"
@@ -253,8 +254,8 @@ void Enemy::RecordBossKill() {
   }
   GameControl& control = *gameControl_;
   control.LevelUP(1);
-  PlayerPrefs::SetInt("TotalBossDestroyed", PlayerPrefs::GetInt("TotalBossDestroyed") + 1);
-  control.SetCheckPointHits_(control.EnemyDestroyedCount_() + 1);
+  PlayerPrefs::SetInt("TotalBossDestroyed", SaturatingAdd(PlayerPrefs::GetInt("TotalBossDestroyed"), 1));
+  control.SetCheckPointHits_(SaturatingAdd(control.EnemyDestroyedCount_(), 1));
   PlayerPrefs::SetInt("CheckPointHits", control.CheckPointHits_());
   const GameData& data = game_Data ? *game_Data : GameData::Shared();
   PlayerPrefs::SetInt(data.CurrentGlobalLevel(), control.CurrentLevelValue_());
