@@ -28,13 +28,13 @@ TEST_F(AtomicFileTest, RunKilledBeforeTheRenameLeavesTheOldFileWhole) {
     if (!file->Prepare(new_)) ::_exit(1);
   }));
 
-  EXPECT_EQ(Files::ReadAll(path_), kOld);
+  EXPECT_EQ(Files::ReadAll(path_, kAnySize), kOld);
   // What the killed run left: its whole temporary file, beside the target.
   size_t leftovers = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
     if (entry.path().filename().string().starts_with("Weapons.json.tmp-")) {
       ++leftovers;
-      EXPECT_EQ(Files::ReadAll(entry.path().string()), new_);
+      EXPECT_EQ(Files::ReadAll(entry.path().string(), kAnySize), new_);
     }
   EXPECT_EQ(leftovers, 1u);
 }
@@ -42,9 +42,9 @@ TEST_F(AtomicFileTest, RunKilledBeforeTheRenameLeavesTheOldFileWhole) {
 TEST_F(AtomicFileTest, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
   AtomicFile file(path_);
   ASSERT_TRUE(file.Prepare(new_));
-  EXPECT_EQ(Files::ReadAll(path_), kOld);
+  EXPECT_EQ(Files::ReadAll(path_, kAnySize), kOld);
   ASSERT_TRUE(file.Commit());
-  EXPECT_EQ(Files::ReadAll(path_), new_);
+  EXPECT_EQ(Files::ReadAll(path_, kAnySize), new_);
   EXPECT_FALSE(std::filesystem::exists(file.tempPath()));
 }
 
@@ -57,14 +57,14 @@ TEST_F(AtomicFileTest, AbandonedWriteRemovesItsTemporaryFile) {
     EXPECT_TRUE(std::filesystem::exists(tempPath));
   }
   EXPECT_FALSE(std::filesystem::exists(tempPath));
-  EXPECT_EQ(Files::ReadAll(path_), kOld);
+  EXPECT_EQ(Files::ReadAll(path_, kAnySize), kOld);
 }
 
 TEST_F(AtomicFileTest, CommitWithoutPrepareChangesNothing) {
   LogCapture log;
   AtomicFile file(path_);
   EXPECT_FALSE(file.Commit());
-  EXPECT_EQ(Files::ReadAll(path_), kOld);
+  EXPECT_EQ(Files::ReadAll(path_, kAnySize), kOld);
   EXPECT_EQ(log.lines(),
             std::vector<std::string>{"[error] Cannot write " + path_ + ": nothing was prepared"});
 }
