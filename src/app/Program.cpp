@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Files.h"
 
 namespace spindrop {
@@ -72,6 +73,8 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
   LaunchOptions& options = *commandLine.options;
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
+  if (const int removed = AtomicFile::RemoveLeftovers(options.dataDir))
+    Debug::Log("Removed " + std::to_string(removed) + " temporary file(s) left by a killed run");
   try {
     if (!options.headless) {
       if (auto window = OpenWindow(options, out, err)) return window->Run();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/TempDir.h"
 #include "platform/common/Log.h"
 #include "platform/storage/Files.h"
@@ -43,6 +45,17 @@ TEST_F(LogTest, UnwritableFolderStillLogsToStderr) {
   InitLogging(notAFolder, /*quiet=*/true);
   Debug::Log("still logging");
   EXPECT_THAT(*Files::ReadAll(notAFolder, kAnySize), Not(HasSubstr("still logging")));
+}
+
+TEST_F(LogTest, TheLogIsRotatedAtASizeKeepingTwoFiles) {
+  InitLogging(dir_.path(), /*quiet=*/true);
+  const std::string line(1000, 'l');
+  for (int i = 0; i < 3000; ++i) Debug::Log(line);  // about 3 MB
+  Debug::Log("the last line");
+  EXPECT_THAT(*Files::ReadAll(dir_.File("spindrop.log"), kAnySize), HasSubstr("the last line"));
+  for (const char* name : {"spindrop.log", "spindrop.1.log"})
+    EXPECT_LE(std::filesystem::file_size(dir_.File(name)), std::uintmax_t{1} << 20) << name;
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("spindrop.2.log")));
 }
 
 TEST_F(LogTest, CaptureHoldsLinesAndThenGivesTheLogBack) {

@@ -22,7 +22,7 @@ class AtomicFileTest : public testing::Test {
   std::string new_ = std::string(1 << 20, 'n');  // large enough to need several writes
 };
 
-TEST_F(AtomicFileTest, RunKilledBeforeTheRenameLeavesTheOldFileWhole) {
+TEST_F(AtomicFileTest, RunKilledBeforeTheRenameLeavesTheOldFileWholeAndItsTemporaryFileGoesNextTime) {
   ASSERT_TRUE(RunInKilledChild([&] {
     auto* file = new AtomicFile(path_);  // never destroyed: the kill comes first
     if (!file->Prepare(new_)) ::_exit(1);
@@ -37,6 +37,17 @@ TEST_F(AtomicFileTest, RunKilledBeforeTheRenameLeavesTheOldFileWhole) {
       EXPECT_EQ(Files::ReadAll(entry.path().string(), kAnySize), new_);
     }
   EXPECT_EQ(leftovers, 1u);
+
+  // The next start removes it, and nothing of a live writer or of anyone else.
+  AtomicFile ours(dir_.File("time.dat"));
+  ASSERT_TRUE(ours.Prepare("mine"));
+  ASSERT_TRUE(Files::WriteAll(dir_.File("notes.tmp-draft"), "player's"));
+  ASSERT_TRUE(Files::WriteAll(dir_.File("init.tmp-1"), "a live process's"));
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(dir_.path()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
+                          std::filesystem::directory_iterator()),
+            4);
+  EXPECT_TRUE(Files::Exists(ours.tempPath()));
 }
 
 TEST_F(AtomicFileTest, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
