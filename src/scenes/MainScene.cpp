@@ -526,6 +526,9 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, 64.0f, {760.0f, 90.0f}).color =
       kSelectedMark;
   weapon.SetActive(false);
+  GameObject& saveFailed = Group(scene, notice, "SaveFailed");
+  Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, 60.0f, {760.0f, 90.0f});
+  saveFailed.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();
   manager.startXPosition_ = kNoticeHiddenY;
@@ -537,6 +540,7 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   manager.sound_ = &chime;
   manager.newRewardMessage_ = &reward;
   manager.newWeaponMessage_ = &weapon;
+  manager.saveFailedMessage_ = &saveFailed;
 }
 
 // The demo's closing screens, wired only when the scene runs as a demo.

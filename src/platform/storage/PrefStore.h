@@ -47,6 +47,7 @@ struct PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  static const std::string& WriteFailure();
 };
 
 }  // namespace spindrop
