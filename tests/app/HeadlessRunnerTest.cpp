@@ -9,7 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/render/RenderBackend.h"
-#include "platform/storage/MemoryPrefStore.h"
+#include "platform/LosingPrefStore.h"
 
 namespace spindrop {
 namespace {
@@ -26,25 +26,15 @@ struct Limit {
 
 class RunLimitTest : public ::testing::TestWithParam<Limit> {};
 
-// A store whose writes stopped being kept partway through the run.
-class LosingStore : public MemoryPrefStore {
- public:
-  const std::string& writeFailure() const override { return line_; }
-
- private:
-  std::string line_ = "Preference store prefs.db: cannot write 'TotalStars': disk is full";
-};
-
 TEST(HeadlessRunnerTest, AStoreThatLostWritesEndsTheRunWithExitOneAndItsLine) {
   TempFolder folder;
   LaunchOptions options = TestOptions(folder);
   options.frames = 3;
   std::ostringstream out, err;
   HeadlessRunner runner(options, out, err, RegisterTestScene);
-  runner.engine().SetPrefStore(std::make_unique<LosingStore>());
+  runner.engine().SetPrefStore(std::make_unique<LosingPrefStore>());
   EXPECT_EQ(runner.Run(), 1);
-  EXPECT_EQ(err.str(),
-            "spindrop: Preference store prefs.db: cannot write 'TotalStars': disk is full\n");
+  EXPECT_EQ(err.str(), std::string("spindrop: ") + LosingPrefStore::kFailure + "\n");
 }
 
 TEST_P(RunLimitTest, RunsToTheLimitOrTheScriptsEnd) {

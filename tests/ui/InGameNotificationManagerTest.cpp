@@ -5,7 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/common/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/MemoryPrefStore.h"
+#include "platform/LosingPrefStore.h"
 #include "platform/time/Time.h"
 #include "ui/CurrentLevelImageRotate.h"
 #include "ui/InGameNotificationManager.h"
@@ -58,20 +58,11 @@ TEST_F(InGameNotificationTest, EachTypeShowsOnlyItsOwnContent) {
   EXPECT_FALSE(scene.Shown("Canvas/Notice/Weapon"));
 }
 
-// A store that has stopped keeping writes.
-class LosingStore : public MemoryPrefStore {
- public:
-  const std::string& writeFailure() const override { return line_; }
-
- private:
-  std::string line_ = "Preference store prefs.db: cannot write 'TotalStars': disk is full";
-};
-
 TEST_F(InGameNotificationTest, ALostSaveIsAnnouncedOnce) {
   scene.Open();
   scene.Run(1.0f);
   EXPECT_FLOAT_EQ(Y(), kHiddenY) << "nothing to say while writes are kept";
-  scene.engine.SetPrefStore(std::make_unique<LosingStore>());
+  scene.engine.SetPrefStore(std::make_unique<LosingPrefStore>());
   scene.Run(1.0f);
   EXPECT_FLOAT_EQ(Y(), kShownY);
   EXPECT_TRUE(scene.Shown("Canvas/Notice/SaveFailed"));

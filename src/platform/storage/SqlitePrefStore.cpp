@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/common/Log.h"
@@ -103,11 +105,15 @@ void SqlitePrefStore::CheckIntact() {
     verdict = sqlite3_errmsg(db_);
   sqlite3_finalize(check);
   if (verdict == "ok") return;
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   Close();
+  // An earlier damaged file set aside keeps its name.
+  std::string bad = path_ + ".bad";
+  for (int n = 2; std::filesystem::exists(bad); ++n) bad = path_ + ".bad" + std::to_string(n);
   std::string kept = "it could not be set aside";
-  if (std::rename(path_.c_str(), (path_ + ".bad").c_str()) == 0) {
-    kept = "it is kept as " + path_ + ".bad";
-    std::rename((path_ + "-wal").c_str(), (path_ + ".bad-wal").c_str());
+  if (std::rename(path_.c_str(), bad.c_str()) == 0) {
+    kept = "it is kept as " + bad;
+    std::rename((path_ + "-wal").c_str(), (bad + "-wal").c_str());
   }
   throw std::runtime_error("the preference store " + path_ + " is damaged (" + verdict + "); " +
                            kept + " and the next start begins with fresh progress");

@@ -107,12 +107,15 @@ TEST_F(SqlitePrefStoreTest, DamagedDatabaseIsSetAsideAndFailsToOpen) {
   std::string bytes = Contents(path_);
   ASSERT_GT(bytes.size(), 8u * 4096u);
   std::fill(bytes.begin() + 4 * 4096, bytes.begin() + 5 * 4096, '\x5a');
-  std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
-
-  const std::string error = OpenError(path_);
-  EXPECT_THAT(error, HasSubstr("the preference store " + path_ + " is damaged"));
-  EXPECT_THAT(error, HasSubstr("kept as " + path_ + ".bad"));
-  EXPECT_EQ(Contents(path_ + ".bad"), bytes) << "the player's file, untouched";
+  for (const char* kept : {".bad", ".bad2"}) {
+    std::filesystem::remove(path_);
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string error = OpenError(path_);
+    EXPECT_THAT(error, HasSubstr("the preference store " + path_ + " is damaged"));
+    EXPECT_THAT(error, HasSubstr("kept as " + path_ + kept + " "));
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(Contents(path_ + kept), bytes) << "the player's file, untouched";
+  }
   EXPECT_EQ(SqlitePrefStore(path_).All().size(), 0u) << "the next start begins afresh";
 }
 
