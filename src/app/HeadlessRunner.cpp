@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PrefStore.h"
 #include "platform/time/LocalClock.h"
 
 namespace spindrop {
@@ -124,6 +125,10 @@ bool HeadlessRunner::Finish() {
   if (!options_.quiet) out_ << RunReport::Summary(stats_);
 
   bool written = true;
+  if (const std::string& lost = engine_->prefs().writeFailure(); !lost.empty()) {
+    err_ << "spindrop: " << lost << "\n";
+    written = false;
+  }
   if (!options_.screenshotDir.empty()) {
     try {
       engine_->DrawPutOffFrame();

@@ -3,8 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <sstream>
+
+#include "app/PrintableText.h"
 
 namespace spindrop {
 
@@ -13,7 +16,8 @@ namespace {
 // Flags whose values need a step between CLI11 and LaunchOptions.
 struct RawFlags {
   double seconds = 0.0;
-  std::int64_t frames = 0;
+  std::string seed;
+  std::string frames;
   std::string scene = "main";
   std::string network;
   bool timedRewards = false;
@@ -54,6 +58,28 @@ const CLI::Validator kAboveZero(
     },
     "");
 
+// Whole decimal numbers only: CLI11 would read "010" as octal 8 and cut a
+// number past the type's range to its largest value.
+template <class Integer>
+std::optional<Integer> ParseDecimal(const std::string& text) {
+  Integer number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 10);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+template <class Integer>
+CLI::Validator DecimalBetween(Integer least, const char* range) {
+  return CLI::Validator(
+      [least, range](std::string& value) {
+        const std::optional<Integer> number = ParseDecimal<Integer>(value);
+        return number && *number >= least ? std::string()
+                                          : "must be a whole number from " + std::string(range) +
+                                                ", got '" + value + "'";
+      },
+      "");
+}
+
 const CLI::Validator kNetworkState(
     [](std::string& value) {
       return ParseNetworkReachability(value) ? std::string() : "must be none, carrier or local";
@@ -62,8 +88,9 @@ const CLI::Validator kNetworkState(
 
 void AddRunFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
   app.add_flag("--headless", options.headless, "No window and no sound device; fixed-step frames");
-  app.add_option("--seed", options.seed, "Random seed (default: a fresh one, shown in the report)")
-      ->type_name("N");
+  app.add_option("--seed", raw.seed, "Random seed (default: a fresh one, shown in the report)")
+      ->type_name("N")
+      ->check(DecimalBetween<std::uint32_t>(0, "0 to 4294967295"));
   app.add_option("--data-dir", options.dataDir, "Private data folder (default: the platform's)")
       ->type_name("DIR");
   auto* seconds = app.add_option("--seconds", raw.seconds, "Simulated seconds to run (above 0)")
@@ -71,7 +98,7 @@ void AddRunFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
                       ->check(kAboveZero);
   app.add_option("--frames", raw.frames, "Frames to run (above 0)")
       ->type_name("N")
-      ->check(kAboveZero)
+      ->check(DecimalBetween<std::int64_t>(1, "1 to 9223372036854775807"))
       ->excludes(seconds);
   app.add_flag("--autoplay", options.autoplay, "A bot plays the game");
   app.add_option("--script", options.scriptPath, "Drive the game from a script file")
@@ -149,8 +176,9 @@ void AddSceneFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
 
 void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& options) {
   if (app.count("--seconds")) options.seconds = raw.seconds;
-  if (app.count("--frames")) options.frames = raw.frames;
-  if (!app.count("--seed")) options.seed = std::random_device{}();
+  if (app.count("--frames")) options.frames = ParseDecimal<std::int64_t>(raw.frames);
+  options.seed = app.count("--seed") ? *ParseDecimal<std::uint32_t>(raw.seed)
+                                     : std::random_device{}();
   if (raw.timedRewards)
     options.sceneList = SceneList::TimedRewards;
   else if (raw.scene == "mini-shooter")
@@ -185,7 +213,7 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
     return result;
   } catch (const CLI::ParseError& error) {
     result.exitCode = 2;
-    result.output = std::string("spindrop: ") + error.what() + " (see --help)\n";
+    result.output = "spindrop: " + PrintableText(error.what()) + " (see --help)\n";
     return result;
   }
   ApplyRawFlags(app, raw, options);

@@ -16,6 +16,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/services/EventLogFile.h"
 #include "platform/services/LocalNotifications.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Files.h"
 
 namespace spindrop {
@@ -89,6 +90,8 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
   if (options.listNotifications) return ListNotifications(options.dataDir, out);
+  if (const int removed = AtomicFile::RemoveLeftovers(options.dataDir))
+    Debug::Log("Removed " + std::to_string(removed) + " temporary file(s) left by a killed run");
   try {
     if (!options.headless) {
       if (auto window = OpenWindow(options, out, err)) return window->Run();

@@ -2,16 +2,19 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
 
+#include "app/PrintableText.h"
 #include "platform/Engine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
@@ -22,6 +25,9 @@ namespace spindrop {
 namespace {
 
 using Error = std::runtime_error;
+
+// Far more than any script a person writes.
+constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -145,20 +151,23 @@ ScriptDriver::ScriptDriver(Engine& engine, std::function<bool()> stepFrame, std:
       screenshots_(std::move(screenshots)) {}
 
 ScriptDriver::Outcome ScriptDriver::RunFile(const std::string& path, std::ostream& err) {
-  std::ifstream file(path);
-  if (!file) {
-    err << "script " << path << ": cannot be read\n";
+  std::string whyNot;
+  const std::optional<std::string> text = Files::ReadAll(path, kMaxScriptBytes, &whyNot);
+  if (!text) {
+    err << "script " << PrintableText(path, path.size()) << ": cannot be read: " << whyNot << "\n";
     return Outcome::Failed;
   }
   std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
+  std::istringstream in(*text);
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
   Outcome outcome = Outcome::Ended;
   for (std::size_t i = 0; i < lines.size() && outcome == Outcome::Ended; ++i) {
     if (runDrawing_ != FrameDrawing::EveryFrame) engine_.SetFrameDrawing(DrawingFor(lines, i));
     try {
       if (!RunLine(lines[i])) outcome = Outcome::Quit;
     } catch (const std::exception& error) {
-      err << "script " << path << ":" << i + 1 << ": " << error.what() << "\n";
+      err << "script " << PrintableText(path, path.size()) << ":" << i + 1 << ": "
+          << PrintableText(error.what()) << "\n";
       outcome = Outcome::Failed;
     }
   }

@@ -8,6 +8,7 @@
 #include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
 #include "platform/common/RunCounters.h"
+#include "platform/common/Saturating.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
@@ -320,7 +321,7 @@ void GameControl::Hit() {
   // Hits on the boss are not counted; the count already includes the target
   // this hit destroyed, so the boss comes with the very hit that reaches it.
   if (!IsBossTime() && _canPlay) {
-    ++_hitsCollect;
+    _hitsCollect = SaturatingAdd(_hitsCollect, 1);
     PlayerPrefs::SetInt(Data().GetCurrentHits(), _hitsCollect);
     PlayerPrefs::SetInt(Data().HitsCounter_(), _hitsCollect);
     RunCounters::Add("hits");
@@ -339,15 +340,15 @@ void GameControl::Hit() {
 }
 
 void GameControl::EnemyDestroyed() {
-  ++enemyDestroyedCount_;
-  PlayerPrefs::SetInt(kTotalEnemyDestroyed, PlayerPrefs::GetInt(kTotalEnemyDestroyed) + 1);
+  enemyDestroyedCount_ = SaturatingAdd(enemyDestroyedCount_, 1);
+  PlayerPrefs::SetInt(kTotalEnemyDestroyed, SaturatingAdd(PlayerPrefs::GetInt(kTotalEnemyDestroyed), 1));
   ShowNumber(_hitAmountsText, enemyDestroyedCount_);
   SendEvent("enemy_" + std::to_string(enemyDestroyedCount_) + "_destroyed");
   if (Analytics::instance) Analytics::instance->OnEnemyDestroyed(enemyDestroyedCount_);
 }
 
 void GameControl::LevelUP(int levelAmount) {
-  currentLevelValue_ += levelAmount;
+  currentLevelValue_ = SaturatingAdd(currentLevelValue_, levelAmount);
   PlayerPrefs::SetInt(Data().CurrentGlobalLevel(), currentLevelValue_);
   // The badge shows the level the boss has just given.
   ShowNumber(_currentLevelValueText, currentLevelValue_);
@@ -396,13 +397,13 @@ Routine GameControl::ShakeCamera() {
 void GameControl::OpenAfterBossScore() {
   OpenBlockingPanel(afterBossScoreWindow_);
   ShowNumber(starCollectScoreText_, _starCollect);
-  ShowNumber(doubleStarCollectScoreText_, _starCollect * 2);
+  ShowNumber(doubleStarCollectScoreText_, SaturatingAdd(_starCollect, _starCollect));
 }
 
 // --- Stars, keys and rewards ---------------------------------------------
 
 void GameControl::AddStarInSession(int amount) {
-  _starCollect += amount;
+  _starCollect = SaturatingAdd(_starCollect, amount);
   PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
   if (_soundManager && _soundManager->gameSound) {
     _soundManager->gameSound->clip = _soundManager->pickupClip;
@@ -413,7 +414,7 @@ void GameControl::AddStarInSession(int amount) {
 
 void GameControl::AddStar(int amount) {
   _totalStarCount = PlayerPrefs::GetInt(Data().GetTotalStars());
-  PlayerPrefs::SetInt(Data().GetTotalStars(), _totalStarCount + amount);
+  PlayerPrefs::SetInt(Data().GetTotalStars(), SaturatingAdd(_totalStarCount, amount));
   Debug::Log("Stars added: " + std::to_string(amount) + ", balance " +
              std::to_string(PlayerPrefs::GetInt(Data().GetTotalStars())));
   UpdateUI();
@@ -421,7 +422,7 @@ void GameControl::AddStar(int amount) {
 
 void GameControl::AddKey(int amount) {
   _totalKeyCountValue = PlayerPrefs::GetInt(kTotalKeys);
-  PlayerPrefs::SetInt(kTotalKeys, _totalKeyCountValue + amount);
+  PlayerPrefs::SetInt(kTotalKeys, SaturatingAdd(_totalKeyCountValue, amount));
   Debug::Log("Keys added: " + std::to_string(amount) + ", balance " +
              std::to_string(PlayerPrefs::GetInt(kTotalKeys)));
   UpdateUI();
@@ -457,7 +458,7 @@ void GameControl::DoubleReward() {
 
 void GameControl::GetDoubleReward() {
   SendEvent("double_reward_after_boss");
-  _starCollect *= 2;
+  _starCollect = SaturatingAdd(_starCollect, _starCollect);
   PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
   ShowNumber(_starCountText, _starCollect);
   if (_soundManager) _soundManager->PlayButtonSound();
@@ -469,7 +470,7 @@ void GameControl::GetDoubleReward() {
 void GameControl::GameLose() {
   if (PlayerPrefs::GetInt(Data().GetBestHits()) < enemyDestroyedCount_)
     PlayerPrefs::SetInt(Data().GetBestHits(), enemyDestroyedCount_);
-  _totalStarCount += _starCollect;
+  _totalStarCount = SaturatingAdd(_totalStarCount, _starCollect);
   PlayerPrefs::SetInt(Data().GetTotalStars(), _totalStarCount);
   UpdateUI();
   _starCollect = 0;

@@ -9,7 +9,8 @@ namespace spindrop {
 
 void MiniEnemyDestroyer::OnTriggerEnter2D(Collider2D& other) {
   Prob* body = other.GetComponent<Prob>();
-  if (!body || !body->MiniEnemy_()) return;
+  // One already on its way out (hit in this step) is not removed twice.
+  if (!body || !body->MiniEnemy_() || body->MiniEnemy_()->gameObject().IsDestroyed()) return;
   RunCounters::Add("miniTargetsRemoved");
   body->MiniEnemy_()->DestroyMiniEnemy();
 }

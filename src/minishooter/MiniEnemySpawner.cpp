@@ -1,5 +1,6 @@
 #include "minishooter/MiniEnemySpawner.h"
 
+#include <set>
 #include <string>
 
 #include "minishooter/Prob.h"
@@ -35,18 +36,29 @@ bool MiniEnemySpawner::IsValidTemplate(const GameObject& prefab, std::string* wh
     *why = "it has no miniEnemy with a Prob body";
     return false;
   }
+  if (!body->MiniEnemy_()) {
+    *why = "its Prob body has no miniEnemy to follow";
+    return false;
+  }
   if (!enemy->RandomObstacles_()) return true;
-  int freeSlots = 0;
-  for (const auto& slot : body->obstacles_)
-    if (slot && !slot->activeSelf()) ++freeSlots;
+  // The draw picks entries until enough hidden ones were shown: an empty
+  // entry cannot be shown, and one listed twice is one slot.
+  std::set<const GameObject*> freeSlots;
+  for (const auto& slot : body->obstacles_) {
+    if (!slot) {
+      *why = "its Prob body lists an empty obstacle slot";
+      return false;
+    }
+    if (!slot->activeSelf()) freeSlots.insert(slot.get());
+  }
   if (enemy->MinObstacles_() > enemy->MaxObstacles_()) {
     *why = "its fewest obstacles (" + std::to_string(enemy->MinObstacles_()) +
            ") exceed its most (" + std::to_string(enemy->MaxObstacles_()) + ")";
     return false;
   }
-  if (freeSlots < enemy->MaxObstacles_()) {
+  if (static_cast<int>(freeSlots.size()) < enemy->MaxObstacles_()) {
     *why = "it may draw " + std::to_string(enemy->MaxObstacles_()) + " obstacles but has only " +
-           std::to_string(freeSlots) + " hidden slots";
+           std::to_string(freeSlots.size()) + " hidden slots";
     return false;
   }
   return true;

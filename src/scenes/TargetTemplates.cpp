@@ -1,7 +1,7 @@
 #include "scenes/TargetTemplates.h"
 
 #include <cmath>
-#include <deque>
+#include <map>
 #include <string>
 
 #include "gameflow/Coin.h"
@@ -64,10 +64,13 @@ std::string PieceSprite(const TargetKind& kind, int piece) {
   return std::string(kind.sprite) + "_piece_" + std::to_string(piece);
 }
 
-// The records of the kinds; targets keep a pointer to theirs.
+// The records of the kinds, one per kind however often the scene is built
+// (every restart builds it again); targets keep a pointer to theirs.
 Enemy_Setup& SetupFor(const TargetKind& kind) {
-  static std::deque<Enemy_Setup> setups;
-  Enemy_Setup& setup = setups.emplace_back();
+  static std::map<const TargetKind*, Enemy_Setup> setups;
+  const auto [found, isNew] = setups.try_emplace(&kind);
+  Enemy_Setup& setup = found->second;
+  if (!isNew) return setup;
   setup._sprite = kind.sprite;
   setup._difficulty =
       kind.isBoss ? Enemy_Setup::Difficulty::Boss : Enemy_Setup::Difficulty::Default;

@@ -53,13 +53,16 @@ void Shop::RefreshShop() {
   CheckWeaponStateAndStatus();
 }
 
+// A record is about a hundred bytes: room for thousands of weapons.
+constexpr std::size_t kMaxWeaponFileBytes = std::size_t{1} << 20;
+
 // A file that cannot be used is kept beside itself as Weapons.json.bad, whole,
 // and the shop starts as on a first run: nothing is pieced together from it.
 void Shop::LoadOrCreate() {
   UpdatePath();
   if (Files::Exists(path)) {
     std::string reason = "it cannot be read";
-    if (const std::optional<std::string> text = Files::ReadAll(path)) {
+    if (const std::optional<std::string> text = Files::ReadAll(path, kMaxWeaponFileBytes, &reason)) {
       auto parsed = WeaponsList::FromJson(*text);
       if (auto* list = std::get_if<spindrop::WeaponsList>(&parsed)) {
         WeaponsList = std::move(*list);

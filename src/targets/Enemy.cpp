@@ -11,6 +11,7 @@
 #include "platform/common/Log.h"
 #include "platform/common/Random.h"
 #include "platform/common/RunCounters.h"
+#include "platform/common/Saturating.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/PrefStore.h"
@@ -244,8 +245,8 @@ void Enemy::RecordBossKill() {
   GameControl& control = *gameControl_;
   control.LevelUP(1);
   PlayerPrefs::SetInt(stored_keys::kTotalBossDestroyed,
-                      PlayerPrefs::GetInt(stored_keys::kTotalBossDestroyed) + 1);
-  control.SetCheckPointHits_(control.EnemyDestroyedCount_() + 1);
+                      SaturatingAdd(PlayerPrefs::GetInt(stored_keys::kTotalBossDestroyed), 1));
+  control.SetCheckPointHits_(SaturatingAdd(control.EnemyDestroyedCount_(), 1));
   PlayerPrefs::SetInt(stored_keys::kCheckPointHits, control.CheckPointHits_());
   const GameData& data = game_Data ? *game_Data : GameData::Shared();
   PlayerPrefs::SetInt(data.CurrentGlobalLevel(), control.CurrentLevelValue_());

@@ -19,9 +19,13 @@ void EnemyDestroyer::Awake() {
   boxCollider_ = GetComponent<BoxCollider2D>();
 }
 
+// A unit already on its way out (broken in this step, or its other body
+// collider met the zone first) is not handled twice.
 void EnemyDestroyer::OnTriggerEnter2D(Collider2D& other) {
   GameObject& body = other.gameObject();
   if (!body.GetComponent<Enemy>()) return;
+  MovingEnemy* unit = body.parent() ? body.parent()->GetComponent<MovingEnemy>() : nullptr;
+  if (unit && unit->isDestroyed_) return;
   if (isDestoyer) {
     if (enemySpawner_) enemySpawner_->StopAllCoroutines();
     StartCoroutine(WaitToDisable());
@@ -30,8 +34,7 @@ void EnemyDestroyer::OnTriggerEnter2D(Collider2D& other) {
     gameControl_->ShowLosePanel();
     gameControl_->PlayLoseSound();
   }
-  if (MovingEnemy* unit = body.parent() ? body.parent()->GetComponent<MovingEnemy>() : nullptr)
-    unit->EnemyDestroy(false);
+  if (unit) unit->EnemyDestroy(false);
 }
 
 // The first sweep to finish hides the zone, which ends the others: spawning

@@ -1,5 +1,6 @@
 #include "timedrewards/ActiveTimeReward.h"
 
+#include "platform/common/Saturating.h"
 #include "timedrewards/SaveRewardActive.h"
 #include "timedrewards/SpanSequence.h"
 
@@ -80,7 +81,7 @@ void ActiveTimeReward::Stop() {
 Routine ActiveTimeReward::Run() {
   while (run) {
     co_await WaitForSeconds{1.0f};
-    ++timePass;
+    timePass = SaturatingAdd(timePass, 1);
     Check();
   }
 }

@@ -1,6 +1,7 @@
 #include "timedrewards/RewardScreen.h"
 
 #include "platform/common/Log.h"
+#include "platform/common/Saturating.h"
 #include "platform/storage/PrefStore.h"
 
 namespace spindrop {
@@ -26,7 +27,7 @@ void RewardScreen::LoadMoney() {
 }
 
 void RewardScreen::AddMoney(std::int32_t amount) {
-  money += amount;
+  money = SaturatingAdd(money, amount);
   ShowMoney();
   PlayerPrefs::SetInt(kMoneyKey, money);
 }

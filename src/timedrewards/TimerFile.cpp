@@ -1,5 +1,8 @@
 #include "timedrewards/TimerFile.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/common/Log.h"
 #include "platform/storage/Files.h"
 
@@ -9,6 +12,8 @@ namespace {
 
 constexpr std::string_view kExtension = ".dat";
 constexpr std::string_view kDefaultName = "timereward";
+// A save record takes about 150 bytes; anything far bigger is not one.
+constexpr std::size_t kMaxFileBytes = 4096;
 
 bool CouldLeaveFolder(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
@@ -25,6 +30,13 @@ TimerFile::TimerFile(std::string_view name) {
     return;
   }
   path_ = Files::Combine(Files::PersistentDataPath(), std::string(name) + std::string(kExtension));
+  std::error_code error;
+  if (std::filesystem::exists(path_, error) && !std::filesystem::is_regular_file(path_, error)) {
+    // Said once here rather than at every save.
+    Debug::LogError("Timer file " + path_ +
+                    " is not a file (a folder?); the timer keeps its state in memory only");
+    path_.clear();
+  }
 }
 
 std::string TimerFile::NameOrDefault(std::string rewardName, std::string_view suffix) {
@@ -34,9 +46,10 @@ std::string TimerFile::NameOrDefault(std::string rewardName, std::string_view su
 
 std::optional<BinaryRecord> TimerFile::ReadRecord(std::string_view className) const {
   if (!usable() || !Files::Exists(path_)) return std::nullopt;
-  const std::optional<std::string> bytes = Files::ReadAll(path_);
+  std::string whyNot;
+  const std::optional<std::string> bytes = Files::ReadAll(path_, kMaxFileBytes, &whyNot);
   if (!bytes) {
-    SetAside(className, "the file cannot be read");
+    SetAside(className, whyNot);
     return std::nullopt;
   }
   try {

@@ -18,8 +18,9 @@ class TimerFile {
   static constexpr std::string_view kScriptLibrary =
       "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-  // A name with a path separator or ".." could point outside the data folder:
-  // it is refused with a log line, and the timer then lives in memory only.
+  // A name with a path separator or ".." could point outside the data folder,
+  // and a folder or device of that name holds no save: either is refused with
+  // one log line, and the timer then lives in memory only.
   explicit TimerFile(std::string_view name);
 
   // The name, or "timereward" followed by the suffix when the name is empty.

@@ -3,11 +3,24 @@
 #include <string>
 
 #include "platform/common/Log.h"
+#include "platform/storage/PrefStore.h"
 #include "platform/time/Tween.h"
 
 namespace spindrop {
 
 void InGameNotificationManager::Start() { Placement(); }
+
+void InGameNotificationManager::Update() {
+  if (saveFailureShown_ || PlayerPrefs::WriteFailure().empty()) return;
+  saveFailureShown_ = true;
+  ShowOnly(saveFailedMessage_);
+  StartCoroutine(ShowNotification());
+}
+
+void InGameNotificationManager::ShowOnly(const Ref<GameObject>& message) {
+  for (const Ref<GameObject>* each : {&newRewardMessage_, &newWeaponMessage_, &saveFailedMessage_})
+    SetShown(*each, each == &message);
+}
 
 void InGameNotificationManager::DeclareOperations(OperationList& ops) const {
   ops.Add("SetupNotification", &InGameNotificationManager::SetupNotificationByValue);
@@ -16,9 +29,7 @@ void InGameNotificationManager::DeclareOperations(OperationList& ops) const {
 }
 
 void InGameNotificationManager::SetupNotification(NotificationType type) {
-  const bool newWeapon = type == NotificationType::NewWeapon;
-  SetShown(newRewardMessage_, !newWeapon);
-  SetShown(newWeaponMessage_, newWeapon);
+  ShowOnly(type == NotificationType::NewWeapon ? newWeaponMessage_ : newRewardMessage_);
   StartCoroutine(ShowNotification());
 }
 

@@ -12,12 +12,14 @@
 namespace spindrop {
 
 // A notice that slides down, stays a moment and slides back up, announcing a
-// new reward or a new weapon.
+// new reward or a new weapon; and, once in each scene, that progress can no
+// longer be saved (a full disk, a read-only data folder).
 class InGameNotificationManager : public ComponentOf<InGameNotificationManager> {
  public:
   enum class NotificationType : std::int32_t { NewReward = 0, NewWeapon = 1 };
 
   void Start() override;
+  void Update() override;
   void DeclareOperations(OperationList& ops) const override;
 
   void SetupNotification(NotificationType type);
@@ -34,12 +36,16 @@ class InGameNotificationManager : public ComponentOf<InGameNotificationManager> 
   Ref<AudioSource> sound_;
   Ref<GameObject> newRewardMessage_;
   Ref<GameObject> newWeaponMessage_;
+  Ref<GameObject> saveFailedMessage_;  // shown only for a lost save
 
  private:
   // Controls and scripts pass the type by its value (0 or 1).
   void SetupNotificationByValue(int type);
   Transform& Placement();
   void SlideTo(float y);
+  void ShowOnly(const Ref<GameObject>& message);
+
+  bool saveFailureShown_ = false;
 };
 
 }  // namespace spindrop

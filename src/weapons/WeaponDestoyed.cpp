@@ -6,7 +6,8 @@
 namespace spindrop {
 
 void WeaponDestoyed::OnTriggerEnter2D(Collider2D& other) {
-  if (!other.gameObject().GetComponent<Weapon>()) return;
+  // Both of a weapon's colliders may meet the zone in one step.
+  if (!other.gameObject().GetComponent<Weapon>() || other.gameObject().IsDestroyed()) return;
   Destroy(other.gameObject());
   Debug::Log("Уничтожил оружие");
 }

@@ -52,6 +52,31 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_FALSE(o.memoryPrefs);
 }
 
+TEST(CommandLineTest, NumbersAreDecimalWithLeadingZeros) {
+  const auto parsed = Parse({"--seed", "010", "--frames", "0090"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  EXPECT_EQ(parsed.options->seed, 10u);
+  EXPECT_EQ(parsed.options->frames, 90);
+}
+
+// The message quotes a bad value, made safe for the terminal and cut short.
+TEST(CommandLineTest, BadValuesAreEchoedEscapedAndCut) {
+  const std::string huge(100000, '7');
+  struct Case {
+    std::vector<const char*> args;
+    std::string shown;
+  };
+  for (const Case& c : {Case{{"--scene", "moon\x1b[2J\nrm"}, "moon\\x1b[2J\\nrm"},
+                        Case{{"--frames", huge.c_str()}, "'" + std::string(79, '7') + "... "}}) {
+    const auto parsed = Parse(c.args);
+    EXPECT_EQ(parsed.exitCode, 2);
+    EXPECT_THAT(parsed.output, HasSubstr(c.shown));
+    EXPECT_EQ(parsed.output.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::count(parsed.output.begin(), parsed.output.end(), '\n'), 1) << parsed.output;
+    EXPECT_LT(parsed.output.size(), 400u);
+  }
+}
+
 TEST(CommandLineTest, DefaultsToTheWindowedMainSceneWithoutLimits) {
   const auto parsed = Parse({});
   ASSERT_TRUE(parsed.options);
@@ -102,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--bogus"}, "--bogus"}, BadFlag{{"--seed", "abc"}, "--seed"},
         BadFlag{{"--seed", "-1"}, "--seed"}, BadFlag{{"--seed", "4294967296"}, "--seed"},
         BadFlag{{"--seed"}, "--seed"}, BadFlag{{"--frames", "0"}, "--frames"},
-        BadFlag{{"--frames", "ten"}, "--frames"}, BadFlag{{"--seconds", "-2"}, "--seconds"},
+        BadFlag{{"--frames", "ten"}, "--frames"}, BadFlag{{"--frames", "1e3"}, "--frames"},
+        BadFlag{{"--frames", "9223372036854775808"}, "--frames"},
+        BadFlag{{"--seed", "0x10"}, "--seed"}, BadFlag{{"--seconds", "-2"}, "--seconds"},
         BadFlag{{"--frames", "5", "--seconds", "1"}, "--seconds"},
         BadFlag{{"--scene", "moon"}, "--scene"}, BadFlag{{"--network", "wifi"}, "--network"},
         BadFlag{{"--script", "/no/such/script"}, "--script"},

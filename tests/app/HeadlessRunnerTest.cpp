@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "platform/Engine.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/LosingPrefStore.h"
 
 namespace spindrop {
 namespace {
@@ -24,6 +25,17 @@ struct Limit {
 };
 
 class RunLimitTest : public ::testing::TestWithParam<Limit> {};
+
+TEST(HeadlessRunnerTest, AStoreThatLostWritesEndsTheRunWithExitOneAndItsLine) {
+  TempFolder folder;
+  LaunchOptions options = TestOptions(folder);
+  options.frames = 3;
+  std::ostringstream out, err;
+  HeadlessRunner runner(options, out, err, RegisterTestScene);
+  runner.engine().SetPrefStore(std::make_unique<LosingPrefStore>());
+  EXPECT_EQ(runner.Run(), 1);
+  EXPECT_EQ(err.str(), std::string("spindrop: ") + LosingPrefStore::kFailure + "\n");
+}
 
 TEST_P(RunLimitTest, RunsToTheLimitOrTheScriptsEnd) {
   TempFolder folder;

@@ -3,6 +3,8 @@
 #include <sstream>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "AppTestScene.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptDriver.h"
@@ -64,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"screenshot shot.png", 2,
                 "cannot save screenshot shot.png: the renderer of this run cannot write pictures"},
         BadLine{"quit now", 2, "quit takes no arguments"}));
+
+TEST(ScriptDriverTest, ErrorLinesQuoteAtMostEightyCharactersAndEscapeControls) {
+  TempFolder folder;
+  // The quote mark is the word's first character.
+  const auto run = RunScript("frames 1\n\x1b[2J" + std::string(100'000, 'z') + "\n", folder);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr(":2: unknown command '\\x1b[2J" + std::string(75, 'z') + "...\n"));
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+
+  const auto bell = RunScript("hover\x07 now\n", folder);
+  EXPECT_THAT(bell.err, HasSubstr("unknown command 'hover\\x07'"));
+}
+
+TEST(ScriptDriverTest, AScriptThatCannotBeReadFailsTheRun) {
+  TempFolder folder;
+  for (const std::string& path : {std::string("/dev/zero"), folder / "."}) {
+    LaunchOptions options = TestOptions(folder);
+    options.scriptPath = path;
+    std::ostringstream out, err;
+    HeadlessRunner runner(options, out, err, RegisterTestScene);
+    EXPECT_EQ(runner.Run(), 1) << path;
+    EXPECT_EQ(runner.stats().frames, 0);
+    EXPECT_THAT(err.str(), HasSubstr("script " + path + ": cannot be read: "));
+  }
+}
 
 TEST(ScriptDriverTest, SetsGetsAndDeletesPrefsAndReadsLabels) {
   TempFolder folder;

@@ -38,6 +38,28 @@ TEST_F(GameControlRewardTest, AddStarPaysIntoTheBalanceAndShowsIt) {
   EXPECT_EQ(scene.Label("Canvas/MainMenu/TotalStars"), "125");
 }
 
+TEST_F(GameControlRewardTest, BalancesAndTotalsStopAtTheLargest32BitValue) {
+  constexpr int kMax = 2147483647;
+  PlayerPrefs::SetInt("TotalStars", kMax);
+  PlayerPrefs::SetInt("TotalKeys", kMax - 1);
+  PlayerPrefs::SetInt("TotalEnemyDestroyed", kMax);
+  control().AddStar(1);
+  control().AddKey(5);
+  control().EnemyDestroyed();
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalStars"), kMax);
+  EXPECT_EQ(scene.Label("Canvas/MainMenu/TotalStars"), "2147483647");
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalKeys"), kMax);
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalEnemyDestroyed"), kMax);
+
+  control().AddStarInSession(kMax - 10);
+  control().AddStarInSession(20);
+  EXPECT_EQ(PlayerPrefs::GetInt("StarCollectInSession"), kMax);
+  control().GetDoubleReward();
+  EXPECT_EQ(PlayerPrefs::GetInt("StarCollectInSession"), kMax);
+  control().GameLose();
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalStars"), kMax) << "the game's stars paid in";
+}
+
 TEST_F(GameControlRewardTest, AKeyPickedUpIsStoredAtOnceAndShownOnBothLabels) {
   PlayerPrefs::SetInt("TotalKeys", 2);
   control().AddKey(1);

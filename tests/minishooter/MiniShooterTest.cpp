@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "minishooter/MiniEnemySpawner.h"
@@ -128,6 +129,34 @@ TEST_F(MiniShooterTest, TemplateThatCannotShowItsObstaclesIsRefused) {
   prefab->SetMaxObstacles_(1);
   prefab->SetMinObstacles_(2);
   EXPECT_FALSE(MiniEnemySpawner::IsValidTemplate(*spawner->miniEnemyPrefab_, &why));
+}
+
+// Each would make the obstacle draw loop for ever or crash.
+TEST_F(MiniShooterTest, TemplateWithBrokenSlotsOrNoTargetIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(Prob&)> spoil;
+  };
+  const Case cases[] = {
+      {"a slot listed twice",
+       [](Prob& body) {
+         const Ref<GameObject> first = body.obstacles_[0];
+         body.obstacles_.assign(body.obstacles_.size(), first);
+       }},
+      {"an empty entry", [](Prob& body) { body.obstacles_.push_back(nullptr); }},
+      {"a body without its target", [](Prob& body) { body.SetMiniEnemy_(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    GameObject& copy = Instantiate(*spawner->miniEnemyPrefab_, nullptr);
+    copy.SetActive(false);
+    copy.GetComponent<miniEnemy>()->SetMaxObstacles_(2);
+    Prob& body = *copy.GetComponentInChildren<Prob>(true);
+    std::string why;
+    ASSERT_TRUE(MiniEnemySpawner::IsValidTemplate(copy, &why)) << why;
+    c.spoil(body);
+    EXPECT_FALSE(MiniEnemySpawner::IsValidTemplate(copy, &why)) << c.what;
+    Destroy(copy);
+  }
 }
 
 TEST_F(MiniShooterTest, TargetsTurnBothWays) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace spindrop {
+
+// The size cap tests read their files with: far above anything they write.
+inline constexpr std::size_t kAnySize = std::size_t{1} << 24;
 
 // A fresh folder under the system's temporary folder, removed with everything
 // in it when the test ends.

@@ -271,6 +271,14 @@ TEST_F(MainSceneTest, TapOnTheFieldReachesTheLauncherAndNotTheHiddenMenu) {
   EXPECT_FALSE(Shown("Canvas/Menu"));
 }
 
+// Level 15 keeps the target in force, which at a start is the scene's own.
+TEST_F(MainSceneTest, AGameStartedAtLevelFifteenCallsTheBossEveryFortyFive) {
+  PlayerPrefs::SetInt("CurrentGlobalLevel", 15);
+  Open();
+  StartGame();
+  EXPECT_EQ(control().LevelTarget_(), 45);
+}
+
 class DemoSceneTest : public MainSceneTest {
  protected:
   DemoSceneTest() : MainSceneTest(SceneOptions{.demo = true, .demoBossOnly = true}) {}

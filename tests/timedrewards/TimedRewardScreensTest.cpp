@@ -31,7 +31,7 @@ TEST(TimedRewardScriptTest, TheScriptWalksTheScreensAndTheirFilesAppear) {
   EXPECT_THAT(out.str(), HasSubstr("money: 160"));
 
   const auto read = [&](const char* name) {
-    return BinaryFormatter::Deserialize(*Files::ReadAll(folder / name));
+    return BinaryFormatter::Deserialize(*Files::ReadAll(folder / name, kAnySize));
   };
   const BinaryRecord daily = read("daily.dat");
   EXPECT_EQ(daily.className, "Tovek.Time.SaveDaily");

@@ -44,7 +44,7 @@ class TimedRewardTest : public ::testing::Test {
 
   std::string FilePath(const std::string& timerName) const { return dir.File(timerName + ".dat"); }
   BinaryRecord ReadFile(const std::string& timerName) const {
-    const auto bytes = Files::ReadAll(FilePath(timerName));
+    const auto bytes = Files::ReadAll(FilePath(timerName), kAnySize);
     if (!bytes) throw std::runtime_error("no file for " + timerName);
     return BinaryFormatter::Deserialize(*bytes);
   }

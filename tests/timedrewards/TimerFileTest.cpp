@@ -39,6 +39,7 @@ TEST_F(TimerFileTest, AFileWithoutTheRecordIsKeptAsideAndTheTimerStartsFresh) {
        BinaryFormatter::Serialize({"Assembly-CSharp",
                                    "Tovek.Time.SaveDateTime",
                                    {{"time", kStart}, {"index", std::int64_t{1}}}})},
+      {"far larger than any save", whole + std::string(5000, 'x')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -47,7 +48,7 @@ TEST_F(TimerFileTest, AFileWithoutTheRecordIsKeptAsideAndTheTimerStartsFresh) {
     LogCapture log;
     const TimeReward timer("time", 60);
 
-    EXPECT_EQ(Files::ReadAll(FilePath("time") + ".bad"), c.bytes);
+    EXPECT_EQ(Files::ReadAll(FilePath("time") + ".bad", kAnySize), c.bytes);
     ASSERT_THAT(log.lines(), SizeIs(1));
     EXPECT_THAT(log.lines()[0], HasSubstr("[warning] Timer file " + FilePath("time")));
     EXPECT_THAT(log.lines()[0], HasSubstr("kept as " + FilePath("time") + ".bad"));
@@ -85,6 +86,20 @@ TEST_F(TimerFileTest, NamesThatCouldLeaveTheDataFolderAreRefused) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_FALSE(std::filesystem::exists(outside / "escape.dat"));
+}
+
+TEST_F(TimerFileTest, AFolderInThePlaceOfTheFileIsReportedOnce) {
+  std::filesystem::create_directory(FilePath("time"));
+  LogCapture log;
+  TimeReward timer("time", 5);
+  timer.AddCallBack(Recorder());
+  for (int i = 0; i < 3; ++i) {
+    Advance(6);
+    timer.Check();
+  }
+  ASSERT_THAT(log.lines(), SizeIs(1));
+  EXPECT_THAT(log.lines()[0], HasSubstr("[error] Timer file " + FilePath("time") + " is not a file"));
+  EXPECT_THAT(paid, SizeIs(3)) << "it still works, in memory";
 }
 
 TEST_F(TimerFileTest, EachTimerFileLiesInTheDataFolder) {

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/common/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/LosingPrefStore.h"
 #include "platform/time/Time.h"
 #include "ui/CurrentLevelImageRotate.h"
 #include "ui/InGameNotificationManager.h"
@@ -35,6 +36,7 @@ class InGameNotificationTest : public ::testing::Test {
           notice.sound_->clip = "chime";
           notice.newRewardMessage_ = &s.CreateObject("Reward", &object.transform());
           notice.newWeaponMessage_ = &s.CreateObject("Weapon", &object.transform());
+          notice.saveFailedMessage_ = &s.CreateObject("SaveFailed", &object.transform());
         }) {}
 
   InGameNotificationManager& notice() const {
@@ -54,6 +56,20 @@ TEST_F(InGameNotificationTest, EachTypeShowsOnlyItsOwnContent) {
   notice().Operations().Find("SetupNotification")->call(notice(), {0});
   EXPECT_TRUE(scene.Shown("Canvas/Notice/Reward"));
   EXPECT_FALSE(scene.Shown("Canvas/Notice/Weapon"));
+}
+
+TEST_F(InGameNotificationTest, ALostSaveIsAnnouncedOnce) {
+  scene.Open();
+  scene.Run(1.0f);
+  EXPECT_FLOAT_EQ(Y(), kHiddenY) << "nothing to say while writes are kept";
+  scene.engine.SetPrefStore(std::make_unique<LosingPrefStore>());
+  scene.Run(1.0f);
+  EXPECT_FLOAT_EQ(Y(), kShownY);
+  EXPECT_TRUE(scene.Shown("Canvas/Notice/SaveFailed"));
+  EXPECT_FALSE(scene.Shown("Canvas/Notice/Reward"));
+  EXPECT_FALSE(scene.Shown("Canvas/Notice/Weapon"));
+  scene.Run(10.0f);
+  EXPECT_FLOAT_EQ(Y(), kHiddenY) << "and not again";
 }
 
 TEST_F(InGameNotificationTest, SlidesInWithItsSoundAndOutThreeSecondsAfterTheSlideInBegan) {

@@ -119,6 +119,19 @@ TEST_F(WeaponThrowTest, TapsDuringTheFallThrowNothingAndLoseOneGame) {
   EXPECT_EQ(RunCounters::Get("gamesLost"), 1);
 }
 
+// The rim's hit breaks the target; the obstacle met in the same step must
+// still fail the throw, whichever of the two is handled first.
+TEST_F(WeaponThrowTest, ObstacleMetWithTheBreakingHitStillLosesTheGame) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  enemy.obstacles[0]->SetActive(true);
+  enemy.SetHealth(1.0f);
+  Tap();
+  ASSERT_TRUE(RunUntil([] { return RunCounters::Get("failedThrows") > 0; }, 2.0f))
+      << "the throw failed";
+  ASSERT_TRUE(RunUntil([this] { return control()._losePanel->activeSelf(); }, 2.0f))
+      << "and the game is lost";
+}
+
 TEST_F(WeaponThrowTest, StrikingAStuckWeaponFails) {
   Enemy& enemy = PrepareTarget(0.0f);
   Tap();

@@ -5,6 +5,7 @@
 namespace spindrop {
 
 void NullAudioBackend::Handle(AudioSource& source, Action action, const std::string& clip) {
+  if (events_.size() == kKeptEvents) events_.pop_front();
   events_.push_back({source.gameObject().name(), action, clip});
 }
 

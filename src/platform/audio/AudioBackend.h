@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace spindrop {
 
 class AudioSource;
 
-// Where audio sources send their sound. The null backend records every event,
-// so tests can assert on sounds.
+// Where audio sources send their sound. The null backend keeps the recent
+// events, so tests can assert on sounds.
 class AudioBackend {
  public:
   enum class Action { Play, PlayOneShot, Pause, UnPause, Stop, Mute, Unmute };
@@ -26,12 +27,16 @@ class AudioBackend {
 
 class NullAudioBackend : public AudioBackend {
  public:
+  // A long headless run plays sounds for hours: only the latest are kept.
+  static constexpr std::size_t kKeptEvents = 4096;
+
   void Handle(AudioSource& source, Action action, const std::string& clip) override;
-  const std::vector<Event>& events() const { return events_; }
+  // The last kKeptEvents events, oldest first.
+  const std::deque<Event>& events() const { return events_; }
   void Clear() { events_.clear(); }
 
  private:
-  std::vector<Event> events_;
+  std::deque<Event> events_;
 };
 
 const char* AudioActionName(AudioBackend::Action action);

@@ -1,7 +1,7 @@
 #include "platform/common/Log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -17,6 +17,10 @@ namespace {
 
 constexpr const char* kLoggerName = "spindrop";
 constexpr const char* kLogFileName = "spindrop.log";
+// Past this size the log moves to spindrop.1.log (replacing the one before)
+// and starts again: two files at most, across every run.
+constexpr std::size_t kMaxLogBytes = std::size_t{1} << 20;
+constexpr std::size_t kRotatedLogs = 1;
 
 std::shared_ptr<spdlog::sinks::sink> StderrSink(spdlog::level::level_enum level) {
   auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -76,7 +80,8 @@ void InitLogging(const std::string& dataFolder, bool quiet) {
   if (!dataFolder.empty()) {
     const std::string path = Files::Combine(dataFolder, kLogFileName);
     try {
-      auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path);
+      auto file =
+          std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kMaxLogBytes, kRotatedLogs);
       file->set_level(spdlog::level::info);
       file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
       sinks.push_back(std::move(file));

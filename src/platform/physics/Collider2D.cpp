@@ -66,6 +66,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnDestroy() {
   if (world_) world_->Remove(*this);
+  if (Engine::HasCurrent()) Engine::Current().physics().Forget(*this);
 }
 
 }  // namespace spindrop

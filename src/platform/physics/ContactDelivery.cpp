@@ -8,9 +8,7 @@
 namespace spindrop {
 namespace {
 
-bool StillMeet(Collider2D* const& self, Collider2D* const& other) {
-  return self && other && !self->gameObject().IsDestroyed() && !other->gameObject().IsDestroyed();
-}
+bool StillMeet(Collider2D* const& self, Collider2D* const& other) { return self && other; }
 
 // `self` and `other` are the event's slots, read again before every call.
 template <class Call>

@@ -14,7 +14,7 @@ class Collider2D;
 class ContactRecorder : public b2ContactListener {
  public:
   struct Begin {
-    Collider2D* a = nullptr;  // null once that collider has left the world
+    Collider2D* a = nullptr;  // null once that collider is destroyed
     Collider2D* b = nullptr;
     b2Vec2 point{0.0f, 0.0f};
     b2Vec2 velocityA{0.0f, 0.0f};  // at the point, when the contact began
@@ -24,7 +24,7 @@ class ContactRecorder : public b2ContactListener {
   void BeginContact(b2Contact* contact) override;
 
   void Clear() { begins_.clear(); }
-  // The collider left the world: its contacts are not delivered.
+  // The collider is going: its contacts are not delivered.
   void Forget(const Collider2D& collider);
   std::vector<Begin>& begins() { return begins_; }
 

@@ -489,8 +489,8 @@ void PhysicsWorld::Impl::UpdateProxy(ColliderRecord& record) {
   triggers.Move(record, from);
 }
 
-// By index, and reading each event afresh: handlers may remove colliders,
-// which clears their side of the events still to come.
+// By index, and reading each event afresh: a handler may free colliders (an
+// unload), which clears their side of the events still to come.
 void PhysicsWorld::Impl::Deliver() {
   std::vector<TriggerTracker::Enter>& enters = triggers.enters();
   for (std::size_t i = 0; i < enters.size(); ++i) ContactDelivery::Trigger(enters[i]);
@@ -599,11 +599,16 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   const auto found = std::find_if(
       list.begin(), list.end(), [&](const auto& record) { return record->component == &collider; });
   impl_->Detach(**found);
-  impl_->contacts.Forget(collider);
   std::swap(*found, list.back());
   list.pop_back();
   collider.proxy_ = nullptr;
   collider.world_ = nullptr;
+}
+
+void PhysicsWorld::Forget(const Collider2D& collider) {
+  for (TriggerTracker::Enter& enter : impl_->triggers.enters())
+    if (enter.a == &collider || enter.b == &collider) enter = {};
+  impl_->contacts.Forget(collider);
 }
 
 // Box2D callbacks never run game code, so the world is never locked here and

@@ -31,6 +31,9 @@ class PhysicsWorld {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   void BodyTypeChanged(Rigidbody2D& body);
+  // The collider is being freed: the contacts of this step still to be
+  // delivered leave it out. One that only left the world still hears them.
+  void Forget(const Collider2D& collider);
 
   // What a fast collider met between two steps. `mover`'s shape is carried
   // straight from its host at `from` to its host at `to` (positions in units,

@@ -127,8 +127,6 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase_if(pairs_,
                 [&](const Pair& p) { return LowOf(p.key) == proxy || HighOf(p.key) == proxy; });
   std::erase(queries_, proxy);
-  for (Enter& enter : enters_)
-    if (enter.a == record.component || enter.b == record.component) enter = {};
   changes_[proxy] = {};
   tree_.DestroyProxy(proxy);
   record.proxy = b2_nullNode;

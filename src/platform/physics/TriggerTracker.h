@@ -21,7 +21,7 @@ struct ColliderRecord;
 class TriggerTracker {
  public:
   struct Enter {
-    Collider2D* a = nullptr;  // null once that collider has left the world
+    Collider2D* a = nullptr;  // null once that collider is destroyed
     Collider2D* b = nullptr;
   };
 
@@ -34,8 +34,8 @@ class TriggerTracker {
   void Move(ColliderRecord& record, const b2Transform& from);
   // Its trigger flag or filter changed: look for partners again.
   void Requery(const ColliderRecord& record);
-  // Drops the proxy, its pairs and its enters still to be delivered, so that
-  // a collider that comes back reports its overlaps again.
+  // Drops the proxy and its pairs, so that a collider that comes back reports
+  // its overlaps again. Its enters of this step are still delivered.
   void Remove(ColliderRecord& record);
 
   // Finds the enters since the last update.

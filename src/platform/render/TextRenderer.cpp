@@ -4,10 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/common/Log.h"
+#include "platform/storage/Files.h"
 
 namespace spindrop {
 
@@ -16,6 +15,8 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEvery = 60;
 constexpr int kLargestFont = 512;
+// The DejaVu faces are under 1 MB; a font file is never near this.
+constexpr std::size_t kMaxFontBytes = std::size_t{32} << 20;
 
 int WrappedAlign(Text::Align align) {
   switch (align) {
@@ -56,11 +57,8 @@ const std::vector<char>* TextRenderer::FontFile(bool bold) {
   std::vector<char>& file = fontFiles_[bold];
   if (!file.empty()) return &file;
   const char* path = bold ? kBoldFont : kRegularFont;
-  // In one read: a character at a time, the bold face alone takes milliseconds.
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : 0;
-  file.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-  if (!in.seekg(0) || !in.read(file.data(), size)) file.clear();
+  const std::optional<std::string> bytes = Files::ReadAll(path, kMaxFontBytes);
+  if (bytes) file.assign(bytes->begin(), bytes->end());
   if (file.empty()) {
     fontFailed_[bold] = true;
     Debug::LogError(std::string("TextRenderer: cannot read the font ") + path +

@@ -138,10 +138,19 @@ void Lifecycle::Reparented(GameObject& object) {
     EndWorkOfDestroyed();
     return;
   }
-  if (!object.IsDestroyed()) return;
-  if (std::find(pendingDestroys_.begin(), pendingDestroys_.end(), &object) ==
-      pendingDestroys_.end())
-    pendingDestroys_.push_back(&object);
+  if (object.IsDestroyed() && !IsQueued(object)) Spare(object);
+}
+
+bool Lifecycle::IsQueued(const GameObject& object) const {
+  return std::find(pendingDestroys_.begin(), pendingDestroys_.end(), &object) !=
+         pendingDestroys_.end();
+}
+
+// Routines and delayed calls that the destroy ended stay ended.
+void Lifecycle::Spare(GameObject& object) {
+  object.destroyed_ = false;
+  for (auto& child : object.children_)
+    if (!IsQueued(*child)) Spare(*child);
 }
 
 void Lifecycle::ApplyDestroys() {

@@ -31,7 +31,8 @@ class Lifecycle {
 
   void QueueDestroy(GameObject& object);
   // An object moved to a new parent: under a destroyed parent it is destroyed
-  // too; a destroyed object moved out of its tree still goes at the end of
+  // too. One destroyed only with the tree it has left stays, since the destroy
+  // has not taken effect yet; one destroyed itself still goes at the end of
   // the frame.
   void Reparented(GameObject& object);
   // End of frame: removes what was destroyed during the frame.
@@ -62,6 +63,8 @@ class Lifecycle {
   // Stops the routines and drops the delayed calls of destroyed components.
   static void EndWorkOfDestroyed();
   static void Free(GameObject& object);
+  bool IsQueued(const GameObject& object) const;
+  void Spare(GameObject& object);
   bool CanUpdate(const Component& component) const;
   void RunHook(const std::vector<Component*>& list, void (Component::*hook)());
 

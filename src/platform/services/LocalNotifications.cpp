@@ -42,6 +42,9 @@ ScheduledNotification FromJson(const nlohmann::json& entry) {
 
 }  // namespace
 
+// A reminder takes a few hundred bytes; the game keeps one.
+constexpr std::size_t kMaxScheduleBytes = 64 * 1024;
+
 LocalNotifications::LocalNotifications(bool useDesktop) : useDesktop_(useDesktop) {}
 
 LocalNotifications::~LocalNotifications() = default;
@@ -52,8 +55,9 @@ std::vector<ScheduledNotification> LocalNotifications::ReadSchedule(const std::s
   const std::string path = SchedulePath(dataFolder);
   if (!Files::Exists(path)) return schedule;
   try {
-    const auto text = Files::ReadAll(path);
-    if (!text) throw std::runtime_error("cannot be read");
+    std::string whyNot;
+    const auto text = Files::ReadAll(path, kMaxScheduleBytes, &whyNot);
+    if (!text) throw std::runtime_error(whyNot);
     const nlohmann::json document = nlohmann::json::parse(*text);
     for (const auto& entry : document.at("notifications")) schedule.push_back(FromJson(entry));
   } catch (const std::exception& error) {

@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
+#include <charconv>
+#include <optional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -40,7 +44,35 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
+// The writer's process id when the name is one of our temporary files.
+std::optional<pid_t> WriterOf(const std::string& name) {
+  const std::size_t mark = name.rfind(kTempMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string_view digits = std::string_view(name).substr(mark + kTempMark.size());
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || pid <= 0)
+    return std::nullopt;
+  return pid;
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
+
+int AtomicFile::RemoveLeftovers(const std::string& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::optional<pid_t> writer = WriterOf(entry.path().filename().string());
+    if (!writer || *writer == ::getpid() || !ProcessIsGone(*writer)) continue;
+    std::error_code ignored;
+    if (entry.is_regular_file(ignored) && std::filesystem::remove(entry.path(), ignored)) ++removed;
+  }
+  return removed;
+}
 
 AtomicFile::AtomicFile(std::string path)
     : path_(std::move(path)), tempPath_(path_ + ".tmp-" + std::to_string(::getpid())) {}

@@ -21,6 +21,10 @@ class AtomicFile {
   // Renames the prepared file over the target; false (and a log line) on failure.
   bool Commit();
 
+  // Removes the temporary files that killed runs left in the folder: those of
+  // a process that is gone. Returns how many went.
+  static int RemoveLeftovers(const std::string& folder);
+
   const std::string& path() const { return path_; }
   const std::string& tempPath() const { return tempPath_; }
 

@@ -3,9 +3,12 @@
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,10 +43,13 @@ std::string FallbackDataFolder() {
   return "spindrop";
 }
 
-bool ReadFully(int fd, std::string& contents) {
+// Reads to the end, or one byte past `maxBytes` at most; false with errno set
+// when a read fails.
+bool ReadUpTo(int fd, std::size_t maxBytes, std::string& contents) {
   char buffer[1 << 16];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  while (contents.size() <= maxBytes) {
+    const std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - contents.size());
+    const ssize_t got = ::read(fd, buffer, wanted);
     if (got == 0) return true;
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -51,6 +57,21 @@ bool ReadFully(int fd, std::string& contents) {
     }
     contents.append(buffer, static_cast<size_t>(got));
   }
+  return true;
+}
+
+std::string TooLarge(std::size_t maxBytes) {
+  return "it holds more than " + std::to_string(maxBytes) + " bytes";
+}
+
+// The reason a read failed, for the caller or the log.
+std::optional<std::string> Refuse(const std::string& path, std::string reason,
+                                  std::string* whyNot) {
+  if (whyNot)
+    *whyNot = std::move(reason);
+  else
+    Debug::LogError("Cannot read " + path + ": " + reason);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -86,17 +107,22 @@ bool Files::Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path) {
+std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t maxBytes,
+                                          std::string* whyNot) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    LogErrno("read", path);
-    return std::nullopt;
+  if (fd < 0) return Refuse(path, std::strerror(errno), whyNot);
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+    ::close(fd);
+    return Refuse(path, TooLarge(maxBytes), whyNot);
   }
   std::string contents;
-  const bool read = ReadFully(fd, contents);
-  if (!read) LogErrno("read", path);
+  const bool read = ReadUpTo(fd, maxBytes, contents);
+  const int readError = errno;
   ::close(fd);
-  if (!read) return std::nullopt;
+  if (!read) return Refuse(path, std::strerror(readError), whyNot);
+  if (contents.size() > maxBytes) return Refuse(path, TooLarge(maxBytes), whyNot);
   return contents;
 }
 

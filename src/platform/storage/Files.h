@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,12 @@ struct Files {
   static std::string PersistentDataPath();
   static std::string Combine(std::string_view a, std::string_view b);
   static bool Exists(const std::string& path);
-  // The whole file, or nothing when it cannot be read.
-  static std::optional<std::string> ReadAll(const std::string& path);
+  // The whole file, or nothing when it cannot be read or holds more than
+  // `maxBytes` (what the caller's kind of file can fit, so that a huge or
+  // endless file costs no memory). Says why in `whyNot` when given, else in
+  // a log line.
+  static std::optional<std::string> ReadAll(const std::string& path, std::size_t maxBytes,
+                                            std::string* whyNot = nullptr);
   // Writes the whole file atomically; false (and a log line) on failure.
   static bool WriteAll(const std::string& path, std::string_view contents);
   // Deletes the file; a missing file is no error.

@@ -28,4 +28,6 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 
+const std::string& PlayerPrefs::WriteFailure() { return Store().writeFailure(); }
+
 }  // namespace spindrop

@@ -30,6 +30,12 @@ class PrefStore {
   virtual void DeleteAll() = 0;
   // Every entry, ordered by key.
   virtual std::vector<Entry> All() const = 0;
+  // The line that reported the first write the store could not keep (a full
+  // disk, a read-only file); empty while every write has been kept.
+  virtual const std::string& writeFailure() const { return noFailure_; }
+
+ private:
+  std::string noFailure_;
 };
 
 // Static access to the current engine's store, as game code uses it.
@@ -41,6 +47,7 @@ struct PlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  static const std::string& WriteFailure();
 };
 
 }  // namespace spindrop

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/common/Log.h"
@@ -45,10 +48,14 @@ std::runtime_error OpenError(const std::string& path, const std::string& message
 // shared file) saves the lock calls of every statement, a third of a write's
 // cost, and makes a second run on the same folder fail at start instead of
 // interleaving its writes with ours.
+// The log is folded back into the file every 256 pages (1 MiB) and cut back
+// to that size, so a long run does not grow it without end.
 constexpr const char* kSchema =
     "PRAGMA locking_mode=EXCLUSIVE;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
+    "PRAGMA wal_autocheckpoint=256;"
+    "PRAGMA journal_size_limit=1048576;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value);";
 
 }  // namespace
@@ -72,8 +79,11 @@ void SqlitePrefStore::Open() {
     throw OpenError(path_, message);
   }
   // The first statement reads the file, so a file that is not a database fails here.
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_errcode(db_) == SQLITE_CORRUPT) CheckIntact();
     throw OpenError(path_, sqlite3_errmsg(db_));
+  }
+  CheckIntact();
   select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
   upsert_ = Prepare(
       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
@@ -81,6 +91,32 @@ void SqlitePrefStore::Open() {
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
   selectAll_ = Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
   deleteAll_ = Prepare("DELETE FROM prefs");
+}
+
+// A bad page would otherwise read as absent keys: zero progress, written over
+// by the first save.
+void SqlitePrefStore::CheckIntact() {
+  std::string verdict;
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW)
+    verdict = ColumnText(check, 0);
+  else
+    verdict = sqlite3_errmsg(db_);
+  sqlite3_finalize(check);
+  if (verdict == "ok") return;
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  Close();
+  // An earlier damaged file set aside keeps its name.
+  std::string bad = path_ + ".bad";
+  for (int n = 2; std::filesystem::exists(bad); ++n) bad = path_ + ".bad" + std::to_string(n);
+  std::string kept = "it could not be set aside";
+  if (std::rename(path_.c_str(), bad.c_str()) == 0) {
+    kept = "it is kept as " + bad;
+    std::rename((path_ + "-wal").c_str(), (bad + "-wal").c_str());
+  }
+  throw std::runtime_error("the preference store " + path_ + " is damaged (" + verdict + "); " +
+                           kept + " and the next start begins with fresh progress");
 }
 
 sqlite3_stmt* SqlitePrefStore::Prepare(const char* sql) {
@@ -99,22 +135,30 @@ void SqlitePrefStore::Close() {
   db_ = nullptr;
 }
 
-void SqlitePrefStore::LogFailure(std::string_view action, std::string_view key) const {
+std::string SqlitePrefStore::FailureLine(std::string_view action, std::string_view key) const {
   std::string line = "Preference store " + path_ + ": cannot " + std::string(action);
   if (!key.empty()) line += " '" + std::string(key) + "'";
-  Debug::LogError(line + ": " + sqlite3_errmsg(db_));
+  return line + ": " + sqlite3_errmsg(db_);
+}
+
+void SqlitePrefStore::LogReadFailure(std::string_view action, std::string_view key) const {
+  if (readFailureLogged_) return;
+  readFailureLogged_ = true;
+  Debug::LogError(FailureLine(action, key) + " (later failures are not logged)");
 }
 
 void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view action,
                                std::string_view key) {
   StatementUse use(statement);
-  if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(action, key);
+  if (sqlite3_step(statement) == SQLITE_DONE || !writeFailure_.empty()) return;
+  writeFailure_ = FailureLine(action, key) + " (later failures are not logged)";
+  Debug::LogError(writeFailure_);
 }
 
 bool SqlitePrefStore::Lookup(std::string_view key) const {
   BindText(select_, 1, key);
   const int step = sqlite3_step(select_);
-  if (step != SQLITE_ROW && step != SQLITE_DONE) LogFailure("read", key);
+  if (step != SQLITE_ROW && step != SQLITE_DONE) LogReadFailure("read", key);
   return step == SQLITE_ROW;
 }
 
@@ -174,7 +218,7 @@ std::vector<PrefStore::Entry> SqlitePrefStore::All() const {
         break;
     }
   }
-  if (step != SQLITE_DONE) LogFailure("list the keys", {});
+  if (step != SQLITE_DONE) LogReadFailure("list the keys", {});
   return entries;
 }
 

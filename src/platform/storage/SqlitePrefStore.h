@@ -12,11 +12,14 @@ namespace spindrop {
 // The store as one SQLite table prefs(key, kind, value) in write-ahead-log mode;
 // each write is its own committed transaction, so a killed run loses nothing.
 // The store holds its file exclusively while it is open: a second store on the
-// same file fails to open ("database is locked").
+// same file fails to open ("database is locked"). A file that opens but fails
+// its check is damaged: it is set aside as ".bad" (with its log) and the open
+// fails, so the player's progress is neither played over nor lost.
 class SqlitePrefStore : public PrefStore {
  public:
   // Opens (or creates) the database file; throws std::runtime_error with the
-  // path and SQLite's message when it cannot.
+  // path and SQLite's message when it cannot, or saying where a damaged file
+  // was kept.
   explicit SqlitePrefStore(const std::string& path);
   ~SqlitePrefStore() override;
   SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -30,6 +33,7 @@ class SqlitePrefStore : public PrefStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   std::vector<Entry> All() const override;
+  const std::string& writeFailure() const override { return writeFailure_; }
 
   const std::string& path() const { return path_; }
 
@@ -38,16 +42,23 @@ class SqlitePrefStore : public PrefStore {
   enum Kind { kInteger = 0, kText = 1 };
 
   void Open();
+  // Throws, with the file set aside, when the database fails its check.
+  void CheckIntact();
   void Close();
   sqlite3_stmt* Prepare(const char* sql);
   // Steps the lookup of one key (select_, reset by the caller); true when a
   // row is there to read.
   bool Lookup(std::string_view key) const;
-  // Steps a write statement to completion; a failure is logged.
+  // Steps a write statement to completion; the first failure is logged and
+  // kept in writeFailure_, later ones are not repeated.
   void RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key);
-  void LogFailure(std::string_view action, std::string_view key) const;
+  // Reads that fail are logged once as well.
+  void LogReadFailure(std::string_view action, std::string_view key) const;
+  std::string FailureLine(std::string_view action, std::string_view key) const;
 
   std::string path_;
+  std::string writeFailure_;
+  mutable bool readFailureLogged_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

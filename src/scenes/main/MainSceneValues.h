@@ -71,8 +71,9 @@ inline constexpr int kPieceTorque = 8000;
 inline constexpr float kPieceFadeSeconds = 0.8f;
 inline constexpr float kPieceLifetime = 1.0f;
 
-// Game controller.
-inline constexpr int kLevelTarget = 10;
+// Game controller. Every start replaces the level target but at level 15,
+// which keeps this one: 45, as on the levels either side of it.
+inline constexpr int kLevelTarget = 45;
 inline constexpr int kFinishTarget = 1000;  // the coming-soon panel, far past the known levels
 
 // Backgrounds.

@@ -195,6 +195,9 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, 64.0f, {760.0f, 90.0f}).color =
       kSelectedMark;
   weapon.SetActive(false);
+  GameObject& saveFailed = Group(scene, notice, "SaveFailed");
+  Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, 60.0f, {760.0f, 90.0f});
+  saveFailed.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();
   manager.startXPosition_ = kNoticeHiddenY;
@@ -206,6 +209,7 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   manager.sound_ = &chime;
   manager.newRewardMessage_ = &reward;
   manager.newWeaponMessage_ = &weapon;
+  manager.saveFailedMessage_ = &saveFailed;
 }
 
 void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) {

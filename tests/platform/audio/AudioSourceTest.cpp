@@ -20,7 +20,7 @@ class RecordingBackend : public NullAudioBackend {
   std::vector<std::string> released;
 };
 
-std::vector<std::string> Describe(const std::vector<AudioBackend::Event>& events) {
+std::vector<std::string> Describe(const std::deque<AudioBackend::Event>& events) {
   std::vector<std::string> lines;
   for (const auto& e : events)
     lines.push_back(e.source + " " + AudioActionName(e.action) + " " + e.clip);
@@ -75,6 +75,17 @@ TEST_F(AudioSourceTest, PauseKeepsTheClipStopClearsAndPlayRestarts) {
             (std::vector<std::string>{"Music Pause menu_music", "Music UnPause menu_music",
                                       "Music Pause menu_music", "Music Play menu_music",
                                       "Music Stop menu_music"}));
+}
+
+TEST_F(AudioSourceTest, TheNullBackendKeepsOnlyTheLatestEvents) {
+  for (std::size_t i = 0; i < NullAudioBackend::kKeptEvents + 10; ++i) {
+    effects_->clip = "clip" + std::to_string(i);
+    effects_->Play();
+  }
+  const auto& events = backend_->events();
+  ASSERT_EQ(events.size(), NullAudioBackend::kKeptEvents);
+  EXPECT_EQ(events.front().clip, "clip10") << "eleven dropped: the start-up Play and ten more";
+  EXPECT_EQ(events.back().clip, "clip" + std::to_string(NullAudioBackend::kKeptEvents + 9));
 }
 
 TEST_F(AudioSourceTest, PausingAStoppedChannelLeavesItStopped) {

@@ -141,7 +141,13 @@ TEST_F(SdlAudioBackendTest, MuteSilencesTheChannelWithoutStoppingIt) {
 
 TEST_F(SdlAudioBackendTest, AOneShotOverlapsOnASpareChannelAtTheSourcesVolume) {
   effects_->volume = 0.5f;
+  effects_->loop = true;  // still playing however long the one-shot's clip takes to make
   effects_->Play();
+  // On a slow build its clip may still be in the making: it starts once made.
+  for (int frame = 0; frame < 500 && !PlayingChannels().count(ChannelOf(*effects_)); ++frame) {
+    SDL_Delay(10);
+    engine_.StepFixed();
+  }
   effects_->PlayOneShot("hum", 0.5f);
   std::set<int> playing = PlayingChannels();
   ASSERT_EQ(playing.size(), 2u);

@@ -198,8 +198,8 @@ TEST_F(TriggerTest, LeavingTheWorldAndComingBackEntersAgain) {
   }
 }
 
-// What a handler does to the other side, and whether that side may still be
-// told: it is not once it is destroyed or has left the world.
+// What a handler does to the other side. A destroy takes effect at the end of
+// the frame, so nothing a handler does takes back the rest of the step.
 class Spoiler : public ComponentOf<Spoiler> {
  public:
   enum class Action { Destroy, DisableCollider, Hide };
@@ -213,7 +213,7 @@ class Spoiler : public ComponentOf<Spoiler> {
   int* told = nullptr;
 };
 
-TEST_F(TriggerTest, AHandlerThatRemovesTheOtherSideStopsItsDelivery) {
+TEST_F(TriggerTest, AHandlerThatRemovesTheOtherSideTakesBackNothingOfTheStep) {
   float x = 0.0f;
   for (Spoiler::Action action :
        {Spoiler::Action::Destroy, Spoiler::Action::DisableCollider, Spoiler::Action::Hide}) {
@@ -229,9 +229,9 @@ TEST_F(TriggerTest, AHandlerThatRemovesTheOtherSideStopsItsDelivery) {
       }
     }
     Frames(1);
-    // The first one told spoils the enter for every later component, on its
-    // own object as on the other.
-    EXPECT_EQ(told, 1) << static_cast<int>(action);
+    EXPECT_EQ(told, 4) << "every component of both sides, action " << static_cast<int>(action);
+    Frames(2);
+    EXPECT_EQ(told, 4) << "and nothing in the next steps";
     x += 1000.0f;
   }
 }

@@ -160,6 +160,37 @@ TEST_F(LifecycleTest, DestroyMarksAtOnceAndRemovesAtTheEndOfTheFrame) {
   EXPECT_EQ(scene().Find("Doomed"), nullptr);
 }
 
+// A destroy takes effect at the end of the frame: what leaves the tree before
+// then stays, unless it was destroyed itself.
+TEST_F(LifecycleTest, ObjectMovedOutOfADestroyedTreeBeforeTheEndOfTheFrameStays) {
+  Load([&](Scene& s) {
+    GameObject& doomed = s.CreateObject("Doomed");
+    GameObject& leaving = s.CreateObject("Leaving", &doomed.transform());
+    leaving.AddComponent<Probe>(journal, "leaving");
+    s.CreateObject("Inside", &leaving.transform()).AddComponent<Probe>(journal, "inside");
+    s.CreateObject("Marked", &leaving.transform()).AddComponent<Probe>(journal, "marked");
+  });
+  Frames(1);
+  GameObject& doomed = *scene().Find("Doomed");
+  GameObject& leaving = *scene().Find("Doomed/Leaving");
+  Ref<GameObject> inside(scene().Find("Doomed/Leaving/Inside"));
+  Ref<GameObject> marked(scene().Find("Doomed/Leaving/Marked"));
+  Destroy(*marked);
+  Destroy(doomed);
+  leaving.transform().SetParent(nullptr);
+  EXPECT_FALSE(leaving.IsDestroyed());
+  EXPECT_FALSE(inside->IsDestroyed());
+  EXPECT_TRUE(marked->IsDestroyed()) << "destroyed itself, it goes wherever it is";
+  Take();
+  engine.Step(kShortFrame);
+  EXPECT_THAT(Take(), ElementsAre("leaving.Update", "inside.Update", "marked.OnDisable",
+                                  "marked.OnDestroy"));
+  EXPECT_EQ(scene().Find("Doomed"), nullptr);
+  EXPECT_EQ(scene().Find("Leaving"), &leaving);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(marked);
+}
+
 TEST_F(LifecycleTest, ObjectDestroyedEarlierInTheFrameGetsNoUpdateThatFrame) {
   Load([&](Scene& s) {
     Destroyer& destroyer = s.CreateObject("Destroyer").AddComponent<Destroyer>();

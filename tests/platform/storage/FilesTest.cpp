@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/Engine.h"
@@ -46,14 +47,31 @@ TEST_F(FilesTest, WritesAndReadsWholeFiles) {
   const std::string path = dir_.File("Interval.dat");
   const std::string bytes("\x00\x01\xff binary\n", 11);
   ASSERT_TRUE(Files::WriteAll(path, bytes));
-  EXPECT_EQ(Files::ReadAll(path), bytes);
+  EXPECT_EQ(Files::ReadAll(path, kAnySize), bytes);
 
   ASSERT_TRUE(Files::WriteAll(path, "shorter"));
-  EXPECT_EQ(Files::ReadAll(path), "shorter");
+  EXPECT_EQ(Files::ReadAll(path, kAnySize), "shorter");
   ASSERT_TRUE(Files::WriteAll(path, ""));
-  EXPECT_EQ(Files::ReadAll(path), "");
+  EXPECT_EQ(Files::ReadAll(path, kAnySize), "");
   // Only the target is left behind: no temporary files.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+}
+
+// A file past the cap costs no memory: a huge one is refused by its size, an
+// endless one once the cap is passed.
+TEST_F(FilesTest, ReadsStopAtTheirCap) {
+  const std::string huge = dir_.File("daily.dat");
+  { std::ofstream(huge) << "x"; }
+  fs::resize_file(huge, std::uintmax_t{3} << 30);  // sparse: nothing is written
+  std::string whyNot;
+  EXPECT_FALSE(Files::ReadAll(huge, 4096, &whyNot));
+  EXPECT_EQ(whyNot, "it holds more than 4096 bytes");
+  EXPECT_FALSE(Files::ReadAll("/dev/zero", 4096, &whyNot));
+  EXPECT_EQ(whyNot, "it holds more than 4096 bytes");
+
+  const std::string exact = dir_.File("exact");
+  ASSERT_TRUE(Files::WriteAll(exact, std::string(4096, 'y')));
+  EXPECT_EQ(Files::ReadAll(exact, 4096), std::string(4096, 'y'));
 }
 
 TEST_F(FilesTest, FailuresReportFalseOrNothingAndLogOneLineWithPathAndReason) {
@@ -67,9 +85,9 @@ TEST_F(FilesTest, FailuresReportFalseOrNothingAndLogOneLineWithPathAndReason) {
       {[&] { return !Files::WriteAll(inMissingFolder, "x"); },
        "[error] Cannot write " + inMissingFolder + ".tmp-" + std::to_string(::getpid()) +
            noSuchFile},
-      {[&] { return !Files::ReadAll(inMissingFolder); },
+      {[&] { return !Files::ReadAll(inMissingFolder, kAnySize); },
        "[error] Cannot read " + inMissingFolder + noSuchFile},
-      {[&] { return !Files::ReadAll(dir_.path()); },  // a folder is no file
+      {[&] { return !Files::ReadAll(dir_.path(), kAnySize); },  // a folder is no file
        "[error] Cannot read " + dir_.path() + ": Is a directory"},
       {[&] { return !Files::SetAsideBad(inMissingFolder); },
        "[error] Cannot set aside " + inMissingFolder + " as " + inMissingFolder + ".bad" +
@@ -106,7 +124,7 @@ TEST_F(FilesTest, SetAsideBadKeepsTheFileBesideItselfReplacingAnOlderOne) {
   ASSERT_TRUE(Files::WriteAll(path, "{broken"));
   EXPECT_TRUE(Files::SetAsideBad(path));
   EXPECT_FALSE(Files::Exists(path));
-  EXPECT_EQ(Files::ReadAll(path + ".bad"), "{broken");
+  EXPECT_EQ(Files::ReadAll(path + ".bad", kAnySize), "{broken");
 }
 
 // Points the platform's data folder lookup at a temporary folder for one test.

@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/KilledChild.h"
 #include "platform/TempDir.h"
+#include "platform/common/Log.h"
 #include "platform/storage/SqlitePrefStore.h"
 
 namespace spindrop {
@@ -88,6 +96,63 @@ TEST_F(SqlitePrefStoreTest, FileThatIsNotADatabaseFailsAndIsLeftAlone) {
   EXPECT_THAT(error, HasSubstr(path_));
   EXPECT_THAT(error, HasSubstr("file is not a database"));
   EXPECT_EQ(Contents(path_), foreign);
+}
+
+// A database that opens but has a bad page: its keys would read as absent.
+TEST_F(SqlitePrefStoreTest, DamagedDatabaseIsSetAsideAndFailsToOpen) {
+  {
+    SqlitePrefStore store(path_);
+    for (int i = 0; i < 2000; ++i) store.SetInt("Key" + std::to_string(i), i);
+  }
+  std::string bytes = Contents(path_);
+  ASSERT_GT(bytes.size(), 8u * 4096u);
+  std::fill(bytes.begin() + 4 * 4096, bytes.begin() + 5 * 4096, '\x5a');
+  for (const char* kept : {".bad", ".bad2"}) {
+    std::filesystem::remove(path_);
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string error = OpenError(path_);
+    EXPECT_THAT(error, HasSubstr("the preference store " + path_ + " is damaged"));
+    EXPECT_THAT(error, HasSubstr("kept as " + path_ + kept + " "));
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(Contents(path_ + kept), bytes) << "the player's file, untouched";
+  }
+  EXPECT_EQ(SqlitePrefStore(path_).All().size(), 0u) << "the next start begins afresh";
+}
+
+// A full disk, in a child whose files may not grow past their size now.
+TEST_F(SqlitePrefStoreTest, AFailingWriteIsReportedOnce) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+    SqlitePrefStore store(path_);
+    store.SetInt("TotalStars", 1);
+    const bool keptBefore = store.writeFailure().empty();
+    const rlim_t now = std::max(std::filesystem::file_size(path_),
+                                std::filesystem::file_size(path_ + "-wal"));
+    const rlimit limit{now, now};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    LogCapture log;
+    for (int i = 0; i < 200; ++i) store.SetString("Filler" + std::to_string(i), std::string(3000, 'f'));
+    const bool once = log.lines().size() == 1 &&
+                      log.lines()[0].find("cannot write 'Filler") != std::string::npos &&
+                      store.writeFailure() == log.lines()[0].substr(std::string("[error] ").size());
+    ::_exit(keptBefore && once && store.GetInt("TotalStars") == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "one log line for 200 failed writes, kept as the store's failure";
+}
+
+TEST_F(SqlitePrefStoreTest, TheLogStaysSmallOverManyWrites) {
+  SqlitePrefStore store(path_);
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 20000; ++i) {
+    store.SetInt("Key" + std::to_string(i % 500), i);
+    if (i % 1000 == 0) largest = std::max(largest, std::filesystem::file_size(path_ + "-wal"));
+  }
+  EXPECT_LE(largest, std::uintmax_t{2} << 20);
 }
 
 TEST_F(SqlitePrefStoreTest, UnopenablePathFailsNamingIt) {
