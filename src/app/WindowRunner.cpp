@@ -5,16 +5,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "app/WindowPlacement.h"
 #include "content/art/GameSprites.h"
 #include "content/sound/GameClips.h"
+#include "gameflow/GameControl.h"
 #include "platform/Engine.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/common/Log.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/services/Application.h"
+#include "platform/storage/PrefStore.h"
 #include "platform/ui/Input.h"
 
 namespace spindrop {
@@ -22,6 +27,41 @@ namespace spindrop {
 namespace {
 
 constexpr int kDefaultFrameRate = 30;
+// The cursor hides after this long without moving during play.
+constexpr std::uint32_t kCursorIdleMs = 2000;
+constexpr float kIconPixels = 128.0f;
+
+std::vector<WindowRect> UsableAreas() {
+  std::vector<WindowRect> areas;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
+      areas.push_back({usable.x, usable.y, usable.w, usable.h});
+  }
+  return areas;
+}
+
+// The screen the window is on first: the first rectangle is what a first run fits.
+std::vector<WindowRect> UsableAreasFor(SDL_Window* window) {
+  std::vector<WindowRect> areas = UsableAreas();
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display > 0 && display < static_cast<int>(areas.size()))
+    std::swap(areas[0], areas[static_cast<std::size_t>(display)]);
+  return areas;
+}
+
+void SetIcon(SDL_Window* window) {
+  const auto icon =
+      SpriteLibrary::Paint(GameSprites(), "app_icon", {kIconPixels, kIconPixels}, 1.0f);
+  SDL_Surface* surface = icon ? icon->ToSurface() : nullptr;
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+bool IsFullscreen(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   switch (key) {
@@ -55,6 +95,10 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
                                                  std::ostream& err, SceneSetup setup) {
   const auto opened = std::chrono::steady_clock::now();
   std::unique_ptr<SdlRenderBackend> window;
+  // The window class window managers and the menu entry know the game by;
+  // one set from outside wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", Application::productName().c_str(), 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, Application::productName().c_str());
   try {
     window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false,
                                               GameSprites());
@@ -74,19 +118,58 @@ WindowRunner::WindowRunner(LaunchOptions options, std::ostream& out, std::ostrea
   engine().SetRenderBackend(std::move(window));
   engine().SetAudioBackend(CreateAudioBackend(/*headless=*/false, GameClips()));
   lastFrame_ = SDL_GetPerformanceCounter();
+  PlaceWindow();
 }
 
-WindowRunner::~WindowRunner() = default;
+WindowRunner::~WindowRunner() {
+  WindowPlacement::Remember(engine().prefs(), windowed_, IsFullscreen(window_->window()));
+}
+
+void WindowRunner::PlaceWindow() {
+  SDL_Window* window = window_->window();
+  windowed_ = WindowPlacement::Restore(engine().prefs(), UsableAreasFor(window));
+  SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
+  SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+  SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+  SetIcon(window);
+  SDL_ShowWindow(window);
+  if (WindowPlacement::RestoreFullscreen(engine().prefs())) window_->ToggleFullscreen();
+  lastMouseMove_ = SDL_GetTicks();
+}
+
+// The place to come back to: the window's own, not a full screen's or a
+// maximised one's.
+void WindowRunner::NoteWindowedPlace() {
+  SDL_Window* window = window_->window();
+  if (SDL_GetWindowFlags(window) &
+      (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    return;
+  SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+}
+
+bool WindowRunner::InPlay() {
+  if (!control_) control_ = FindObjectOfType<GameControl>();
+  return control_ && control_->CanPlay() && IsShown(control_->_gamePlayElements);
+}
+
+void WindowRunner::HideIdleCursor() {
+  if (!cursorShown_ || SDL_GetTicks() - lastMouseMove_ < kCursorIdleMs || !InPlay()) return;
+  SDL_ShowCursor(SDL_DISABLE);
+  cursorShown_ = false;
+}
 
 void WindowRunner::StepEngine() {
   PollEvents();
   engine().Step(TakeFrameSeconds());
+  HideIdleCursor();
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     const auto waited = std::chrono::steady_clock::now() - opened_;
-    Debug::Log("First frame drawn " +
-               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
-               " ms after the window was asked for");
+    Debug::Log(
+        "First frame drawn " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+        " ms after the window was asked for");
   }
   HoldFrameRate();
 }
@@ -105,6 +188,14 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine().app().SetFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine().app().SetFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        NoteWindowedPlace();
+      break;
+    case SDL_MOUSEMOTION:
+      lastMouseMove_ = SDL_GetTicks();
+      if (!cursorShown_) SDL_ShowCursor(SDL_ENABLE);
+      cursorShown_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -137,6 +228,11 @@ void WindowRunner::HandleKey(const SDL_Event& event, bool down) {
   InputState& input = engine().input();
   input.SetKeyHeld(*key, down);
   if (!down || event.key.repeat) return;
+  // Alt+Return switches full screen as F11 does, and is no Return for the game.
+  if (*key == KeyCode::Return && (event.key.keysym.mod & KMOD_ALT)) {
+    window_->ToggleFullscreen();
+    return;
+  }
   if (*key == KeyCode::F11) window_->ToggleFullscreen();
   const bool back = *key == KeyCode::Tab && (event.key.keysym.mod & KMOD_SHIFT);
   input.QueueKeyDown(back ? KeyCode::Up : *key);

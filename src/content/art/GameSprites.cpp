@@ -39,7 +39,7 @@ struct Fixed {
   void (*paint)(Painter&);
 };
 
-const std::array<Fixed, 8> kFixed{{
+const std::array<Fixed, 9> kFixed{{
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
@@ -48,6 +48,7 @@ const std::array<Fixed, 8> kFixed{{
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
     {"button", Recipe::Fit::Exact, {}, false, PaintButton},
     {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},
+    {"app_icon", Recipe::Fit::Scaled, kDiscUnits, false, PaintAppIcon},
 }};
 
 const Disc* FindDisc(std::string_view name) {

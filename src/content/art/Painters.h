@@ -41,4 +41,7 @@ void PaintPanel(Painter& painter);
 void PaintButton(Painter& painter);
 void PaintFocusRing(Painter& painter);
 
+// The program's icon in a 2 x 2 square (IconArt.cpp).
+void PaintAppIcon(Painter& painter);
+
 }  // namespace spindrop::art
