@@ -133,6 +133,12 @@ void WindowRunner::PlaceWindow() {
   SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   SetIcon(window);
   SDL_ShowWindow(window);
+  // Window managers frame a window as it shows; placed again once the frame
+  // is known, its own area lands where it was, not a title bar lower.
+  SDL_PumpEvents();
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left))
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
   if (WindowPlacement::RestoreFullscreen(engine().prefs())) window_->ToggleFullscreen();
   lastMouseMove_ = SDL_GetTicks();
 }
