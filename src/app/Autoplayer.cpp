@@ -71,6 +71,9 @@ void Autoplayer::PlayMainScene(GameControl& control) {
     return;
   }
   if (Shown(control._mainMenuElements) && !Shown(control._gamePlayElements)) {
+    // The calendar that opens with the menu goes away in the same frame, so
+    // the game starts when it always did.
+    Press("Canvas/Menu/Calendar/Close");
     Press("Canvas/Menu/Play");
     return;
   }

@@ -21,6 +21,8 @@ EngineSettings SettingsFor(const LaunchOptions& options) {
   settings.dataDir = options.dataDir;
   settings.memoryPrefs = options.memoryPrefs;
   settings.network = options.network;
+  // A windowed run has a desktop to show notifications on.
+  settings.desktopNotifications = !options.headless;
   return settings;
 }
 

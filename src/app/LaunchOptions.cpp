@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <random>
+#include <sstream>
 
 namespace spindrop {
 
@@ -16,7 +17,32 @@ struct RawFlags {
   std::string scene = "main";
   std::string network;
   bool timedRewards = false;
+  std::string ads;
+  double adFill = 0.0;
+  double adSeconds = 0.0;
+  std::string adViewer;
 };
+
+// "network,video": the services named are on, the others off; "none": all off.
+bool ParseAdServices(const std::string& list, AdOverrides& ads) {
+  ads.adNetwork = ads.video = ads.offerwall = false;
+  if (list == "none") return true;
+  std::stringstream items(list);
+  std::string item;
+  bool any = false;
+  while (std::getline(items, item, ',')) {
+    if (item == "network")
+      ads.adNetwork = true;
+    else if (item == "video")
+      ads.video = true;
+    else if (item == "offerwall")
+      ads.offerwall = true;
+    else
+      return false;
+    any = true;
+  }
+  return any;
+}
 
 const CLI::Validator kAboveZero(
     [](std::string& value) {
@@ -57,6 +83,47 @@ void AddRunFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
   app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file")
       ->type_name("FILE");
   app.add_flag("--quiet", options.quiet, "Print errors only (no log, no summary)");
+  app.add_option("--export-clips", options.exportClipsDir,
+                 "Write every sound clip as DIR/name.wav and exit")
+      ->type_name("DIR");
+}
+
+const CLI::Validator kAdServices(
+    [](std::string& value) {
+      AdOverrides ignored;
+      return ParseAdServices(value, ignored)
+                 ? std::string()
+                 : "must list network, video or offerwall, separated by commas, or be none";
+    },
+    "");
+
+const CLI::Validator kShare(
+    [](std::string& value) {
+      double number = -1.0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+      const bool valid = error == std::errc() && end == value.data() + value.size() &&
+                         number >= 0.0 && number <= 1.0;
+      return valid ? std::string() : "must be a number from 0 to 1, got '" + value + "'";
+    },
+    "");
+
+void AddAdFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
+  app.add_option("--ads", raw.ads, "Advertising services on (default: the scene's, all three)")
+      ->type_name("network,video,offerwall|none")
+      ->check(kAdServices);
+  app.add_option("--ad-fill", raw.adFill, "Share of advertisement requests that get content")
+      ->type_name("F")
+      ->check(kShare);
+  app.add_option("--ad-seconds", raw.adSeconds, "Running time of an advertisement (default 15)")
+      ->type_name("S")
+      ->check(kAboveZero);
+  app.add_option("--ad-viewer", raw.adViewer,
+                 "How a viewer without a player answers an advertisement (headless default: "
+                 "finish)")
+      ->type_name("finish|skip|fail")
+      ->check(CLI::IsMember({"finish", "skip", "fail"}).description(""));
+  app.add_flag("--list-notifications", options.listNotifications,
+               "Print the scheduled notifications (title, text, fire time) and exit");
 }
 
 void AddSceneFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
@@ -66,11 +133,15 @@ void AddSceneFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
                     ->capture_default_str();
   app.add_flag("--timed-rewards", raw.timedRewards, "Open the timed-rewards screens")
       ->excludes(scene);
-  app.add_flag("--demo", options.sceneOptions.demo, "Play the demonstration game");
+  app.add_flag("--demo", options.sceneOptions.demo,
+               "Demonstration game: no menu, play starts at once, no bosses, the pause panel "
+               "holds the demonstration tools, a loss ends on \"NICE TRY!\" and an install "
+               "window");
   app.add_flag("--demo-boss-only", options.sceneOptions.demoBossOnly,
-               "Demonstration game of the boss alone");
+               "With --demo: the demonstration is the boss alone. Alone: no effect");
   app.add_flag("--demo-presentation", options.sceneOptions.demoPresentation,
-               "Demonstration game for presentations");
+               "Alone: an ordinary game whose loss ends on \"NICE TRY!\" and the install window "
+               "instead of the lose panel. With --demo: bosses come too, with their laugh");
   app.add_option("--network", raw.network, "Force the reported network state")
       ->type_name("none|carrier|local")
       ->check(kNetworkState);
@@ -85,6 +156,11 @@ void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& opti
   else if (raw.scene == "mini-shooter")
     options.sceneList = SceneList::MiniShooter;
   if (!raw.network.empty()) options.network = ParseNetworkReachability(raw.network);
+  AdOverrides& ads = options.sceneOptions.ads;
+  if (app.count("--ads")) ParseAdServices(raw.ads, ads);
+  if (app.count("--ad-fill")) ads.fill = raw.adFill;
+  if (app.count("--ad-seconds")) ads.watchSeconds = raw.adSeconds;
+  if (!raw.adViewer.empty()) ads.viewer = ParseAdViewerAnswer(raw.adViewer);
 }
 
 }  // namespace
@@ -96,6 +172,7 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
   RawFlags raw;
   AddRunFlags(app, options, raw);
   AddSceneFlags(app, options, raw);
+  AddAdFlags(app, options, raw);
 
   CommandLine result;
   try {

@@ -25,6 +25,10 @@ struct LaunchOptions {
   SceneOptions sceneOptions;
   std::optional<NetworkReachability> network;
   bool quiet = false;
+  // Prints the scheduled notifications and exits.
+  bool listNotifications = false;
+  // Write the clips here and exit instead of running the game.
+  std::string exportClipsDir;
   // Keeps preferences in memory (tests only, no flag).
   bool memoryPrefs = false;
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/ClipExport.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
 #include "app/WindowRunner.h"
@@ -13,6 +14,8 @@
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/services/EventLogFile.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/storage/Files.h"
 
 namespace spindrop {
@@ -43,7 +46,9 @@ void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOption
   runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen(GameSprites()));
 }
 
-int RunHeadless(const LaunchOptions& options, std::ostream& out, std::ostream& err) {
+int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err) {
+  // Nobody sits at the screen to close an advertisement.
+  if (!options.sceneOptions.ads.viewer) options.sceneOptions.ads.viewer = AdShowResult::Finished;
   HeadlessRunner runner(options, out, err);
   DrawOffscreenIfPicturesAreWanted(runner, options);
   return runner.Run();
@@ -61,6 +66,16 @@ bool PrepareDataFolder(LaunchOptions& options, std::ostream& err) {
   return false;
 }
 
+// One line a notification: fire time, title, text.
+int ListNotifications(const std::string& dataFolder, std::ostream& out) {
+  const std::vector<ScheduledNotification> schedule = LocalNotifications::ReadSchedule(dataFolder);
+  if (schedule.empty()) out << "No notifications are scheduled.\n";
+  for (const ScheduledNotification& notification : schedule)
+    out << DateTimeText(notification.fireTime) << "  " << notification.title << "  "
+        << notification.text << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
@@ -70,8 +85,10 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
     return commandLine.exitCode;
   }
   LaunchOptions& options = *commandLine.options;
+  if (!options.exportClipsDir.empty()) return ExportClips(options.exportClipsDir, out, err);
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
+  if (options.listNotifications) return ListNotifications(options.dataDir, out);
   try {
     if (!options.headless) {
       if (auto window = OpenWindow(options, out, err)) return window->Run();

@@ -157,6 +157,7 @@ bool ScriptDriver::RunLine(std::string_view line) {
   static const std::map<std::string_view, Handler> kCommands = {
       {"frames", &ScriptDriver::Frames}, {"wait", &ScriptDriver::Wait},
       {"tap", &ScriptDriver::Tap},       {"key", &ScriptDriver::Key},
+      {"scroll", &ScriptDriver::Scroll},
       {"click", &ScriptDriver::Click},   {"call", &ScriptDriver::Call},
       {"prefs", &ScriptDriver::Prefs},   {"print", &ScriptDriver::Print},
       {"expect", &ScriptDriver::Expect}, {"screenshot", &ScriptDriver::Screenshot},
@@ -200,6 +201,15 @@ void ScriptDriver::Tap(std::string_view args) {
   if (words.size() == 2)
     point = {ParseNumber<float>(words[0], "tap X"), ParseNumber<float>(words[1], "tap Y")};
   engine_.input().QueueTap(point);
+  Step();
+}
+
+void ScriptDriver::Scroll(std::string_view args) {
+  const auto words = Words(args);
+  if (words.size() != 3) throw Error("scroll takes X Y NOTCHES");
+  engine_.input().QueueWheel(
+      {ParseNumber<float>(words[0], "scroll X"), ParseNumber<float>(words[1], "scroll Y")},
+      ParseNumber<float>(words[2], "scroll NOTCHES"));
   Step();
 }
 

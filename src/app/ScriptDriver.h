@@ -38,6 +38,7 @@ class ScriptDriver {
   void Wait(std::string_view args);
   void Tap(std::string_view args);
   void Key(std::string_view args);
+  void Scroll(std::string_view args);
   void Click(std::string_view args);
   void Call(std::string_view args);
   void Prefs(std::string_view args);

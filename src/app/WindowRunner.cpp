@@ -204,15 +204,35 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
       cursorShown_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events; SDL's mouse copies of them are skipped.
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-        QueueTapAt(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Pointer::Down : Pointer::Up,
+                     static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
-    case SDL_FINGERDOWN: {
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        QueuePointer(Pointer::Move, static_cast<float>(event.motion.x),
+                     static_cast<float>(event.motion.y));
+      break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      const float notches = event.wheel.preciseY *
+                            (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      engine().input().QueueWheel(window_->WindowToCanvas(x, y), notches);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
       int width = 0, height = 0;
       SDL_GetWindowSize(window_->window(), &width, &height);
-      QueueTapAt(event.tfinger.x * static_cast<float>(width),
-                 event.tfinger.y * static_cast<float>(height));
+      const Pointer what = event.type == SDL_FINGERDOWN ? Pointer::Down
+                           : event.type == SDL_FINGERUP ? Pointer::Up
+                                                        : Pointer::Move;
+      QueuePointer(what, event.tfinger.x * static_cast<float>(width),
+                   event.tfinger.y * static_cast<float>(height));
       break;
     }
     case SDL_KEYDOWN:
@@ -244,9 +264,14 @@ void WindowRunner::HandleKey(const SDL_Event& event, bool down) {
   input.QueueKeyDown(back ? KeyCode::Up : *key);
 }
 
-void WindowRunner::QueueTapAt(float windowX, float windowY) {
-  engine().input().QueueTap(window_->WindowToCanvas(static_cast<int>(std::lround(windowX)),
-                                                    static_cast<int>(std::lround(windowY))));
+// A press is the tap; moves and the release follow it for what is dragged.
+void WindowRunner::QueuePointer(Pointer what, float windowX, float windowY) {
+  const Vec2 at = window_->WindowToCanvas(static_cast<int>(std::lround(windowX)),
+                                          static_cast<int>(std::lround(windowY)));
+  InputState& input = engine().input();
+  if (what == Pointer::Down) input.QueuePointerDown(at);
+  if (what == Pointer::Move) input.QueuePointerMove(at);
+  if (what == Pointer::Up) input.QueuePointerUp(at);
 }
 
 float WindowRunner::TakeFrameSeconds() {

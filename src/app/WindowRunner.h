@@ -50,7 +50,8 @@ class WindowRunner : public HeadlessRunner {
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, bool down);
-  void QueueTapAt(float windowX, float windowY);
+  enum class Pointer { Down, Move, Up };
+  void QueuePointer(Pointer what, float windowX, float windowY);
   // Real seconds since the last frame, capped.
   float TakeFrameSeconds();
   void HoldFrameRate();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ads/AdsManager.h"
+#include "analytics/Analytics.h"
 #include "gameflow/GameData.h"
 #include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
@@ -9,9 +11,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
+#include "platform/services/DailyRewards.h"
+#include "platform/services/OfferwallInitializer.h"
+#include "platform/services/Services.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/Tween.h"
+#include "shop/Shop.h"
 #include "targets/EnemySpawner.h"
+#include "tasks/TaskAchievment.h"
+#include "tasks/TaskAchievmentManager.h"
+#include "ui/PanelTransition.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {
@@ -34,19 +43,14 @@ constexpr int kShakeVibrato = 100;
 constexpr float kShakeRandomness = 90.0f;
 constexpr float kSpawnTimeStepPerLevel = 0.1f;
 constexpr int kTaskCount = 10;
+constexpr const char* kStarsUnit = "stars";
+constexpr const char* kKeysUnit = "keys";
 constexpr const char* kAndroidStoreURL =
     "https://play.google.com/store/apps/details?id=com.spindrop.game";
 
 // Labels the scene leaves empty are skipped.
 void ShowNumber(const Ref<Text>& label, int value) {
   if (label) label->text = std::to_string(value);
-}
-
-// "number01" ... "number10": the value names of the task numbers.
-std::string TaskNumberName(int number) {
-  char name[16];
-  std::snprintf(name, sizeof name, "number%02d", number);
-  return name;
 }
 
 // The step of the destroyed-target count at which the boss comes, by level.
@@ -70,7 +74,7 @@ const GameData& GameControl::Data() const { return game_Data ? *game_Data : Game
 bool GameControl::IsBossTime() const { return enemySpawner_ && enemySpawner_->IsBossTime_(); }
 
 bool GameControl::BlockingPanelShown() const {
-  return IsShown(_losePanel) || IsShown(_pausePanel) || IsShown(afterBossScoreWindow_);
+  return PanelShown(_losePanel) || PanelShown(_pausePanel) || PanelShown(afterBossScoreWindow_);
 }
 
 // The sweep zone clears what it touches, then restarts spawning and hides itself.
@@ -90,12 +94,22 @@ void GameControl::Awake() {
   _weaponManager = FindObjectOfType<WeaponManager>();
   _soundManager = FindObjectOfType<spindrop::SoundManager>();
   enemySpawner_ = FindObjectOfType<EnemySpawner>();
+  taskAchievmentManager_ = FindObjectOfType<TaskAchievmentManager>();
+  dailyRewards_ = FindObjectOfType<DailyRewards>();
+  if (dailyRewards_)
+    dailyRewards_->OnPrizeClaimed.Subscribe(
+        [self = Ref<GameControl>(this)](const std::string& unit, int amount) {
+          if (self) self->OnDailyRewardClaimed(unit, amount);
+        });
+  if (!FindObjectOfType<OfferwallInitializer>(true) && offerwallInitTemplate_)
+    offerwallInit_ = &Instantiate(*offerwallInitTemplate_, &transform());
 }
 
 void GameControl::Start() {
   Application::SetTargetFrameRate(kTargetFrameRate);
   Application::SetVSyncCount(0);
   StartCoroutine(CheckInternet());
+  adsManager_ = FindObjectOfType<AdsManager>();
   const int buildIndex = SceneManager::GetActiveScene().buildIndex();
   if (buildIndex != Data().MainSceneIndex()) {
     if (buildIndex == Data().GameSceneIndex()) StartCoroutine(StartLoading());
@@ -110,7 +124,13 @@ void GameControl::Start() {
 }
 
 void GameControl::Update() {
-  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_) _canPlay = true;
+  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_ && !throwFailing_)
+    _canPlay = true;
+}
+
+void GameControl::ThrowFailed() {
+  throwFailing_ = true;
+  _canPlay = false;
 }
 
 void GameControl::DeclareOperations(OperationList& ops) const {
@@ -210,18 +230,25 @@ void GameControl::PauseGame() {
   ShowPausePanel();
 }
 
+// The panel in front hides the network notice; the next network check shows it
+// again once the panel has closed.
+void GameControl::OpenBlockingPanel(const Ref<GameObject>& panel) {
+  SetShown(noInternetImage_, false);
+  ShowPanel(panel, true);
+}
+
 void GameControl::ShowPausePanel() {
   MusicPause();
   ShowNumber(_resultValue, enemyDestroyedCount_);
   UpdateUI();
-  SetShown(_pausePanel, true);
+  OpenBlockingPanel(_pausePanel);
 }
 
 void GameControl::UnPauseGame() {
   _canPlay = true;
-  SetShown(_pausePanel, false);
-  SetShown(_losePanel, false);
-  SetShown(afterBossScoreWindow_, false);
+  ShowPanel(_pausePanel, false);
+  ShowPanel(_losePanel, false);
+  ShowPanel(afterBossScoreWindow_, false);
 }
 
 void GameControl::Restart() {
@@ -234,9 +261,11 @@ Routine GameControl::CheckInternet() {
   Debug::Log(std::string("INTERNET STATUS: ") + NetworkReachabilityName(state));
   if (state == NetworkReachability::NotReachable) {
     _canPlay = false;
-    SetShown(noInternetImage_, true);
+    // One panel at a time: the notice waits until the panel in front closes.
+    SetShown(noInternetImage_, !BlockingPanelShown());
   } else {
-    if (!IsShown(_losePanel) && !IsShown(_pausePanel) && !_demoLosePanel) _canPlay = true;
+    if (!PanelShown(_losePanel) && !PanelShown(_pausePanel) && !_demoLosePanel && !throwFailing_)
+      _canPlay = true;
     SetShown(noInternetImage_, false);
   }
   StartCoroutine(CheckInternet());
@@ -297,12 +326,15 @@ void GameControl::Hit() {
     RunCounters::Add("hits");
     if (!isDemo_ || isPresentationDemoMode_) {
       if (IsNonZeroMultiple(enemyDestroyedCount_, levelTarget_)) {
+        SendEvent("completed_to_" + std::to_string(PlayerPrefs::GetInt(Data().CurrentGlobalLevel())) +
+                  "_boss");
         if (enemySpawner_) enemySpawner_->SetIsBossTime_(true);
         GetBoss();
       }
       if (IsNonZeroMultiple(enemyDestroyedCount_, finishTarget_)) SetShown(comingSoonPanel_, true);
     }
   }
+  if (taskAchievmentManager_) taskAchievmentManager_->ProgressCheck();
   StartCoroutine(ShakeCamera());
 }
 
@@ -310,11 +342,15 @@ void GameControl::EnemyDestroyed() {
   ++enemyDestroyedCount_;
   PlayerPrefs::SetInt(kTotalEnemyDestroyed, PlayerPrefs::GetInt(kTotalEnemyDestroyed) + 1);
   ShowNumber(_hitAmountsText, enemyDestroyedCount_);
+  SendEvent("enemy_" + std::to_string(enemyDestroyedCount_) + "_destroyed");
+  if (Analytics::instance) Analytics::instance->OnEnemyDestroyed(enemyDestroyedCount_);
 }
 
 void GameControl::LevelUP(int levelAmount) {
   currentLevelValue_ += levelAmount;
   PlayerPrefs::SetInt(Data().CurrentGlobalLevel(), currentLevelValue_);
+  // The badge shows the level the boss has just given.
+  ShowNumber(_currentLevelValueText, currentLevelValue_);
   if (enemySpawner_)
     enemySpawner_->SetSpawnTime_(enemySpawner_->SpawnTime_() + kSpawnTimeStepPerLevel);
   LevelTargetCorrector();
@@ -358,7 +394,7 @@ Routine GameControl::ShakeCamera() {
 }
 
 void GameControl::OpenAfterBossScore() {
-  SetShown(afterBossScoreWindow_, true);
+  OpenBlockingPanel(afterBossScoreWindow_);
   ShowNumber(starCollectScoreText_, _starCollect);
   ShowNumber(doubleStarCollectScoreText_, _starCollect * 2);
 }
@@ -416,10 +452,11 @@ void GameControl::CollectReward() {
 }
 
 void GameControl::DoubleReward() {
-  Debug::Log("DoubleReward: no advertising component in this scene; the window stays open");
+  if (adsManager_) adsManager_->ShowDoubleCollecteRewarded();
 }
 
 void GameControl::GetDoubleReward() {
+  SendEvent("double_reward_after_boss");
   _starCollect *= 2;
   PlayerPrefs::SetInt(Data().StarCollectInSession(), _starCollect);
   ShowNumber(_starCountText, _starCollect);
@@ -441,6 +478,7 @@ void GameControl::GameLose() {
 
 void GameControl::ShowLosePanel() {
   RunCounters::Add("gamesLost");
+  throwFailing_ = false;
   if (!isDemo_ && !isPresentationDemoMode_) {
     MusicPause();
     _canPlay = false;
@@ -450,7 +488,7 @@ void GameControl::ShowLosePanel() {
       PlayerPrefs::SetInt(Data().GetBestLevel(), currentLevelValue_);
       SetShown(_newRecordObject, true);
     }
-    SetShown(_losePanel, true);
+    OpenBlockingPanel(_losePanel);
     SetShown(_continueRewardButton, true);
     return;
   }
@@ -463,7 +501,7 @@ void GameControl::ShowLosePanel() {
 }
 
 void GameControl::CalmContinueGame() {
-  if (IsShown(_losePanel)) RunCounters::Add("continues");
+  if (PanelShown(_losePanel)) RunCounters::Add("continues");
   if (_weaponManager) _weaponManager->target_ = nullptr;
   if (enemySpawner_) enemySpawner_->StartEnemySpawn();
   if (IsBossTime()) {
@@ -480,9 +518,18 @@ void GameControl::CalmContinueGame() {
 }
 
 void GameControl::WatchContinueRewardVideo() {
-  Debug::Log(
-      "WatchContinueRewardVideo: no advertising component in this scene; the lose panel "
-      "stays open");
+  SendEvent("continue_reward_video");
+  if (adsManager_) adsManager_->ShowContinueRewarded();
+}
+
+void GameControl::OnDailyRewardClaimed(const std::string& unit, int amount) {
+  if (unit == kStarsUnit)
+    AddStar(amount);
+  else if (unit == kKeysUnit)
+    AddKey(amount);
+  else
+    Debug::LogWarning("Daily prize of " + std::to_string(amount) + " in the unknown unit \"" +
+                      unit + "\": nothing credited");
 }
 
 // --- Progress resets -----------------------------------------------------
@@ -513,14 +560,21 @@ void GameControl::GrandClearProgress() {
   PlayerPrefs::SetString(Data().MusicState(), kSwitchOn);
   PlayerPrefs::SetString(Data().SoundState(), kSwitchOn);
   ClearTasks();
+  if (shop_) shop_->DeleteWeaponData();
+  if (dailyRewards_) dailyRewards_->Reset();
   PlayerPrefs::SetInt(Data().SelectedWeaponID(), 0);
   Restart();
 }
 
+void GameControl::SendEvent(const std::string& name) {
+  Services::Current().eventAnalytics.LogEvent(name);
+}
+
 void GameControl::ClearTasks() {
-  for (int number = 1; number <= kTaskCount; ++number) {
-    PlayerPrefs::SetInt(Data().AchievmentValue() + TaskNumberName(number), 0);
-    PlayerPrefs::SetInt(Data().TaskStatus_() + TaskNumberName(number), 0);
+  for (int number = 0; number < kTaskCount; ++number) {
+    const std::string name = TaskAchievment::NameOf(static_cast<TaskAchievment::TaskNumber>(number));
+    PlayerPrefs::SetInt(Data().AchievmentValue() + name, 0);
+    PlayerPrefs::SetInt(Data().TaskStatus_() + name, 0);
   }
 }
 

@@ -13,8 +13,12 @@
 
 namespace spindrop {
 
+class AdsManager;
+class DailyRewards;
 class EnemySpawner;
 class GameData;
+class Shop;
+class TaskAchievmentManager;
 class WeaponManager;
 
 // The hub of a game: counters and flags of the current game, the references to
@@ -71,6 +75,8 @@ class GameControl : public ComponentOf<GameControl> {
   void CollectReward();
   void DoubleReward();
   void GetDoubleReward();
+  // Credits a claimed daily prize: "stars" or "keys", anything else nothing.
+  void OnDailyRewardClaimed(const std::string& unit, int amount);
 
   // Losing and continuing.
   void GameLose();
@@ -94,6 +100,10 @@ class GameControl : public ComponentOf<GameControl> {
   void SetCanPlay(bool value) { _canPlay = value; }
   // The lose, pause or after-boss panel shows: no throw may start.
   bool BlockingPanelShown() const;
+  // A failed throw stops play until the game is lost: the falling weapon's
+  // half second is a freeze, and no tap in it throws again.
+  void ThrowFailed();
+  bool IsThrowFailing() const { return throwFailing_; }
   bool GameLose_() const { return gameLose_; }
   void SetGameLose_(bool value) { gameLose_ = value; }
   int CurrentLevelValue_() const { return currentLevelValue_; }
@@ -138,8 +148,6 @@ class GameControl : public ComponentOf<GameControl> {
   void SetDebugText_(Text* value) { debugText_ = value; }
 
   // Fields in declared order: scene values unless noted. Clips are clip names.
-  // The advertising, offerwall, shop, tasks and daily-rewards references join
-  // when those components exist.
   float timeScaleValue_ = 0.0f;
   bool isDemo_ = false;
   bool isOnlyDemoBoss_ = false;
@@ -148,11 +156,14 @@ class GameControl : public ComponentOf<GameControl> {
   std::string failedClip_;
   std::string playNowClip_;
   Ref<GameObject> noInternetImage_;
+  Ref<GameObject> offerwallInitTemplate_;
   Ref<GameObject> loadingWindow_;
   Ref<Text> debugText_;
   GameData* game_Data = nullptr;  // the shared record unless the scene sets one
   Ref<GameObject> shakeTarget_;
   Ref<Canvas> canvas_;
+  Ref<AdsManager> adsManager_;      // found
+  Ref<GameObject> offerwallInit_;   // created when the scene has no offerwall initialiser
   Ref<GameObject> comingSoonPanel_;
   Ref<Text> _currentLevelValueText;
   int currentLevelValue_ = 0;
@@ -163,6 +174,7 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<Text> bestScoreValueText_;
   Ref<Text> currentScoreValueText;
   Ref<GameObject> _newRecordObject;
+  Ref<Shop> shop_;
   Ref<Text> _starCountText;
   Ref<Text> _totalStarCountText;
   int _totalStarCount = 0;
@@ -180,6 +192,7 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<GameObject> _mainMenuElements;
   Ref<GameObject> _gamePlayElements;
   bool _canPlay = false;
+  bool throwFailing_ = false;
   bool isRewardedAdShown_ = false;
   bool isLose_ = false;
   bool gameLose_ = false;
@@ -192,6 +205,8 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<Text> doubleStarCollectScoreText_;
   Ref<AudioSource> audioSource_;
   Ref<EnemySpawner> enemySpawner_;  // found
+  Ref<TaskAchievmentManager> taskAchievmentManager_;  // found
+  Ref<DailyRewards> dailyRewards_;  // found
   int _hitsCollect = 0;
   int checkPointHits_ = 0;
   int checkPointLevel_ = 0;
@@ -203,7 +218,9 @@ class GameControl : public ComponentOf<GameControl> {
   const GameData& Data() const;
   bool IsBossTime() const;
   void StartSweep();
+  void OpenBlockingPanel(const Ref<GameObject>& panel);
   void ClearTasks();
+  void SendEvent(const std::string& name);
   void PlayOnMusicChannel(const std::string& clip);
 };
 

@@ -9,6 +9,7 @@ namespace spindrop {
 GameData& GameData::Shared() {
   static GameData record = [] {
     GameData data;
+    data.TotalWeaponsInGame = kWeaponsInGame;
     data.OnEnable();
     return data;
   }();

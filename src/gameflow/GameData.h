@@ -10,6 +10,10 @@ namespace spindrop {
 // same record, and components hold a pointer to it.
 class GameData {
  public:
+  // The weapons the game ships with: one a weapon design painted in
+  // content/art/WeaponArt.cpp, "weapon_0" to "weapon_11".
+  static constexpr int kWeaponsInGame = 12;
+
   // The record as the game ships it, enabled on first use.
   static GameData& Shared();
 

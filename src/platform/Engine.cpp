@@ -13,6 +13,7 @@
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
+#include "platform/services/Services.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/MemoryPrefStore.h"
 #include "platform/storage/SqlitePrefStore.h"
@@ -58,6 +59,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), previo
     renderer_ = std::make_unique<NullRenderBackend>();
     audio_ = std::make_unique<NullAudioBackend>();
     ui_ = std::make_unique<UiSystem>();
+    services_ = std::make_unique<Services>(clock_, settings_.seed, settings_.desktopNotifications);
     scenes_ = std::make_unique<SceneManager>();
   } catch (...) {
     current = previous_;
@@ -74,6 +76,7 @@ Engine::~Engine() {
   }
   routines_->Clear();
   scenes_.reset();
+  services_->queue.Clear();
   tweens_->Clear();
   invokes_->Clear();
   current = previous_;
@@ -116,6 +119,7 @@ void Engine::Step(float unscaledDelta) {
   lifecycle_->RunUpdate();
   routines_->ResumeAll();
   invokes_->RunDue();
+  services_->Update();
   tweens_->Advance();
   if (renderer_->draws()) ui_->Draw(*renderer_);
   audio_->Update();

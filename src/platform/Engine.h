@@ -20,6 +20,7 @@ class RandomSource;
 class RenderBackend;
 class RoutineScheduler;
 class SceneManager;
+class Services;
 class TweenManager;
 class UiSystem;
 enum class NetworkReachability;
@@ -32,11 +33,14 @@ struct EngineSettings {
   bool memoryPrefs = false;
   // Forces the reported network state (tests, --network).
   std::optional<NetworkReachability> network;
+  // Due notifications go to the desktop's notification server when one
+  // answers (window runs); otherwise they show inside the game.
+  bool desktopNotifications = false;
 };
 
 // The engine of one run: owns every subsystem and steps frames in the order
-// input, physics steps, Update, routines and delayed calls, tweens, draw, end
-// of frame. Exactly one engine is current at a time; the static facades (Time,
+// input, physics steps, Update, routines and delayed calls, the services'
+// callbacks, tweens, draw, end of frame. Exactly one engine is current at a time; the static facades (Time,
 // Random, PlayerPrefs, Input, Application, SceneManager) reach it.
 class Engine {
  public:
@@ -64,6 +68,7 @@ class Engine {
   AppServices& app() { return *app_; }
   RenderBackend& renderer() { return *renderer_; }
   AudioBackend& audio() { return *audio_; }
+  Services& services() { return *services_; }
 
   void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
   void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
@@ -91,6 +96,7 @@ class Engine {
   std::unique_ptr<RenderBackend> renderer_;
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<Services> services_;
   std::unique_ptr<SceneManager> scenes_;
   Engine* previous_ = nullptr;
 };

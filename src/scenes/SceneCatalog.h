@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/services/AdStage.h"
+
 namespace spindrop {
 
 class SceneManager;
@@ -14,11 +18,20 @@ enum class SceneList {
 // Build indices of the game's list beyond the two scenes the settings record names.
 inline constexpr int kMiniShooterSceneIndex = 2;
 
+// What the command line sets over the scene's advertising values.
+struct AdOverrides {
+  std::optional<bool> adNetwork, video, offerwall;  // set together by --ads
+  std::optional<double> fill;
+  std::optional<double> watchSeconds;
+  std::optional<AdShowResult> viewer;
+};
+
 struct SceneOptions {
   // The demonstration game of the main scene.
   bool demo = false;
   bool demoBossOnly = false;
   bool demoPresentation = false;
+  AdOverrides ads;
 };
 
 // Registers the builders of a scene list with the scene manager.

@@ -1,5 +1,7 @@
 #include "scenes/SceneWidgets.h"
 
+#include <algorithm>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -7,6 +9,11 @@
 #include "ui/FocusHighlight.h"
 
 namespace spindrop::widgets {
+
+namespace {
+// A share of the button's height kept free at its two ends together.
+constexpr float kButtonEndInset = 0.7f;
+}  // namespace
 
 GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position) {
   GameObject& object = scene.CreateObject(name, &parent.transform());
@@ -39,7 +46,9 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
   face.raycastTarget = true;
   Button& button = face.gameObject().AddComponent<Button>();
   for (const Bound& bound : bindings) button.Bind(*bound.target, bound.operation, bound.args);
-  Label(scene, face.gameObject(), "Caption", caption, {}, size.y * 0.45f, size);
+  // The caption keeps clear of the rounded ends: it shrinks before it touches them.
+  const Vec2 captionBox{std::max(size.x - size.y * kButtonEndInset, size.x * 0.5f), size.y};
+  Label(scene, face.gameObject(), "Caption", caption, {}, size.y * 0.45f, captionBox);
   return button;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "targets/BrokenPieces.h"
+#include "targets/HitReaction.h"
 #include "targets/EnemyDesctructableRigidBody.h"
 #include "targets/MovingEnemy.h"
 #include "targets/RotateHelperImage.h"
@@ -136,6 +137,7 @@ RotateHelperImage& AddHint(GameObject& body, const std::string& name, float side
 GameObject& AddBody(GameObject& root, const TargetKind& kind) {
   GameObject& body = Child(root, "Body", {0.0f, kind.bodyOffsetY});
   Picture(body, kind.sprite, {kind.radius * 2.0f, kind.radius * 2.0f});
+  body.AddComponent<HitReaction>().chipSprite = PieceSprite(kind, 0);
   // Weapons meet the rim; the core only tells the zones that the target is there.
   Sensor<CircleCollider2D>(body, kTargetBodyBit, kWeaponBit | kTargetZoneBit)
       .SetRadius(kind.radius);

@@ -1,13 +1,25 @@
 #include "targets/BrokenPieces.h"
 
+#include <cmath>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "gameflow/GameControl.h"
+#include "targets/Debris.h"
+#include "targets/Enemy.h"
+#include "targets/MovingEnemy.h"
 
 namespace spindrop {
 
 namespace {
+
+constexpr float kFlyOffSeconds = 0.7f;
+constexpr float kFlyOffSpeed = 900.0f;
+constexpr float kFlyOffSpin = 720.0f;
+constexpr float kStarFlightSeconds = 0.45f;
 
 void FadeOut(GameObject& object, float seconds) {
   for (Image* image : object.GetComponents<Image>())
@@ -22,9 +34,51 @@ void FadeOut(GameObject& object, float seconds) {
 void BrokenPieces::OnEnable() {
   if (released_) return;
   released_ = true;
-  if (Transform* unit = transform().parent()) transform().SetParent(unit->parent(), true);
+  if (Transform* unit = transform().parent()) {
+    ThrowOffWhatItHeld(unit->gameObject());
+    transform().SetParent(unit->parent(), true);
+  }
   FadeOut(gameObject(), fadeSeconds);
   Invoke("Vanish", lifetimeSeconds);
+}
+
+void BrokenPieces::ThrowOffWhatItHeld(GameObject& unit) {
+  auto* moving = unit.GetComponent<MovingEnemy>();
+  Enemy* enemy = moving && moving->mainEnemy_ ? moving->mainEnemy_->GetComponent<Enemy>() : nullptr;
+  Transform* field = unit.transform().parent();
+  if (!enemy || !field) return;
+  const Vec2 centre = enemy->transform().position();
+  Debris& debris = Debris::Make(field->gameObject(), kFlyOffSeconds);
+  if (enemy->weaponsIn) {
+    const Transform& held = enemy->weaponsIn->transform();
+    for (int i = 0; i < held.childCount(); ++i) {
+      const Transform& weapon = *held.GetChild(i);
+      const Image* image = weapon.gameObject().GetComponent<Image>();
+      if (!image || !weapon.gameObject().activeSelf()) continue;
+      const Vec2 away = weapon.position() - centre;
+      const float length = std::sqrt(away.x * away.x + away.y * away.y);
+      const Vec2 out = length > 0.0f ? away * (1.0f / length) : Vec2{0.0f, -1.0f};
+      debris.Throw(image->sprite, image->size, image->color, weapon.position(), weapon.rotation(),
+                   out * kFlyOffSpeed + Vec2{0.0f, 600.0f},
+                   (i % 2 == 0 ? 1.0f : -1.0f) * kFlyOffSpin);
+    }
+  }
+  auto* control = FindObjectOfType<GameControl>();
+  const Text* counter = control ? control->_starCountText.get() : nullptr;
+  if (!counter) return;
+  for (const Ref<GameObject>& coin : enemy->coins) {
+    if (!coin || !coin->activeSelf()) continue;
+    const Image* image = coin->GetComponent<Image>();
+    if (!image) continue;
+    // Under the debris holder, which takes it away with the rest.
+    GameObject& star = debris.gameObject().CreateChild("FlyingStar");
+    Image& picture = star.AddComponent<Image>();
+    picture.sprite = image->sprite;
+    picture.size = image->size;
+    star.transform().SetPosition(coin->transform().position());
+    Tweens::Move(star, counter->transform().position(), kStarFlightSeconds);
+    Tweens::Scale(star, 0.6f, kStarFlightSeconds);
+  }
 }
 
 void BrokenPieces::DeclareOperations(OperationList& ops) const {

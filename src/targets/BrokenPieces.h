@@ -3,6 +3,10 @@
 #include "platform/scene/Component.h"
 
 namespace spindrop {
+class GameObject;
+}
+
+namespace spindrop {
 
 // The broken look of a target, made to be seen: the unit that shows it is
 // destroyed at the end of that same frame, so once shown it moves out of the
@@ -22,6 +26,10 @@ class BrokenPieces : public ComponentOf<BrokenPieces> {
   float lifetimeSeconds = 1.0f;
 
  private:
+  // The weapons stuck in the target fly off with it, and its stars that were
+  // not collected fly away to the star counter (a look only: they pay nothing).
+  void ThrowOffWhatItHeld(GameObject& unit);
+
   bool released_ = false;
 };
 

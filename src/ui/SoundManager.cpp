@@ -76,6 +76,7 @@ void SoundManager::DeclareOperations(OperationList& ops) const {
   ops.Add("PlayPurchaseDeniedSound", &SoundManager::PlayPurchaseDeniedSound);
   ops.Add("PlayThrowWeaponSound", &SoundManager::PlayThrowWeaponSound);
   ops.Add("PlayMisstakeHitSound", &SoundManager::PlayMisstakeHitSound);
+  ops.Add("MusicResume", &SoundManager::MusicResume);
   ops.Add("MusicPause", &SoundManager::MusicPause);
   ops.Add("UpdateAudio", &SoundManager::UpdateAudio);
   ops.Add("SoundRefresh", &SoundManager::SoundRefresh);
@@ -118,6 +119,10 @@ void SoundManager::PlayMisstakeHitSound() {
 
 void SoundManager::MusicPause() {
   if (musicSound) musicSound->Pause();
+}
+
+void SoundManager::MusicResume() {
+  if (musicSound) musicSound->UnPause();
 }
 
 void SoundManager::UpdateAudio() {

@@ -33,6 +33,8 @@ class SoundManager : public ComponentOf<SoundManager> {
   void PlayThrowWeaponSound();
   void PlayMisstakeHitSound();
   void MusicPause();
+  // Picks the paused music up where it stopped.
+  void MusicResume();
   // Mutes or unmutes every channel from the stored switches.
   void UpdateAudio();
   // Loads default clips into the effect channels without starting them.

@@ -4,12 +4,17 @@
 #include "gameflow/Coin.h"
 #include "gameflow/GameControl.h"
 #include "gameflow/Key.h"
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/common/Random.h"
 #include "platform/common/RunCounters.h"
 #include "platform/time/Time.h"
 #include "platform/time/Tween.h"
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
+#include "targets/HitReaction.h"
+#include "ui/ScreenFlash.h"
+#include "ui/SoundManager.h"
 #include "weapons/LoseTriggerForWeapon.h"
 #include "weapons/WeaponManager.h"
 
@@ -42,6 +47,7 @@ void Weapon::Awake() {
 
 void Weapon::MoveUp(float newSpeed) {
   _move = true;
+  sweptFrom_ = transform().position();
   // The first push runs now, still with the speed the weapon had.
   StartCoroutine(WeaponMove());
   RunCounters::Add("throws");
@@ -59,12 +65,38 @@ Routine Weapon::WeaponMove() {
   }
 }
 
+void Weapon::FixedUpdate() { CatchUpSweep(); }
+
+// What the blade passed on its way here comes first, in the order it met them.
 void Weapon::OnTriggerEnter2D(Collider2D& other) {
-  GameObject& object = other.gameObject();
+  CatchUpSweep();
+  ApplyContactRules(other.gameObject());
+}
+
+void Weapon::ApplyContactRules(GameObject& object) {
   if (TryCollectStar(object)) return;
   if (TryCollectKey(object)) return;
   if (TryStick(object)) return;
   TryFail(object);
+}
+
+bool Weapon::IsSweeping() const {
+  return _move && !_isConnect && !_isLose && polygonCollider_ && polygonCollider_->enabled();
+}
+
+// A thrown weapon crosses a star or an obstacle in less than a physics step,
+// so the step's own overlap test can miss them: the blade's way since the last
+// sweep is cast, and what it crossed without still touching it at the end
+// (the step reports those) meets the contact rules here.
+void Weapon::CatchUpSweep() {
+  const Vec2 from = sweptFrom_;
+  sweptFrom_ = transform().position();
+  if (!IsSweeping() || from == sweptFrom_) return;
+  const auto touches = Engine::Current().physics().Sweep(*polygonCollider_, from, sweptFrom_);
+  for (const PhysicsWorld::SweptTouch& touch : touches) {
+    if (!IsSweeping()) return;
+    if (!touch.touchingAtEnd && touch.collider) ApplyContactRules(touch.collider->gameObject());
+  }
 }
 
 bool Weapon::TryCollectStar(GameObject& other) {
@@ -87,6 +119,8 @@ bool Weapon::TryStick(GameObject& other) {
   transform().SetParent(other.transform().GetChild(kWeaponHolderIndex), true);
   if (weaponObstacle) weaponObstacle->SetActive(true);
   enemy->Attacked();
+  if (auto* reaction = other.GetComponent<HitReaction>())
+    reaction->Play(transform().position() + transform().up() * (image_->size.y * 0.5f));
   enemy->SetWeaponsTakedAmount_(enemy->WeaponsTakedAmount_() + 1.0f);
   if (enemy->WeaponsTakedAmount_() >= kDemoAbsorbCount && gameControl_->IsDemo_()) {
     gameControl_->SetCanPlay(false);
@@ -111,13 +145,16 @@ bool Weapon::TryFail(GameObject& other) {
   if (boxCollider_) boxCollider_->SetEnabled(false);
   gameControl_->PlayMisstakeHitSound();
   _isLose = true;
-  gameControl_->SetCanPlay(false);
+  gameControl_->ThrowFailed();
   isFall = true;
   StartCoroutine(Fall());
   return true;
 }
 
 Routine Weapon::Fall() {
+  // The controller's own mistake sound is silent; the falling weapon clatters.
+  if (spindrop::SoundManager* sound = gameControl_->SoundManager()) sound->PlayMisstakeHitSound();
+  if (auto* flash = FindObjectOfType<ScreenFlash>()) flash->Flash();
   const float x = static_cast<float>(Random::Range(kFallMinX, kFallMaxX));
   Tweens::Move(gameObject(), Vec2{x, kFallY}, kFallMoveTime, Space::Local);
   gameControl_->SetCanPlay(false);

@@ -46,6 +46,7 @@ class Weapon : public ComponentOf<Weapon> {
   void SetPhysicsBody(Rigidbody2D* body) { _physicsBody = body; }
 
   void Awake() override;
+  void FixedUpdate() override;
   void OnTriggerEnter2D(Collider2D& other) override;
 
   void MoveUp(float speed);
@@ -53,12 +54,16 @@ class Weapon : public ComponentOf<Weapon> {
   Routine Fall();
 
  private:
+  void ApplyContactRules(GameObject& other);
+  bool IsSweeping() const;
+  void CatchUpSweep();
   bool TryCollectStar(GameObject& other);
   bool TryCollectKey(GameObject& other);
   bool TryStick(GameObject& other);
   bool TryFail(GameObject& other);
 
   Ref<Object> sceneManagment_;
+  Vec2 sweptFrom_;  // where the blade was last swept to
 };
 
 }  // namespace spindrop

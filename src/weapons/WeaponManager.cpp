@@ -57,7 +57,8 @@ Routine WeaponManager::WeaponRespawn() {
 }
 
 void WeaponManager::AttackButton() {
-  if (!target_ || !gameControl_->CanPlay() || !IsAimedTargetAvailable() || IsInvoking("Attack"))
+  if (!target_ || !gameControl_->CanPlay() || gameControl_->IsThrowFailing() ||
+      !IsAimedTargetAvailable() || IsInvoking("Attack"))
     return;
   Invoke("Attack", attackTime);
 }

@@ -66,7 +66,8 @@ int DistinctColours(SDL_Surface* picture) {
 }
 
 // The real program in a window on a virtual display: a person's click on
-// Play, a few presses of space, and the picture of the last frame.
+// Play (after Escape has closed the calendar that opens with the menu), a few
+// presses of space, and the picture of the last frame.
 TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
   const char* binary = std::getenv("SPINDROP_BINARY");
   if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
@@ -82,7 +83,7 @@ TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
           << "' --screenshot '" << folder.path().string() << "' --report '" << report
           << "' & game=$!; "
           << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
-          << "sleep 2; xdotool mousemove --window \"$window\" " << static_cast<int>(play.x) << " "
+          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove --window \"$window\" " << static_cast<int>(play.x) << " "
           << static_cast<int>(play.y) << " click 1; "
           << "sleep 6; xdotool key --window \"$window\" --repeat 12 --delay 400 space; "
           << "wait $game";

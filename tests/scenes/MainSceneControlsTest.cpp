@@ -44,6 +44,12 @@ class MenuControlsTest : public MainSceneTest {
     Button* button = FindObjectOfType<KeyboardFocus>()->focused();
     return button ? PathOf(button->gameObject()) : "";
   }
+  // The calendar slides in as the scene starts; Escape sends it away.
+  void CloseCalendar() {
+    RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+    Press(KeyCode::Escape);
+    RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  }
   void OpenSettings() {
     Click("Canvas/Menu/Settings");
     RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
@@ -63,11 +69,29 @@ TEST_F(MenuControlsTest, MenuShowsTheStoredRecordsAndPlaysItsMusicFromTheStart) 
   EXPECT_TRUE(Channel("Music").isPlaying());
 }
 
+TEST_F(MenuControlsTest, CalendarOpensOverTheMenuAsTheSceneStartsAndEscapeClosesIt) {
+  Open();
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  const std::vector<std::string> reachable = Reachable();
+  EXPECT_EQ(reachable, (std::vector<std::string>{"Canvas/Menu/Calendar/Claim",
+                                                 "Canvas/Menu/Calendar/Close"}))
+      << "the calendar covers the menu";
+  Press(KeyCode::Escape);
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  EXPECT_EQ(Reachable().front(), "Canvas/Menu/Play");
+  Click("Canvas/Menu/Daily");
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  EXPECT_EQ(Reachable().front(), "Canvas/Menu/Calendar/Claim") << "the menu's entry opens it again";
+}
+
 TEST_F(MenuControlsTest, TabVisitsTheMenuButtonsAndReturnPressesTheFocusedOne) {
   Open();
+  CloseCalendar();
   EXPECT_EQ(Reachable(), (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/MiniGame",
-                                                   "Canvas/Menu/Settings", "Canvas/Menu/Rate"}))
-      << "the settings window waits off the canvas, out of reach";
+                                                   "Canvas/Menu/Settings", "Canvas/Menu/Rate",
+                                                   "Canvas/Menu/Daily", "Canvas/Menu/Shop",
+                                                   "Canvas/Menu/Tasks"}))
+      << "the settings and calendar windows wait off the canvas, out of reach";
   Press(KeyCode::Tab);
   EXPECT_EQ(Focused(), "Canvas/Menu/Play");
   Press(KeyCode::Tab);
@@ -107,6 +131,39 @@ TEST_F(MenuControlsTest, EscapePausesAGameAndClosesThePausePanelWithTheMusicBack
   EXPECT_TRUE(Channel("Music").isPlaying());
 }
 
+TEST_F(MenuControlsTest, LeavingForTheMenuAsksFirstAndEscapeStays) {
+  Open();
+  StartGame();
+  Press(KeyCode::Escape);
+  Click("Canvas/PausePanel/Menu");
+  EXPECT_TRUE(Shown("Canvas/PausePanel/Leave"));
+  EXPECT_TRUE(Shown("Canvas/GamePlay")) << "nothing is given up yet";
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Leave"));
+  EXPECT_TRUE(Shown("Canvas/PausePanel")) << "back to the pause panel, not to play";
+
+  Click("Canvas/PausePanel/Menu");
+  Click("Canvas/PausePanel/Leave/Confirm");
+  Frames(2);
+  EXPECT_FALSE(Shown("Canvas/GamePlay"));
+  EXPECT_TRUE(Shown("Canvas/Menu"));
+}
+
+TEST_F(MenuControlsTest, ThePausePanelsSoundSwitchesAgreeWithTheSettings) {
+  Open();
+  StartGame();
+  Press(KeyCode::Escape);
+  Click("Canvas/PausePanel/Music");
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/PausePanel/Music/Off"));
+  EXPECT_TRUE(Shown("Canvas/Settings/Music/Off"));
+  EXPECT_EQ(PlayerPrefs::GetString(GameData::Shared().MusicState()), "OFF");
+  Click("Canvas/PausePanel/Music");
+  Frames(1);
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Music/Off"));
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Sound/Off"));
+}
+
 TEST_F(MenuControlsTest, EscapeLeavesTheLosePanelOpen) {
   Open();
   StartGame();
@@ -118,6 +175,7 @@ TEST_F(MenuControlsTest, EscapeLeavesTheLosePanelOpen) {
 
 TEST_F(MenuControlsTest, SettingsSlideInOverTheMenuAndEscapeSlidesThemOut) {
   Open();
+  CloseCalendar();
   OpenSettings();
   EXPECT_NEAR(SettingsX(), main_scene::kSettingsOpenX, 0.5f);
   const std::vector<std::string> reachable = Reachable();
@@ -160,26 +218,24 @@ TEST_F(MenuControlsTest, SoundSwitchesMuteTheirChannelsAndTheChoiceOutlivesARest
   EXPECT_TRUE(Channel("Game").mute());
 }
 
-TEST_F(MenuControlsTest, WeaponChoiceMovesItsMarkAndTheNextGameThrowsThatWeapon) {
+TEST_F(MenuControlsTest, WeaponBoughtInTheShopIsTheOneTheNextGameThrows) {
+  PlayerPrefs::SetInt("TotalStars", 1300);
   Open();
-  EXPECT_TRUE(Shown("Canvas/Settings/Weapons/Weapon 0/Selected")) << "the stored choice, none yet";
-  OpenSettings();
-  Click("Canvas/Settings/Weapons/Weapon 3");
+  Click("Canvas/Settings/Weapons");
+  RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
+  const std::vector<std::string> reachable = Reachable();
+  EXPECT_EQ(std::count(reachable.begin(), reachable.end(), "Canvas/Shop/List/Content/Weapon 3"), 1)
+      << "the settings lead to the shop";
+  Click("Canvas/Shop/List/Content/Weapon 3");
   EXPECT_EQ(PlayerPrefs::GetInt("SelectedWeaponID"), 3);
-  for (int id = 0; id < main_scene::kWeaponCount; ++id)
-    EXPECT_EQ(Shown("Canvas/Settings/Weapons/Weapon " + std::to_string(id) + "/Selected"), id == 3)
-        << id;
+  EXPECT_EQ(LabelAt("Canvas/Menu/Stars"), "100") << "the menu shows the balance at once";
+  EXPECT_EQ(LabelAt("Canvas/Shop/Stars"), "100");
 
-  Click("Canvas/Settings/Close");
+  Click("Canvas/Shop/Close");
   RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
   Click("Canvas/Menu/Play");
   ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
   EXPECT_EQ(readyWeapon()->GetComponent<Image>()->sprite, "weapon_3");
-
-  control().Restart();
-  Frames(2);
-  EXPECT_TRUE(Shown("Canvas/Settings/Weapons/Weapon 3/Selected"));
-  EXPECT_FALSE(Shown("Canvas/Settings/Weapons/Weapon 0/Selected"));
 }
 
 TEST_F(MenuControlsTest, MiniShooterButtonOpensTheFieldAndEscapeComesBackToTheMenu) {

@@ -1,5 +1,6 @@
 #include "MainSceneFixture.h"
 
+#include "gameflow/GameData.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -7,13 +8,15 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Text.h"
+#include "ui/PanelTransition.h"
 
 namespace spindrop::testing {
 
 namespace {
 
-EngineSettings Settings() {
+EngineSettings Settings(const std::string& dataDir) {
   EngineSettings settings;
+  settings.dataDir = dataDir;
   settings.seed = 7;
   settings.memoryPrefs = true;
   settings.network = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -22,11 +25,16 @@ EngineSettings Settings() {
 
 }  // namespace
 
-MainSceneTest::MainSceneTest(SceneOptions options) : engine(Settings()), options_(options) {
+MainSceneTest::MainSceneTest(SceneOptions options, const std::string& dataDir)
+    : engine(Settings(dataDir.empty() ? ownDataDir.path() : dataDir)),
+      options_(options),
+      shippedWeapons_(GameData::Shared().TotalWeaponsInGame1()) {
   RunCounters::Reset();
 }
 
-MainSceneTest::~MainSceneTest() = default;
+// A weapon file's count stays in the shared record for the run; the next test
+// starts from the shipped count.
+MainSceneTest::~MainSceneTest() { GameData::Shared().SetTotalWeaponsInGame1(shippedWeapons_); }
 
 void MainSceneTest::Open() {
   RegisterScenes(engine.scenes(), SceneList::Game, options_);
@@ -56,9 +64,12 @@ void MainSceneTest::Click(const std::string& path) {
   EXPECT_TRUE(button->Click()) << path;
 }
 
+// A panel on its way out already counts as hidden, as it does for the game.
 bool MainSceneTest::Shown(const std::string& path) {
   GameObject* object = engine.scenes().active().Find(path);
-  return object && object->activeInHierarchy();
+  if (!object || !object->activeInHierarchy()) return false;
+  const PanelTransition* transition = object->GetComponent<PanelTransition>();
+  return !transition || !transition->closing();
 }
 
 void MainSceneTest::Press(KeyCode key) {

@@ -7,6 +7,7 @@
 
 #include "gameflow/GameControl.h"
 #include "platform/Engine.h"
+#include "platform/TempDir.h"
 #include "platform/ui/Input.h"
 #include "scenes/SceneCatalog.h"
 #include "targets/Enemy.h"
@@ -18,12 +19,14 @@
 namespace spindrop::testing {
 
 // The real main scene on an engine of its own: seeded, preferences in memory,
-// null drawing and audio, fixed 30 fps frames.
+// null drawing and audio, fixed 30 fps frames. Files (the weapon file, the
+// analytics outboxes, the notification schedule) go to the data folder given,
+// else to a fresh one of its own.
 class MainSceneTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 30.0f;
 
-  explicit MainSceneTest(SceneOptions options = {});
+  explicit MainSceneTest(SceneOptions options = {}, const std::string& dataDir = "");
   ~MainSceneTest() override;
 
   // Builds the scene (after the test has set its stored keys) and runs a frame.
@@ -63,8 +66,13 @@ class MainSceneTest : public ::testing::Test {
   Weapon* thrownWeapon();
   void Tap();
 
+  // Made before the engine that may use it.
+  TempDir ownDataDir;
   Engine engine;
   SceneOptions options_;
+
+ private:
+  int shippedWeapons_;
 };
 
 }  // namespace spindrop::testing

@@ -52,7 +52,7 @@ class PerfectPlayerTest : public MainSceneTest {
     std::vector<int> counts;
     bool bossTime = false;
     for (int frame = 0; frame < 30 * 600 && static_cast<int>(counts.size()) < bosses; ++frame) {
-      if (control().afterBossScoreWindow_->activeSelf()) Click("Canvas/AfterBossWindow/Collect");
+      if (Shown("Canvas/AfterBossWindow")) Click("Canvas/AfterBossWindow/Collect");
       HitAimed();
       Frames(1);
       if (spawner().IsBossTime_() && !bossTime) counts.push_back(control().EnemyDestroyedCount_());
@@ -67,7 +67,7 @@ class PerfectPlayerTest : public MainSceneTest {
     ASSERT_TRUE(RunUntil(
         [this] {
           HitAimed();
-          return control().afterBossScoreWindow_->activeSelf();
+          return Shown("Canvas/AfterBossWindow");
         },
         10.0f));
   }
@@ -118,11 +118,12 @@ TEST_F(PerfectPlayerTest, ContinueDuringTheBossBringsItAgainWithFullHealth) {
   HitAimed();
   ASSERT_EQ(first->Health(), fullHealth - 2.0f);
 
-  control().ShowLosePanel();
   PlayerPrefs::SetInt("TotalKeys", 1);
+  control().ShowLosePanel();
+  Frames(1);
   Click("Canvas/LosePanel/ContinueKey");
   EXPECT_EQ(PlayerPrefs::GetInt("TotalKeys"), 0);
-  EXPECT_FALSE(control()._losePanel->activeSelf());
+  EXPECT_FALSE(Shown("Canvas/LosePanel"));
   EXPECT_TRUE(control().bossTextObject_->activeSelf()) << "the boss enters anew";
   EXPECT_FALSE(Shown("Canvas/Field/SweepZone")) << "no sweep during the boss";
   Frames(1);
@@ -166,6 +167,7 @@ TEST_F(BottomLineTest, OpensTheLosePanelAndRemovesTheTargetUncounted) {
 TEST_F(BottomLineTest, ContinueWithAKeySweepsTheFieldAndRestartsSpawningOnce) {
   ASSERT_FALSE(spawner().spawnedEnemys_.empty());
   PlayerPrefs::SetInt("TotalKeys", 1);
+  Frames(1);
   Click("Canvas/LosePanel/ContinueKey");
   EXPECT_TRUE(Shown("Canvas/Field/SweepZone"));
   EXPECT_TRUE(control().enemyScneCleanerTriggerCollider_->enabled());
@@ -180,8 +182,18 @@ TEST_F(BottomLineTest, ContinueWithAKeySweepsTheFieldAndRestartsSpawningOnce) {
   EXPECT_EQ(RunCounters::Get("targetsSpawned") - before, 3) << "one chain of spawning";
 }
 
+TEST_F(BottomLineTest, ContinueWithAKeyShowsTheKeysAndIsGreyedAtNone) {
+  EXPECT_EQ(LabelAt("Canvas/LosePanel/KeyCount"), "NO KEYS LEFT");
+  Button* withKey = engine.scenes().active().Find("Canvas/LosePanel/ContinueKey")->GetComponent<Button>();
+  EXPECT_FALSE(withKey->interactable);
+  PlayerPrefs::SetInt("TotalKeys", 3);
+  Frames(1);
+  EXPECT_EQ(LabelAt("Canvas/LosePanel/KeyCount"), "3 KEYS LEFT");
+  EXPECT_TRUE(withKey->interactable);
+}
+
 TEST_F(BottomLineTest, ContinueWithoutKeyOrAdvertisementLeavesThePanelOpen) {
-  Click("Canvas/LosePanel/ContinueKey");
+  EXPECT_FALSE(engine.scenes().active().Find("Canvas/LosePanel/ContinueKey")->GetComponent<Button>()->Click());
   Click("Canvas/LosePanel/Continue");
   Frames(3);
   EXPECT_TRUE(control()._losePanel->activeSelf());
@@ -219,10 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         Control{"Canvas/LosePanel/Continue", "GameControl", "WatchContinueRewardVideo"},
         Control{"Canvas/LosePanel/ContinueKey", "GameControl", "UseKeys"},
         Control{"Canvas/LosePanel/End", "GameControl", "GameLose"},
-        Control{"Canvas/PausePanel/Resume", "GameControl", "GetDemoStart"},
+        Control{"Canvas/PausePanel/Resume", "GameControl", "UnPauseGame"},
         Control{"Canvas/PausePanel/Restart", "GameControl", "Restart"},
-        Control{"Canvas/PausePanel/ClearField", "GameControl", "GetStart"},
-        Control{"Canvas/PausePanel/MiniBoss", "EnemySpawner", "MiniBossEnemySpawn"},
         Control{"Canvas/AfterBossWindow/Collect", "GameControl", "CollectReward"},
         Control{"Canvas/AfterBossWindow/Double", "GameControl", "DoubleReward"},
         Control{"Canvas/Menu/MiniGame", "SceneLink", "Open"},
@@ -230,14 +240,24 @@ INSTANTIATE_TEST_SUITE_P(
         Control{"Canvas/Menu/Rate", "GameControl", "GetAndroidStoreURL"},
         Control{"Canvas/Settings/Music", "ButtonManager", "MusicSwitch"},
         Control{"Canvas/Settings/Sound", "ButtonManager", "SoundSwitch"},
-        Control{"Canvas/Settings/Weapons/Weapon 3", "ButtonManager", "SelectWeapon"},
+        Control{"Canvas/Settings/Weapons", "Window", "CloseWindow"},
         Control{"Canvas/Settings/VK", "ButtonManager", "GetVK"},
         Control{"Canvas/Settings/FB", "ButtonManager", "GetFB"},
         Control{"Canvas/Settings/Instagram", "ButtonManager", "GetInstagram"},
         Control{"Canvas/Settings/YouTube", "ButtonManager", "GetYouTube"},
-        Control{"Canvas/Settings/ClearProgress", "GameControl", "ClearProgress"},
-        Control{"Canvas/Settings/GrandClearProgress", "GameControl", "GrandClearProgress"},
-        Control{"Canvas/Settings/Close", "Window", "CloseWindow"}));
+        Control{"Canvas/Settings/ClearProgress", "ButtonManager", "OpenPanel"},
+        Control{"Canvas/Settings/GrandClearProgress", "ButtonManager", "OpenPanel"},
+        Control{"Canvas/Settings/ConfirmReset/Confirm", "GameControl", "ClearProgress"},
+        Control{"Canvas/Settings/ConfirmResetAll/Confirm", "GameControl", "GrandClearProgress"},
+        Control{"Canvas/Settings/ConfirmReset/Cancel", "ButtonManager", "ClosePanel"},
+        Control{"Canvas/Settings/Close", "Window", "CloseWindow"},
+        Control{"Canvas/Menu/Shop", "Window", "OpenWindow"},
+        Control{"Canvas/Menu/Tasks", "Window", "OpenWindow"},
+        Control{"Canvas/Shop/List/Content/Weapon 3", "WeaponButton", "OnClick"},
+        Control{"Canvas/Shop/Close", "Window", "CloseWindow"},
+        Control{"Canvas/Tasks/TaskList/Content/Goal 1/Reward", "TaskAchievment", "GetReward"},
+        Control{"Canvas/Tasks/AchievementsTab", "ButtonManager", "OpenPanel"},
+        Control{"Canvas/Tasks/Close", "Window", "CloseWindow"}));
 
 TEST_F(MainSceneTest, TapOnTheFieldReachesTheLauncherAndNotTheHiddenMenu) {
   Open();
@@ -264,6 +284,21 @@ TEST_F(DemoSceneTest, BossOnlyDemoStartsAtOnceWithTheBoss) {
   EXPECT_TRUE(Shown("Canvas/GamePlay"));
   ASSERT_TRUE(RunUntil([this] { return spawner().boss_ != nullptr; }, 5.0f));
   EXPECT_TRUE(spawner().spawnedEnemys_.empty());
+}
+
+
+// The demonstration's tools sit on its pause panel only.
+TEST_F(DemoSceneTest, PausePanelHoldsTheToolsOnlyInADemo) {
+  Open();
+  EXPECT_NE(engine.scenes().active().Find("Canvas/PausePanel/ClearField"), nullptr);
+  EXPECT_NE(engine.scenes().active().Find("Canvas/PausePanel/MiniBoss"), nullptr);
+}
+
+TEST_F(MainSceneTest, PausePanelHoldsNoDemonstrationTools) {
+  Open();
+  for (const char* tool : {"ClearField", "MiniBoss", "MusicOff", "MusicOn", "HideUI"})
+    EXPECT_EQ(engine.scenes().active().Find(std::string("Canvas/PausePanel/") + tool), nullptr)
+        << tool;
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, SelectedWeaponTest,
                          ::testing::Values(WeaponPicture{std::nullopt, "weapon_0"},
                                            WeaponPicture{3, "weapon_3"},
                                            WeaponPicture{5, "weapon_5"},
-                                           WeaponPicture{9, "weapon_0"},
+                                           WeaponPicture{12, "weapon_0"},  // one past the pictures shipped
                                            WeaponPicture{-1, "weapon_0"}));
 
 TEST(SelectedWeaponListTest, EmptyPictureListKeepsThePictureInUse) {

@@ -97,6 +97,28 @@ TEST_F(WeaponThrowTest, ObstacleFailsTheThrowAndLosesTheGameHalfASecondLater) {
   EXPECT_FALSE(thrownWeapon()) << "the fallen weapon is gone with the panel";
 }
 
+// Tapping on through the fall throws nothing more: one failed throw, one lost
+// game, and the field holds still until the panel is up.
+TEST_F(WeaponThrowTest, TapsDuringTheFallThrowNothingAndLoseOneGame) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  enemy.obstacles[0]->SetActive(true);
+  Tap();
+  ASSERT_TRUE(RunUntil([this] { return thrownWeapon() && thrownWeapon()->_isLose; }, 2.0f));
+  const float sunkAt = aimedUnit()->transform().position().y;
+  for (int frame = 0; frame < 45; ++frame) {
+    EXPECT_FALSE(control().CanPlay()) << "frame " << frame;
+    Tap();
+    Frames(1);
+    if (control()._losePanel->activeSelf()) break;
+  }
+  ASSERT_TRUE(control()._losePanel->activeSelf());
+  EXPECT_FLOAT_EQ(aimedUnit()->transform().position().y, sunkAt) << "the field froze";
+  RunFor(1.0f);
+  EXPECT_EQ(RunCounters::Get("throws"), 1);
+  EXPECT_EQ(RunCounters::Get("failedThrows"), 1);
+  EXPECT_EQ(RunCounters::Get("gamesLost"), 1);
+}
+
 TEST_F(WeaponThrowTest, StrikingAStuckWeaponFails) {
   Enemy& enemy = PrepareTarget(0.0f);
   Tap();
@@ -124,7 +146,8 @@ TEST_F(WeaponThrowTest, TouchingABodyWhilePlayIsStoppedFliesOn) {
   EXPECT_EQ(enemy.Health(), health);
   EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 0);
   EXPECT_EQ(control()._hitsCollect, 0);
-  EXPECT_NE(readyWeapon(), nullptr) << "the launcher readies the next weapon anyway";
+  EXPECT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f))
+      << "the launcher readies the next weapon anyway";
 }
 
 // Sticks weapons made from the template straight into the target, as their

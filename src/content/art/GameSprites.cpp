@@ -39,7 +39,7 @@ struct Fixed {
   void (*paint)(Painter&);
 };
 
-const std::array<Fixed, 9> kFixed{{
+const std::array<Fixed, 11> kFixed{{
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
@@ -47,6 +47,8 @@ const std::array<Fixed, 9> kFixed{{
     {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
     {"button", Recipe::Fit::Exact, {}, false, PaintButton},
+    {"tile", Recipe::Fit::Exact, {}, false, PaintTile},
+    {"badge", Recipe::Fit::Exact, {}, false, PaintBadge},
     {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},
     {"app_icon", Recipe::Fit::Scaled, kDiscUnits, false, PaintAppIcon},
 }};

@@ -39,6 +39,8 @@ void PaintBackground(Painter& painter, bool boss);
 // Interface pieces at the size they are drawn, in canvas units (UiArt.cpp).
 void PaintPanel(Painter& painter);
 void PaintButton(Painter& painter);
+void PaintTile(Painter& painter);
+void PaintBadge(Painter& painter);
 void PaintFocusRing(Painter& painter);
 
 // The program's icon in a 2 x 2 square (IconArt.cpp).

@@ -47,7 +47,14 @@ void PaintPanel(Painter& painter) {
 }
 
 // A glossy orange button standing on a darker lip.
-void PaintButton(Painter& painter) {
+namespace {
+
+struct ButtonTones {
+  Rgb low, high, lip, outline;
+};
+
+// A raised, glossy face on a lip, in the given tones.
+void PaintRaised(Painter& painter, const ButtonTones& tones) {
   const Vec2 half = painter.half();
   const float margin = std::min(4.0f, half.y * 0.1f);
   const float lip = std::max(4.0f, half.y * 0.14f);
@@ -62,14 +69,32 @@ void PaintButton(Painter& painter) {
     if (cover <= 0.0f) return Rgba{};
     const float f = BoxSd(p, faceCentre, face, round);
     const float height = Clamp01((p.y - faceCentre.y) / face.y * 0.5f + 0.5f);
-    Rgb c = Mix(Hex(0xf0650c), Hex(0xffb03a), height);
+    Rgb c = Mix(tones.low, tones.high, height);
     const float gloss = BoxSd(p, faceCentre + Vec2{0.0f, face.y * 0.5f},
                               {face.x - round * 0.35f, face.y * 0.42f}, round * 0.8f);
     c = Mix(c, Hex(0xffffff), Coverage(gloss, pixel * 2.0f) * (0.15f + height * 0.25f));
-    c = Mix(Hex(0xc2410c), c, Coverage(f, pixel));
-    c = Mix(Hex(0x6e2a00), c, Deeper(d, std::max(2.0f, half.y * 0.04f), pixel));
+    c = Mix(tones.lip, c, Coverage(f, pixel));
+    c = Mix(tones.outline, c, Deeper(d, std::max(2.0f, half.y * 0.04f), pixel));
     return Paint(c, cover);
   });
+}
+
+}  // namespace
+
+void PaintButton(Painter& painter) {
+  PaintRaised(painter, {Hex(0xf0650c), Hex(0xffb03a), Hex(0xc2410c), Hex(0x6e2a00)});
+}
+
+// The same face in light greys, made to take the colour its image gives it.
+void PaintTile(Painter& painter) {
+  PaintRaised(painter, {Hex(0xc9ccd6), Hex(0xffffff), Hex(0x8d91a0), Hex(0x4a4d5a)});
+}
+
+// A round red mark that a reward is waiting.
+void PaintBadge(Painter& painter) {
+  const float radius = std::min(painter.half().x, painter.half().y) - 1.0f;
+  const float pixel = painter.pixel();
+  painter.Layer([&](Vec2 p) { return Dome(p, {}, radius, Hex(0xe53935), pixel); });
 }
 
 // A glowing golden outline that rings a control with the keyboard focus.

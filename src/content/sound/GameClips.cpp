@@ -7,11 +7,12 @@ namespace spindrop {
 
 namespace {
 
-// The music sits under the effects, so that the two together rarely reach the
-// mixer's ceiling.
-constexpr float kMusicPeak = 0.45f, kMusicLoudness = 0.09f;
-constexpr float kEffectPeak = 0.7f, kEffectLoudness = 0.14f;
-constexpr float kSoftEffectPeak = 0.5f, kSoftEffectLoudness = 0.08f;
+// Levelled by loudness, not by peak: the effects stand together around
+// -15 LUFS, clicks and slides a little under, the music 7 LU under the effects
+// so that the hits carry over it even on a small speaker.
+constexpr float kMusicPeak = 0.6f, kMusicLoudness = -22.0f;
+constexpr float kEffectPeak = 0.9f, kEffectLoudness = -15.0f;
+constexpr float kSoftEffectPeak = 0.7f, kSoftEffectLoudness = -18.0f;
 
 }  // namespace
 

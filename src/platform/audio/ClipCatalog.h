@@ -8,13 +8,13 @@
 
 namespace spindrop {
 
-// How to make one named clip, and how loud it ends up: peak and RMS levels
-// as shares of full scale.
+// How to make one named clip, and how loud it ends up: its peak ceiling as a
+// share of full scale, its momentary loudness in LUFS.
 struct ClipRecipe {
   std::string name;
   std::function<sound::StereoBuffer()> make;
   float peak;
-  float loudness;
+  float loudnessLufs;
 };
 
 // Every clip a program plays, in the order they are made in the background.

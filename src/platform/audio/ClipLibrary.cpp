@@ -7,7 +7,7 @@ namespace spindrop {
 namespace {
 
 ClipLibrary::Pcm Make(const ClipRecipe& recipe) {
-  return recipe.make().ToPcm(recipe.peak, recipe.loudness);
+  return recipe.make().ToPcm(recipe.peak, recipe.loudnessLufs);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -597,6 +598,54 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
   }
   record.massDirty = true;
   record.placement.Clear();
+}
+
+namespace {
+
+bool CouldMeet(const ColliderRecord& a, const ColliderRecord& b) {
+  if (&a == &b || !b.shapeBuilt || b.waitingForBody || b.proxy == b2_nullNode) return false;
+  if (a.body && a.body == b.body) return false;
+  if (!a.isTrigger && !b.isTrigger) return false;
+  return (a.categoryBits & b.maskBits) != 0 && (b.categoryBits & a.maskBits) != 0;
+}
+
+}  // namespace
+
+// A linear cast against every collider whose box the swept box reaches: a
+// handful of shapes for the one collider that moves this fast.
+std::vector<PhysicsWorld::SweptTouch> PhysicsWorld::Sweep(const Collider2D& mover, Vec2 from,
+                                                          Vec2 to) const {
+  std::vector<SweptTouch> touches;
+  const auto* self = static_cast<const ColliderRecord*>(mover.proxy_);
+  if (mover.world_ != this || !self || !self->shapeBuilt || self->waitingForBody) return touches;
+  const b2Shape& shape = self->shape.shape();
+  const b2Transform start(ToMetres(from), self->hostTransform.q);
+  const b2Transform end(ToMetres(to), self->hostTransform.q);
+  b2AABB startBox, endBox, swept;
+  shape.ComputeAABB(&startBox, start, 0);
+  shape.ComputeAABB(&endBox, end, 0);
+  swept.Combine(startBox, endBox);
+  for (const auto& other : impl_->colliders) {
+    if (!CouldMeet(*self, *other)) continue;
+    const b2Shape& otherShape = other->shape.shape();
+    b2AABB otherBox;
+    otherShape.ComputeAABB(&otherBox, other->hostTransform, 0);
+    if (!b2TestOverlap(swept, otherBox)) continue;
+    b2ShapeCastInput input;
+    input.proxyA.Set(&otherShape, 0);
+    input.proxyB.Set(&shape, 0);
+    input.transformA = other->hostTransform;
+    input.transformB = start;
+    input.translationB = end.p - start.p;
+    b2ShapeCastOutput output;
+    // False both for a miss and for a shape touched at the start.
+    if (!b2ShapeCast(&output, &input)) continue;
+    const bool atEnd = b2TestOverlap(&otherShape, 0, &shape, 0, other->hostTransform, end);
+    touches.push_back({other->component, output.lambda, atEnd});
+  }
+  std::sort(touches.begin(), touches.end(),
+            [](const SweptTouch& a, const SweptTouch& b) { return a.fraction < b.fraction; });
+  return touches;
 }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/common/Vec2.h"
 
@@ -30,6 +31,20 @@ class PhysicsWorld {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   void BodyTypeChanged(Rigidbody2D& body);
+
+  // What a fast collider met between two steps. `mover`'s shape is carried
+  // straight from its host at `from` to its host at `to` (positions in units,
+  // its turn kept); each collider that could report a trigger overlap with it
+  // and that it begins to touch on the way comes back with the share of the
+  // way at which it is first touched, nearest first. What it touches at
+  // `from` already is left out; `touchingAtEnd` tells what it still touches
+  // at `to`, which the step's own trigger pass reports.
+  struct SweptTouch {
+    Collider2D* collider = nullptr;
+    float fraction = 0.0f;
+    bool touchingAtEnd = false;
+  };
+  std::vector<SweptTouch> Sweep(const Collider2D& mover, Vec2 from, Vec2 to) const;
 
   // Bodies and colliders in the world (enabled, on active objects).
   int bodyCount() const;

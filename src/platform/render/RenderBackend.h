@@ -17,6 +17,9 @@ class RenderBackend {
   virtual void BeginFrame() = 0;
   virtual void DrawImage(const Image& image) = 0;
   virtual void DrawText(const Text& text) = 0;
+  // What is drawn next shows only inside this canvas rectangle, until cleared.
+  virtual void SetClip(Vec2 /*centre*/, Vec2 /*size*/) {}
+  virtual void ClearClip() {}
   virtual void EndFrame() = 0;
   // Writes the last frame as a PNG; false when this backend cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;

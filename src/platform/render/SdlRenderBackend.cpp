@@ -18,7 +18,7 @@ namespace {
 
 // Labels stand on a soft shadow, a share of their font size down and right.
 constexpr float kShadowOffset = 0.05f;
-constexpr float kShadowAlpha = 0.45f;
+constexpr float kShadowAlpha = 0.7f;
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
 std::runtime_error SdlFailure(const std::string& what) {
@@ -197,9 +197,13 @@ void SdlRenderBackend::DrawImage(const Image& image) {
     const bool copy = picture->opaque && image.color.a >= 1.0f;
     SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
-  // Filled from the bottom: the quad and the texture are cut at the same height.
-  const Quad quad{-half.x, -half.y,     half.x, -half.y + image.size.y * fill,
-                  0.0f,    1.0f - fill, 1.0f,   1.0f};
+  // Filled from the bottom (or the left): the quad and the texture are cut at
+  // the same place.
+  const bool fromLeft = image.fillOrigin == Image::FillOrigin::Left;
+  const Quad quad =
+      fromLeft ? Quad{-half.x, -half.y, -half.x + image.size.x * fill, half.y, 0.0f, 0.0f, fill, 1.0f}
+               : Quad{-half.x, -half.y, half.x, -half.y + image.size.y * fill, 0.0f, 1.0f - fill,
+                      1.0f, 1.0f};
   DrawQuad(texture, placement, quad, ToSdl(image.color));
 }
 
@@ -237,6 +241,18 @@ void SdlRenderBackend::DrawText(const Text& text) {
            ToSdl({0.0f, 0.0f, 0.0f, text.color.a * kShadowAlpha}));
   DrawQuad(label->texture, placement, quad, ToSdl(text.color));
 }
+
+void SdlRenderBackend::SetClip(Vec2 centre, Vec2 size) {
+  const Vec2 a = viewport_.CanvasToPixel(centre + Vec2{-size.x, size.y} * 0.5f);
+  const Vec2 b = viewport_.CanvasToPixel(centre + Vec2{size.x, -size.y} * 0.5f);
+  const int left = static_cast<int>(std::lround(std::min(a.x, b.x)));
+  const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
+  const SDL_Rect clip{left, top, static_cast<int>(std::lround(std::max(a.x, b.x))) - left,
+                      static_cast<int>(std::lround(std::max(a.y, b.y))) - top};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderBackend::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
 
 void SdlRenderBackend::DrawBars() {
   const CanvasViewport::Rect canvas = viewport_.canvasRect();

@@ -52,6 +52,8 @@ class SdlRenderBackend : public RenderBackend {
   void BeginFrame() override;
   void DrawImage(const Image& image) override;
   void DrawText(const Text& text) override;
+  void SetClip(Vec2 centre, Vec2 size) override;
+  void ClearClip() override;
   void EndFrame() override;
   // Nothing is drawn while the window is minimised or hidden.
   bool draws() const override;

@@ -90,7 +90,7 @@ class Component : public Object {
   // skips the search through the scheduler.
   int routineCount_ = 0;
   // What the drawing walk does with this component, found once per component.
-  enum class DrawKind : signed char { Unknown, None, Image, Text };
+  enum class DrawKind : signed char { Unknown, None, Image, Text, Clip };
   mutable DrawKind drawKind_ = DrawKind::Unknown;
 };
 

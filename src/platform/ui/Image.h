@@ -15,9 +15,11 @@ class Image : public ComponentOf<Image> {
   std::string sprite;
   Color color = Color::White();
   Vec2 size{100.0f, 100.0f};
-  // Share of the picture drawn, 0 to 1, filled from the bottom (radial fills
-  // are not needed by the game).
+  enum class FillOrigin { Bottom, Left };
+  // Share of the picture drawn, 0 to 1, filled from the bottom or from the
+  // left (a progress bar).
   float fillAmount = 1.0f;
+  FillOrigin fillOrigin = FillOrigin::Bottom;
   // Takes taps (and blocks them from what lies below).
   bool raycastTarget = false;
 

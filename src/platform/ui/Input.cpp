@@ -1,6 +1,7 @@
 #include "platform/ui/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Engine.h"
 
@@ -18,9 +19,36 @@ void InputState::SetKeyHeld(KeyCode key, bool held) {
   if (!held && isHeld) keysHeld_.erase(std::find(keysHeld_.begin(), keysHeld_.end(), key));
 }
 
+void InputState::QueueTap(Vec2 canvasPoint) {
+  QueuePointerDown(canvasPoint);
+  QueuePointerUp(canvasPoint);
+}
+
+void InputState::QueuePointerDown(Vec2 canvasPoint) {
+  queuedTaps_.push_back(canvasPoint);
+  queuedPointer_ = canvasPoint;
+  queuedHeld_ = true;
+}
+
+void InputState::QueuePointerMove(Vec2 canvasPoint) {
+  if (queuedHeld_) queuedDelta_ += canvasPoint - queuedPointer_;
+  queuedPointer_ = canvasPoint;
+}
+
+void InputState::QueuePointerUp(Vec2 canvasPoint) {
+  QueuePointerMove(canvasPoint);
+  queuedHeld_ = false;
+  queuedRelease_ = true;
+}
+
 void InputState::BeginFrame() {
   taps_.swap(queuedTaps_);
   queuedTaps_.clear();
+  wheels_.swap(queuedWheels_);
+  queuedWheels_.clear();
+  pointerDelta_ = std::exchange(queuedDelta_, Vec2{});
+  pointerReleased_ = std::exchange(queuedRelease_, false);
+  pointerHeld_ = queuedHeld_;
   keysDown_.swap(queuedKeys_);
   queuedKeys_.clear();
 }
@@ -38,5 +66,13 @@ bool Input::GetKeyDown(KeyCode key) { return Engine::Current().input().GetKeyDow
 bool Input::GetKey(KeyCode key) { return Engine::Current().input().GetKey(key); }
 
 const std::vector<Vec2>& Input::taps() { return Engine::Current().input().taps(); }
+
+const std::vector<InputState::Wheel>& Input::wheels() { return Engine::Current().input().wheels(); }
+
+Vec2 Input::pointerDelta() { return Engine::Current().input().pointerDelta(); }
+
+bool Input::pointerHeld() { return Engine::Current().input().pointerHeld(); }
+
+bool Input::pointerReleased() { return Engine::Current().input().pointerReleased(); }
 
 }  // namespace spindrop

@@ -11,6 +11,7 @@
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ScrollView.h"
 
 namespace spindrop {
 
@@ -22,12 +23,23 @@ constexpr float kRowTolerance = 24.0f;
 struct Control {
   Button* button;
   Vec2 centre;
-  int drawIndex;  // among the controls, back to front
+  int drawIndex;             // among the controls, back to front
+  const ScrollView* list;   // the scrolling list it sits in, if any
+};
+
+// A tap-taking picture, and the list whose viewport cuts it.
+struct TapTaker {
+  const Image* image;
+  const ScrollView* clip;
+
+  bool Takes(Vec2 point) const {
+    return image->Contains(point) && (!clip || clip->ViewportContains(point));
+  }
 };
 
 // What a walk of the scenes finds, back to front as they are drawn.
 struct Scan {
-  std::vector<const Image*> tapTakers;
+  std::vector<TapTaker> tapTakers;
   std::vector<Control> controls;
 };
 
@@ -43,19 +55,22 @@ bool Known(const std::vector<Control>& controls, const Button* button) {
 
 // A tap on a picture goes to the nearest Button on it or above it; the first
 // drawn picture of a control stands for it.
-void Walk(GameObject& object, Scan& scan) {
+void Walk(GameObject& object, Scan& scan, const ScrollView* clip) {
   if (!object.activeSelf()) return;
+  const ScrollView* below = clip;
   for (const auto& component : object.components()) {
+    if (const auto* list = dynamic_cast<const ScrollView*>(component.get()); list && list->enabled())
+      below = list;
     const Image* image = TapTakingImage(*component);
     if (!image) continue;
-    scan.tapTakers.push_back(image);
+    scan.tapTakers.push_back({image, clip});
     Button* button = object.GetComponentInParent<Button>();
     if (image->alpha() > 0.0f && button && button->enabled() && button->interactable &&
         !Known(scan.controls, button))
-      scan.controls.push_back(
-          {button, object.transform().position(), static_cast<int>(scan.controls.size())});
+      scan.controls.push_back({button, object.transform().position(),
+                               static_cast<int>(scan.controls.size()), clip});
   }
-  for (const auto& child : object.children()) Walk(*child, scan);
+  for (const auto& child : object.children()) Walk(*child, scan, below);
 }
 
 // Scenes in draw order, as the interface draws them: the active scene, then
@@ -64,25 +79,41 @@ Scan ScanScenes() {
   Scan scan;
   SceneManager& scenes = Engine::Current().scenes();
   if (scenes.HasActive())
-    for (const auto& root : scenes.active().roots()) Walk(*root, scan);
-  for (const auto& root : scenes.persistent().roots()) Walk(*root, scan);
+    for (const auto& root : scenes.active().roots()) Walk(*root, scan, nullptr);
+  for (const auto& root : scenes.persistent().roots()) Walk(*root, scan, nullptr);
   return scan;
+}
+
+bool OnCanvas(Vec2 point) {
+  const Vec2 half = Canvas::kReferenceSize * 0.5f;
+  return std::abs(point.x) <= half.x && std::abs(point.y) <= half.y;
+}
+
+// The top-most tap-taking picture at a canvas point.
+const Image* TopAt(const Scan& scan, Vec2 point) {
+  for (auto taker = scan.tapTakers.rbegin(); taker != scan.tapTakers.rend(); ++taker)
+    if (taker->Takes(point)) return taker->image;
+  return nullptr;
 }
 
 // A tap at the control's centre would reach it: the centre lies on the
 // canvas (a window slid off it is closed), and the top-most tap-taking picture
-// there leads to this control, not to a panel laid over it.
+// there leads to this control, not to a panel laid over it. A control in a
+// scrolling list counts while the list itself can be reached: the list
+// scrolls to whichever of its controls has the focus.
 bool TapReaches(const Scan& scan, const Control& control) {
-  const Vec2 half = Canvas::kReferenceSize * 0.5f;
-  if (std::abs(control.centre.x) > half.x || std::abs(control.centre.y) > half.y) return false;
-  for (auto image = scan.tapTakers.rbegin(); image != scan.tapTakers.rend(); ++image)
-    if ((*image)->Contains(control.centre))
-      return (*image)->gameObject().GetComponentInParent<Button>() == control.button;
-  return false;
+  if (control.list) {
+    const Vec2 centre = control.list->ViewportCentre();
+    const Image* top = OnCanvas(centre) ? TopAt(scan, centre) : nullptr;
+    return top && top->gameObject().IsSelfOrUnder(control.list->gameObject());
+  }
+  if (!OnCanvas(control.centre)) return false;
+  const Image* top = TopAt(scan, control.centre);
+  return top && top->gameObject().GetComponentInParent<Button>() == control.button;
 }
 
 // Top to bottom, then left to right within each row.
-void SortInReadingOrder(std::vector<Control>& controls) {
+void SortRows(std::vector<Control>& controls) {
   std::stable_sort(controls.begin(), controls.end(),
                    [](const Control& a, const Control& b) { return a.centre.y > b.centre.y; });
   for (auto row = controls.begin(); row != controls.end();) {
@@ -91,6 +122,46 @@ void SortInReadingOrder(std::vector<Control>& controls) {
     std::stable_sort(row, rowEnd,
                      [](const Control& a, const Control& b) { return a.centre.x < b.centre.x; });
     row = rowEnd;
+  }
+}
+
+// Reading order, each scrolling list's controls kept together where the list
+// stands, in their own reading order: the focus runs through a list before
+// what lies below it, wherever the list is scrolled to.
+void SortInReadingOrder(std::vector<Control>& controls) {
+  std::vector<Control> placed;
+  std::vector<std::vector<Control>> lists;
+  for (const Control& control : controls) {
+    if (!control.list) {
+      placed.push_back(control);
+      continue;
+    }
+    auto list = std::find_if(lists.begin(), lists.end(), [&](const std::vector<Control>& l) {
+      return l.front().list == control.list;
+    });
+    if (list == lists.end())
+      lists.push_back({control});
+    else
+      list->push_back(control);
+  }
+  // Each list stands in as one control at its viewport's top edge.
+  for (std::vector<Control>& list : lists) {
+    SortRows(list);
+    const ScrollView& view = *list.front().list;
+    Control standIn = list.front();
+    standIn.centre = {view.ViewportCentre().x, view.ViewportCentre().y + view.ViewportSize().y * 0.5f};
+    placed.push_back(standIn);
+  }
+  SortRows(placed);
+  controls.clear();
+  for (const Control& control : placed) {
+    auto list = std::find_if(lists.begin(), lists.end(), [&](const std::vector<Control>& l) {
+      return control.list && l.front().list == control.list;
+    });
+    if (list == lists.end())
+      controls.push_back(control);
+    else
+      controls.insert(controls.end(), list->begin(), list->end());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace spindrop {
@@ -28,6 +29,8 @@ Component::DrawKind UiSystem::KindOf(const Component& component) {
       component.drawKind_ = Component::DrawKind::Image;
     else if (dynamic_cast<const Text*>(&component))
       component.drawKind_ = Component::DrawKind::Text;
+    else if (dynamic_cast<const ScrollView*>(&component))
+      component.drawKind_ = Component::DrawKind::Clip;
     else
       component.drawKind_ = Component::DrawKind::None;
   }
@@ -35,42 +38,68 @@ Component::DrawKind UiSystem::KindOf(const Component& component) {
 }
 
 // Pre-order, parents before children, later siblings over earlier ones.
+// The scroll view's own images are its viewport; what lies below it is clipped.
 template <class F>
-void UiSystem::Walk(GameObject& object, F& visit) {
+void UiSystem::Walk(GameObject& object, F& visit, ScrollView* clip) {
   if (!object.activeSelf()) return;
-  for (const auto& component : object.components())
-    if (component->enabled() && KindOf(*component) != Component::DrawKind::None)
-      visit(*component);
-  for (const auto& child : object.children()) Walk(*child, visit);
+  ScrollView* below = clip;
+  for (const auto& component : object.components()) {
+    if (!component->enabled()) continue;
+    const Component::DrawKind kind = KindOf(*component);
+    if (kind == Component::DrawKind::Clip)
+      below = static_cast<ScrollView*>(component.get());
+    else if (kind != Component::DrawKind::None)
+      visit(*component, clip);
+  }
+  for (const auto& child : object.children()) Walk(*child, visit, below);
 }
 
 Button* UiSystem::Tap(Vec2 canvasPoint) {
   const Image* top = nullptr;
-  auto hit = [&](Component& c) {
+  ScrollView* topClip = nullptr;
+  auto hit = [&](Component& c, ScrollView* clip) {
     if (c.drawKind_ != Component::DrawKind::Image) return;
     const auto& image = static_cast<const Image&>(c);
-    if (image.raycastTarget && image.Contains(canvasPoint)) top = &image;
+    if (image.raycastTarget && image.Contains(canvasPoint) &&
+        (!clip || clip->ViewportContains(canvasPoint))) {
+      top = &image;
+      topClip = clip;
+    }
   };
   ForEachScene([&](Scene& scene) {
-    for (const auto& root : scene.roots()) Walk(*root, hit);
+    for (const auto& root : scene.roots()) Walk(*root, hit, nullptr);
   });
   if (!top) return nullptr;
-  for (GameObject* o = &top->gameObject(); o; o = o->parent())
-    if (auto* button = o->GetComponent<Button>()) return button->Click() ? button : nullptr;
+  for (GameObject* o = &top->gameObject(); o; o = o->parent()) {
+    auto* button = o->GetComponent<Button>();
+    if (!button) continue;
+    if (!topClip) return button->Click() ? button : nullptr;
+    topClip->HoldTap(*button);
+    return nullptr;
+  }
   return nullptr;
 }
 
 void UiSystem::Draw(RenderBackend& backend) {
   backend.BeginFrame();
-  auto draw = [&](Component& c) {
+  ScrollView* current = nullptr;
+  auto draw = [&](Component& c, ScrollView* clip) {
+    if (clip != current) {
+      current = clip;
+      if (clip)
+        backend.SetClip(clip->ViewportCentre(), clip->ViewportSize());
+      else
+        backend.ClearClip();
+    }
     if (c.drawKind_ == Component::DrawKind::Image)
       backend.DrawImage(static_cast<const Image&>(c));
     else
       backend.DrawText(static_cast<const Text&>(c));
   };
   ForEachScene([&](Scene& scene) {
-    for (const auto& root : scene.roots()) Walk(*root, draw);
+    for (const auto& root : scene.roots()) Walk(*root, draw, nullptr);
   });
+  if (current) backend.ClearClip();
   backend.EndFrame();
 }
 

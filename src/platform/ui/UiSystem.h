@@ -8,20 +8,25 @@ namespace spindrop {
 class Button;
 class GameObject;
 class RenderBackend;
+class ScrollView;
 
 // Routes taps to controls and walks the tree to draw it.
 class UiSystem {
  public:
   // A tap goes to the top-most tap-taking image under it (drawn last) and from
   // there to the nearest Button on it or above it. Returns the button pressed.
+  // Under a scroll view only what shows in its viewport takes taps, and the
+  // view presses the button once the pointer comes up without a drag.
   Button* Tap(Vec2 canvasPoint);
-  // Draws every active image and label of the scenes, in hierarchy order.
+  // Draws every active image and label of the scenes, in hierarchy order,
+  // what lies under a scroll view cut to its viewport.
   void Draw(RenderBackend& backend);
 
  private:
   static Component::DrawKind KindOf(const Component& component);
+  // Visits drawn components with the scroll view that clips them (or null).
   template <class F>
-  static void Walk(GameObject& object, F& visit);
+  static void Walk(GameObject& object, F& visit, ScrollView* clip);
 };
 
 }  // namespace spindrop

@@ -2,6 +2,7 @@
 
 #include "gameflow/AvailableControl.h"
 #include "gameflow/GameControl.h"
+#include "gameflow/GameData.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Scene.h"
@@ -15,6 +16,8 @@
 #include "targets/EnemyDestroyer.h"
 #include "targets/EnemySpawner.h"
 #include "ui/CurrentLevelImageRotate.h"
+#include "ui/PopOnChange.h"
+#include "ui/ScreenFlash.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
 
@@ -54,7 +57,7 @@ WeaponManager& BuildLauncher(Scene& scene, GameObject& field) {
       Group(scene, field, "Launcher", {0.0f, kLauncherY}).AddComponent<WeaponManager>();
   launcher.weaponPrefabs = &BuildWeaponTemplate(scene);
   launcher.weaponDefaultSprite = "weapon_0";
-  for (int i = 0; i < kWeaponCount; ++i)
+  for (int i = 0; i < GameData::kWeaponsInGame; ++i)
     launcher.weaponSprite.push_back("weapon_" + std::to_string(i));
   launcher.selectedWeaponSprite = launcher.weaponDefaultSprite;
   launcher.attackTime = kAttackTime;
@@ -83,8 +86,10 @@ Field BuildField(Scene& scene, GameObject& field, GameControl& control) {
                               Color{1.0f, 1.0f, 1.0f, 0.18f});
   attackLine.gameObject().AddComponent<AvailableControl>();
 
+  // Only the zone: the band the player sees belongs to the play bars, so the
+  // menu does not show it.
   Image& bottom = Picture(scene, field, "BottomLine", "", {0.0f, kBottomLineY},
-                          {1080.0f, kBottomLineHeight}, Color{0.9f, 0.2f, 0.25f, 0.35f});
+                          {1080.0f, kBottomLineHeight}, Color::Clear());
   Zone(bottom.gameObject(), {1400.0f, kBottomLineHeight}, kTargetZoneBit, kTargetBodyBit);
   bottom.gameObject().AddComponent<EnemyDestroyer>().isDestoyer = false;
 
@@ -107,6 +112,11 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   Image& tapArea = Picture(scene, layer, "TapArea", "", {}, Canvas::kReferenceSize, Color::Clear());
   tapArea.raycastTarget = true;
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
+  Picture(scene, layer, "BottomBand", "", {0.0f, kBottomLineY}, {1080.0f, kBottomLineHeight},
+          kBottomBandColor);
+  Picture(scene, layer, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
+      .gameObject()
+      .AddComponent<ScreenFlash>();
 
   Image& badge = Picture(scene, layer, "LevelBadge", "mini_target", {-420.0f, 850.0f},
                          {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
@@ -120,6 +130,7 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   Caption(scene, layer, "ScoreCaption", "SCORE", {0.0f, 918.0f}, {300.0f, 50.0f});
   Text& score = Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 120.0f, {480.0f, 130.0f});
   score.bold = true;
+  score.gameObject().AddComponent<PopOnChange>();
   control._hitAmountsText = &score;
 
   MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, {130.0f, 130.0f},

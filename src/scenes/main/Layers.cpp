@@ -24,6 +24,8 @@ Layers MakeLayers(Scene& scene) {
   layers.gamePlay->SetActive(false);
   layers.menu = &Group(scene, canvas, "Menu");
   layers.settings = &SlidingPanel(scene, canvas, "Settings");
+  layers.shop = &SlidingPanel(scene, canvas, "Shop");
+  layers.tasks = &SlidingPanel(scene, canvas, "Tasks");
   layers.losePanel = &Panel(scene, canvas, "LosePanel", kBackdrop);
   layers.pausePanel = &Panel(scene, canvas, "PausePanel", kBackdrop);
   layers.afterBoss = &Panel(scene, canvas, "AfterBossWindow", kBackdrop, kRewardFrame, {});

@@ -17,6 +17,8 @@ struct Layers {
   GameObject* gamePlay;
   GameObject* menu;
   GameObject* settings;
+  GameObject* shop;
+  GameObject* tasks;
   GameObject* losePanel;
   GameObject* pausePanel;
   GameObject* afterBoss;

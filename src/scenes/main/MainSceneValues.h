@@ -32,11 +32,14 @@ inline constexpr float kBossBodyOffsetY = 450.0f;
 // The mini-boss is made on the spawn line itself; its body hangs down into the field.
 inline constexpr float kMiniBossBodyOffsetY = -650.0f;
 
-// Launcher and weapon. The push is speed x 0.02 once per frame on a light body
-// without gravity or drag: a throw crosses the ~800 units to a target at the
-// attack line in about 0.28 s.
+// Launcher and weapon. Each push is speed x 0.02 once per frame on a light
+// body without gravity or drag, and adds 40 units per second per unit of
+// speed. The template's first push starts the throw at 6000 units per second
+// and the launcher's later pushes add 600 a frame: a throw crosses the ~1040
+// units to a target at the attack line in about 0.14 s, up to 175 units a
+// physics step, so the weapon sweeps its way between steps.
 inline constexpr float kLauncherSpeed = 15.0f;
-inline constexpr float kWeaponTemplateSpeed = 15.0f;
+inline constexpr float kWeaponTemplateSpeed = 150.0f;
 inline constexpr float kWeaponMass = 1.0e-5f;
 inline constexpr float kAttackTime = 0.03f;
 inline constexpr float kRespawnTime = 0.3f;
@@ -46,7 +49,6 @@ inline constexpr float kBladeHalfWidth = 14.0f;  // the sticking part, local y 0
 inline constexpr float kBladeLength = 80.0f;
 inline constexpr Vec2 kHandleSize{26.0f, 72.0f};  // the weapon's obstacle part
 inline constexpr float kHandleCentreY = -42.0f;
-inline constexpr int kWeaponCount = 6;
 
 // Targets: body radius, obstacle and star slots around the rim.
 inline constexpr int kTargetObstacleSlots = 8;
@@ -88,6 +90,68 @@ inline constexpr float kNoticeShownY = 650.0f;
 inline constexpr float kNoticeSlideSeconds = 0.5f;
 inline constexpr float kNoticeWaitSeconds = 3.0f;
 inline constexpr float kLevelBadgeTurnPerStep = 1.0f;  // degrees a physics step: 50 a second
+
+// The menu's SHOP and TASKS, below the bottom line; the icon of a waiting
+// reward sits on the TASKS button's upper right corner.
+inline constexpr float kMenuEntriesY = -590.0f;
+inline constexpr Vec2 kMenuEntry{480.0f, 130.0f};
+inline constexpr Vec2 kNotificationAt{215.0f, 50.0f};
+
+// The shop page: a grid of three columns seen through a list that leaves
+// room for the title and balance above and the close button below.
+inline constexpr float kShopListY = -15.0f;
+inline constexpr Vec2 kShopListSize{900.0f, 1030.0f};
+inline constexpr int kShopColumns = 3;
+inline constexpr Vec2 kShopCell{270.0f, 330.0f};
+inline constexpr float kShopGap = 24.0f;
+inline constexpr Vec2 kShopWeaponSize{50.0f, 222.0f};  // the weapon pictures' 36 x 160, enlarged
+inline constexpr Color kShopListBackdrop{0.02f, 0.02f, 0.08f, 0.35f};
+inline constexpr Color kShopPricePanel{0.08f, 0.07f, 0.2f, 0.85f};
+inline constexpr Color kShopLockCover{0.06f, 0.05f, 0.14f, 0.82f};
+// A weapon's standing, as its tile's colour.
+inline constexpr Color kWeaponInUseColor{1.0f, 0.8f, 0.25f, 1.0f};
+inline constexpr Color kWeaponOwnedColor{0.55f, 0.78f, 1.0f, 1.0f};
+inline constexpr Color kWeaponAffordableColor{0.45f, 0.9f, 0.5f, 1.0f};
+inline constexpr Color kWeaponOutOfReachColor{0.42f, 0.42f, 0.52f, 1.0f};
+
+// The tasks window: a card a goal in a list like the shop's.
+inline constexpr float kGoalListY = -40.0f;
+inline constexpr Vec2 kGoalListSize{900.0f, 1060.0f};
+inline constexpr Vec2 kGoalCell{860.0f, 200.0f};
+inline constexpr float kGoalGap = 20.0f;
+inline constexpr Vec2 kGoalTab{400.0f, 100.0f};
+inline constexpr Vec2 kGoalBarSize{520.0f, 40.0f};
+inline constexpr Vec2 kGoalButton{220.0f, 130.0f};
+inline constexpr Color kGoalBarBack{0.03f, 0.03f, 0.1f, 0.8f};
+inline constexpr Color kGoalBarFill{0.35f, 0.85f, 0.45f, 1.0f};
+inline constexpr Color kGoalReadyColor{0.45f, 0.9f, 0.5f, 1.0f};
+inline constexpr Color kGoalLockColor{0.42f, 0.42f, 0.52f, 1.0f};
+inline constexpr Color kGoalDoneCover{0.05f, 0.04f, 0.12f, 0.88f};
+// Advertising. No publisher account is set up yet, so the scene runs the
+// networks in test mode; the production unit identifiers go here once issued,
+// and the video game identifier and offerwall key are stand-ins until then.
+inline constexpr bool kAdsTestMode = true;
+inline constexpr bool kUseAdNetwork = true;
+inline constexpr bool kUseVideoNetwork = true;
+inline constexpr bool kUseOfferwall = true;
+inline constexpr const char* kContinueRewardedUnitID = "";
+inline constexpr const char* kDoubleCollectRewardedUnitID = "";
+inline constexpr const char* kRewardedInterstitialUnitID = "";
+inline constexpr const char* kVideoGameID = "5238417";
+inline constexpr const char* kOfferwallSdkKey = "spindrop-offerwall-test-key";
+inline constexpr double kAdFill = 1.0;
+inline constexpr double kAdLoadSeconds = 2.0;
+inline constexpr double kAdWatchSeconds = 15.0;
+inline constexpr float kAdProgressWidth = 800.0f;
+
+// The daily-rewards calendar: a prize a day for seven days, then round again.
+struct DailyPrize {
+  const char* unit;
+  int amount;
+};
+inline constexpr DailyPrize kDailyPrizes[] = {{"stars", 50},  {"stars", 100}, {"keys", 1},
+                                              {"stars", 150}, {"stars", 200}, {"keys", 2},
+                                              {"stars", 500}};
 
 // Physics categories: targets never meet targets, a weapon meets only what it
 // can touch.

@@ -5,7 +5,12 @@
 #include "gameflow/MainMenuController.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
+#include "scenes/main/ShopBuilder.h"
+#include "scenes/main/TasksBuilder.h"
+#include "shop/Shop.h"
+#include "tasks/TaskAchievmentManager.h"
 #include "ui/SceneLink.h"
 #include "ui/SoundManager.h"
 #include "ui/Window.h"
@@ -47,8 +52,8 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
 
 }  // namespace
 
-void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
-               SoundManager& sound) {
+Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
+                  SoundManager& sound) {
   Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
   BuildMenuRecords(scene, layer, control);
 
@@ -66,6 +71,29 @@ void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& se
              {{&settings, "OpenWindow"}, {&sound, "PlayButtonSound"}});
   MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kRowButton,
              {{&control, "GetAndroidStoreURL"}});
+
+  // The daily-rewards calendar; its window is built over the menu afterwards.
+  return MakeButton(scene, layer, "Daily", "\u2605 DAILY REWARDS", {0.0f, -400.0f},
+                    {620.0f, 120.0f}, {{&sound, "PlayButtonSound"}});
+}
+
+// Opening the shop recolours its weapons for the balance of now, which a
+// reward may have raised since the page was built.
+void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sound,
+                              const ShopPageParts& shop, const TasksWindowParts& tasks) {
+  MakeButton(scene, layer, "Shop", "SHOP", {-255.0f, kMenuEntriesY}, kMenuEntry,
+             {{shop.window, "OpenWindow"},
+              {shop.shop, "CheckWeaponStateAndStatus"},
+              {shop.balance, "RefreshMainMenu"},
+              {&sound, "PlayButtonSound"}});
+  Button& goals = MakeButton(scene, layer, "Tasks", "TASKS", {255.0f, kMenuEntriesY}, kMenuEntry,
+                             {{tasks.window, "OpenWindow"}, {&sound, "PlayButtonSound"}});
+  GameObject& icon =
+      Picture(scene, goals.gameObject(), "Notification", "badge", kNotificationAt, {64.0f, 64.0f})
+          .gameObject();
+  Label(scene, icon, "Mark", "!", {0.0f, 2.0f}, 46.0f, {64.0f, 64.0f}).bold = true;
+  icon.SetActive(false);
+  tasks.manager->notificationIcon_ = &icon;
 }
 
 }  // namespace spindrop::main_scene

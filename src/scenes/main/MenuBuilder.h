@@ -1,6 +1,7 @@
 #pragma once
 
 namespace spindrop {
+class Button;
 class GameControl;
 class GameObject;
 class Scene;
@@ -10,8 +11,17 @@ class Window;
 
 namespace spindrop::main_scene {
 
-// The menu: the title, the records, PLAY and the row of side buttons.
-void BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
-               SoundManager& sound);
+struct ShopPageParts;
+struct TasksWindowParts;
+
+// The menu: the title, the records, PLAY, the row of side buttons and the
+// daily-rewards entry, which it returns for the calendar to bind.
+Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
+                  SoundManager& sound);
+
+// SHOP and TASKS under the side buttons; TASKS carries the icon that shows
+// while a reward waits.
+void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sound,
+                              const ShopPageParts& shop, const TasksWindowParts& tasks);
 
 }  // namespace spindrop::main_scene

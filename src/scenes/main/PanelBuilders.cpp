@@ -1,5 +1,6 @@
 #include "scenes/main/PanelBuilders.h"
 
+#include "gameflow/ContinueWithKey.h"
 #include "gameflow/GameControl.h"
 #include "gameflow/LosePanel.h"
 #include "gameflow/SecondChance.h"
@@ -8,9 +9,13 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/Layers.h"
 #include "scenes/main/MainSceneValues.h"
+#include "ui/SoundManager.h"
 #include "scenes/main/PanelStyle.h"
 #include "targets/EnemySpawner.h"
 #include "ui/InGameNotificationManager.h"
+#include "ui/ButtonManager.h"
+#include "ui/PanelTransition.h"
+#include "ui/SwitchMark.h"
 
 namespace spindrop::main_scene {
 
@@ -31,6 +36,7 @@ void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
 
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
+  panel.AddComponent<PanelTransition>();
   Title(scene, panel, "GAME OVER");
   Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 390.0f});
   control._resultValue =
@@ -49,39 +55,94 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
                  {{&control, "WatchContinueRewardVideo"}, {&chance, "SecondChanceActivated"}});
   watch.gameObject().SetActive(false);
   control._continueRewardButton = &watch.gameObject();
-  MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -210.0f}, kWideButton,
-             {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
-  MakeButton(scene, panel, "End", "END GAME", {0.0f, -380.0f}, kWideButton,
+  Button& withKey =
+      MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -200.0f}, kWideButton,
+                 {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
+  withKey.gameObject().AddComponent<ContinueWithKey>().keyCount =
+      &Caption(scene, panel, "KeyCount", "", {0.0f, -295.0f});
+  MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kWideButton,
              {{&control, "GameLose"}, {&control, "Restart"}});
   control._losePanel = &panel;
 }
 
-Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
-                        EnemySpawner& spawner) {
+// Leaving for the menu asks first and says what is given up: a card over the
+// pause panel's content, which Escape closes as STAY does.
+GameObject& BuildLeaveQuestion(Scene& scene, GameObject& panel, GameControl& control,
+                               ButtonManager& buttons, Button*& stay) {
+  const std::string path = "Canvas/" + panel.name() + "/Leave";
+  Image& card = Picture(scene, panel, "Leave", "panel", kPanelFrameCentre, kPanelFrameSize);
+  card.raycastTarget = true;
+  GameObject& leave = card.gameObject();
+  Title(scene, leave, "LEAVE THE GAME?", 420.0f, 80.0f);
+  Label(scene, leave, "Text",
+        "This game's score and the stars collected in it are given up.\nYour best and your "
+        "balance stay.",
+        {0.0f, 170.0f}, 44.0f, {780.0f, 240.0f});
+  MakeButton(scene, leave, "Confirm", "LEAVE", {0.0f, -60.0f}, kWideButton,
+             {{&control, "LoadGameScene"}});
+  stay = &MakeButton(scene, leave, "Stay", "STAY", {0.0f, -230.0f}, kWideButton,
+                     {{&buttons, "ClosePanel", {path}}});
+  MarkDefault(*stay);
+  leave.SetActive(false);
+  return leave;
+}
+
+// What a player needs and nothing else; the demonstration's tools come only
+// with a demonstration game.
+PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                           EnemySpawner& spawner, ButtonManager& buttons, SoundManager& sound,
+                           bool withDemoTools) {
+  panel.AddComponent<PanelTransition>();
   Title(scene, panel, "PAUSED");
+  // Resuming picks the paused music up where it stopped, the boss's included.
   Button& resume = MakeButton(scene, panel, "Resume", "RESUME", {0.0f, 340.0f}, kWideButton,
-                              {{&control, "GetDemoStart"}});
+                              {{&control, "UnPauseGame"}, {&sound, "MusicResume"}});
   MarkDefault(resume);
   MakeButton(scene, panel, "Restart", "RESTART", {0.0f, 180.0f}, kWideButton,
              {{&control, "Restart"}});
+  const std::string leavePath = "Canvas/" + panel.name() + "/Leave";
   MakeButton(scene, panel, "Menu", "MENU", {0.0f, 20.0f}, kWideButton,
-             {{&control, "LoadGameScene"}});
-  Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -105.0f});
-  MakeButton(scene, panel, "ClearField", "CLEAR FIELD", {-200.0f, -190.0f}, kSmallButton,
-             {{&control, "GetStart", {false}}});
-  MakeButton(scene, panel, "MiniBoss", "MINI-BOSS", {200.0f, -190.0f}, kSmallButton,
-             {{&spawner, "MiniBossEnemySpawn"}});
-  MakeButton(scene, panel, "MusicOff", "MUSIC OFF", {-200.0f, -310.0f}, kSmallButton,
-             {{&control, "MusicPause"}});
-  MakeButton(scene, panel, "MusicOn", "MUSIC ON", {200.0f, -310.0f}, kSmallButton,
-             {{&control, "PlayGamePlayMusic"}});
-  MakeButton(scene, panel, "HideUI", "HIDE UI", {0.0f, -430.0f}, kSmallButton,
-             {{&control, "HideUI"}});
+             {{&buttons, "OpenPanel", {leavePath}}});
+  // The settings' own switches, whose marks follow the sound wherever it is switched.
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* operation;
+    float x;
+    SwitchMark::Sound sound;
+  } switches[] = {{"Music", "\u266A MUSIC", "MusicSwitch", -200.0f, SwitchMark::Sound::Music},
+                  {"Sound", "SOUND", "SoundSwitch", 200.0f, SwitchMark::Sound::Effects}};
+  for (const auto& entry : switches) {
+    GameObject& mark = SoundSwitch(scene, panel, buttons, entry.name, entry.caption,
+                                   entry.operation, {entry.x, -160.0f});
+    SwitchMark& follow = mark.parent()->AddComponent<SwitchMark>();
+    follow.sound = entry.sound;
+    follow.mark = &mark;
+  }
   control._pausePanel = &panel;
-  return resume;
+  PausePanel built{&resume, nullptr, nullptr};
+  if (withDemoTools) {
+    Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -275.0f});
+    const struct {
+      const char* name;
+      const char* caption;
+      Vec2 at;
+      Bound bound;
+    } tools[] = {
+        {"ClearField", "CLEAR FIELD", {-290.0f, -350.0f}, {&control, "GetStart", {false}}},
+        {"MiniBoss", "MINI-BOSS", {0.0f, -350.0f}, {&spawner, "MiniBossEnemySpawn"}},
+        {"HideUI", "HIDE UI", {290.0f, -350.0f}, {&control, "HideUI"}},
+        {"MusicOff", "MUSIC OFF", {-145.0f, -460.0f}, {&control, "MusicPause"}},
+        {"MusicOn", "MUSIC ON", {145.0f, -460.0f}, {&control, "PlayGamePlayMusic"}}};
+    for (const auto& tool : tools)
+      MakeButton(scene, panel, tool.name, tool.caption, tool.at, kToolButton, {tool.bound});
+  }
+  built.leave = &BuildLeaveQuestion(scene, panel, control, buttons, built.stay);
+  return built;
 }
 
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
+  panel.AddComponent<PanelTransition>();
   Title(scene, panel, "BOSS DEFEATED!", 320.0f);
   Caption(scene, panel, "Hint", "Keep the stars of this game, or double them", {0.0f, 220.0f},
           {820.0f, 56.0f});
@@ -113,7 +174,8 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
 void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   BuildComingSoon(scene, *layers.comingSoon, control);
 
-  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 120.0f, {900.0f, 160.0f}).bold = true;
+  // The entrance scales the banner up to twice its size: it still fits then.
+  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 62.0f, {520.0f, 90.0f}).bold = true;
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 

@@ -2,8 +2,10 @@
 
 namespace spindrop {
 class Button;
+class ButtonManager;
 class EnemySpawner;
 class GameControl;
+class SoundManager;
 class GameObject;
 class Scene;
 }  // namespace spindrop
@@ -17,9 +19,16 @@ struct Layers;
 // controls also call.
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control);
 
-// The pause panel; returns its resume button, which Escape presses.
-Button& BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
-                        EnemySpawner& spawner);
+// The pause panel: its resume button and its leave question, each closed by
+// Escape through the button named here.
+struct PausePanel {
+  Button* resume;
+  GameObject* leave;
+  Button* stay;
+};
+PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
+                           EnemySpawner& spawner, ButtonManager& buttons, SoundManager& sound,
+                           bool withDemoTools);
 
 // The window after a boss: the stars of the game, kept or doubled.
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control);

@@ -1,6 +1,7 @@
 #include "scenes/main/PanelStyle.h"
 
 #include "platform/ui/Button.h"
+#include "ui/ButtonManager.h"
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneWidgets.h"
@@ -28,6 +29,16 @@ Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, 
   Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {860.0f, 140.0f});
   title.bold = true;
   return title;
+}
+
+GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
+                        const char* caption, const char* operation, Vec2 position) {
+  Button& button = MakeButton(scene, panel, name, caption, position, {340.0f, 130.0f},
+                              {{&buttons, operation}});
+  GameObject& mark = Group(scene, button.gameObject(), "Off");
+  Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
+  slash.transform().SetLocalRotation(-14.0f);
+  return mark;
 }
 
 void MarkDefault(Button& button) { button.gameObject().AddComponent<DefaultButton>(); }

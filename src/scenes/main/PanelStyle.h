@@ -6,6 +6,7 @@
 
 namespace spindrop {
 class Button;
+class ButtonManager;
 class GameObject;
 class Scene;
 class Text;
@@ -18,9 +19,12 @@ namespace spindrop::main_scene {
 inline constexpr Color kBackdrop{0.05f, 0.04f, 0.12f, 0.72f};
 inline constexpr Color kCaptionColor{0.85f, 0.88f, 1.0f, 0.75f};
 inline constexpr Color kOffMark{0.95f, 0.2f, 0.25f, 0.9f};
+inline constexpr Color kBottomBandColor{0.9f, 0.2f, 0.25f, 0.35f};
+inline constexpr Color kFailFlash{0.95f, 0.12f, 0.15f, 0.0f};  // its peak is ScreenFlash's
 inline constexpr Color kSelectedMark{1.0f, 0.82f, 0.2f, 1.0f};
 inline constexpr Vec2 kWideButton{560.0f, 140.0f};
 inline constexpr Vec2 kSmallButton{320.0f, 100.0f};
+inline constexpr Vec2 kToolButton{270.0f, 90.0f};
 inline constexpr Vec2 kSettingsFrame{960.0f, 1560.0f};
 // Panel titles sit just inside the top of the standard frame.
 inline constexpr float kPanelTitleY = 515.0f;
@@ -28,6 +32,10 @@ inline constexpr float kPanelTitleY = 515.0f;
 inline constexpr Vec2 kDialogFrame{920.0f, 720.0f};
 inline constexpr float kDialogTitleY = 230.0f;
 inline constexpr Vec2 kRewardFrame{920.0f, 840.0f};
+// A question before something that cannot be undone.
+inline constexpr Vec2 kConfirmFrame{920.0f, 820.0f};
+inline constexpr float kConfirmTitleY = 290.0f;
+inline constexpr Color kDangerColor{1.0f, 0.42f, 0.38f, 1.0f};
 inline constexpr Vec2 kIcon{64.0f, 64.0f};
 
 // A tall panel that stands right of the canvas and slides in over what it covers.
@@ -39,6 +47,11 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const s
 
 Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y = kPanelTitleY,
             float fontSize = 96.0f);
+
+// A music or sound switch bound to the buttons' operation, with the mark that
+// shows over it while its sound is off (returned).
+GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
+                        const char* caption, const char* operation, Vec2 position);
 
 // Return presses this button while its panel shows.
 void MarkDefault(Button& button);

@@ -3,7 +3,6 @@
 #include "gameflow/GameControl.h"
 #include "gameflow/GameData.h"
 #include "platform/scene/Scene.h"
-#include "platform/storage/PrefStore.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
@@ -17,40 +16,50 @@ using namespace widgets;
 
 namespace {
 
-// A switch with the mark that shows over it while its sound is off.
-GameObject& Switch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
-                   const char* caption, const char* operation, float x) {
-  Button& button = MakeButton(scene, panel, name, caption, {x, 520.0f}, {340.0f, 130.0f},
-                              {{&buttons, operation}});
-  GameObject& mark = Group(scene, button.gameObject(), "Off");
-  Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
-  slash.transform().SetLocalRotation(-14.0f);
-  return mark;
+// A reset asks first, saying what goes and what stays.
+struct Confirmation {
+  const char* name;
+  const char* title;
+  const char* text;
+  const char* confirm;
+  const char* operation;
+};
+
+constexpr Confirmation kConfirmReset{
+    "ConfirmReset", "RESET PROGRESS?",
+    "Levels, records, the check point, tasks and achievements start again from zero, and "
+    "weapon 0 is back in use.\n\nYour stars, keys and weapons stay.",
+    "RESET", "ClearProgress"};
+constexpr Confirmation kConfirmResetAll{
+    "ConfirmResetAll", "RESET EVERYTHING?",
+    "Everything starts again: levels, records, tasks, achievements, your stars and keys, "
+    "every weapon bought and the daily rewards.\n\nMusic and sound are switched back on.",
+    "RESET ALL", "GrandClearProgress"};
+
+EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager& buttons,
+                               GameControl& control, SoundManager& sound,
+                               const Confirmation& what) {
+  GameObject& dialog = Panel(scene, settings, what.name, kBackdrop, kConfirmFrame, {});
+  Title(scene, dialog, what.title, kConfirmTitleY, 80.0f);
+  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, 40.0f, {820.0f, 300.0f});
+  Button& confirm = MakeButton(scene, dialog, "Confirm", what.confirm, {-200.0f, -250.0f},
+                               {340.0f, 120.0f}, {{&control, what.operation}});
+  Image& face = *confirm.GetComponent<Image>();
+  face.sprite = "tile";
+  face.color = kDangerColor;
+  Button& cancel =
+      MakeButton(scene, dialog, "Cancel", "CANCEL", {200.0f, -250.0f}, {340.0f, 120.0f},
+                 {{&buttons, "ClosePanel", {"Canvas/Settings/" + std::string(what.name)}},
+                  {&sound, "PlayButtonSound"}});
+  MarkDefault(cancel);
+  return {&dialog, &cancel};
 }
 
-// One button a weapon, its picture on it; the gold bar under the chosen one
-// moves with the choice. The bar first marks the stored choice.
-void BuildWeaponRow(Scene& scene, GameObject& panel, ButtonManager& buttons, SoundManager& sound) {
+// Weapons are chosen and bought in the shop; settings leads there.
+Button& BuildWeaponEntry(Scene& scene, GameObject& panel) {
   Caption(scene, panel, "WeaponsCaption", "WEAPON", {0.0f, 395.0f});
-  GameObject& row = Group(scene, panel, "Weapons", {0.0f, 250.0f});
-  const int selected = PlayerPrefs::GetInt(GameData::Shared().SelectedWeaponID());
-  auto markPath = [](int id) {
-    return "Canvas/Settings/Weapons/Weapon " + std::to_string(id) + "/Selected";
-  };
-  for (int id = 0; id < kWeaponCount; ++id) {
-    const float x = 140.0f * (static_cast<float>(id) - (kWeaponCount - 1) * 0.5f);
-    std::vector<Bound> bindings{{&buttons, "SelectWeapon", {id}}, {&sound, "PlayButtonSound"}};
-    for (int other = 0; other < kWeaponCount; ++other)
-      bindings.push_back({&buttons, other == id ? "OpenPanel" : "ClosePanel", {markPath(other)}});
-    Button& button = MakeButton(scene, row, "Weapon " + std::to_string(id), "", {x, 0.0f},
-                                {118.0f, 180.0f}, bindings);
-    Picture(scene, button.gameObject(), "Picture", "weapon_" + std::to_string(id), {},
-            {34.0f, 150.0f});
-    GameObject& mark = Picture(scene, button.gameObject(), "Selected", "", {0.0f, -108.0f},
-                               {100.0f, 12.0f}, kSelectedMark)
-                           .gameObject();
-    mark.SetActive(id == selected);
-  }
+  return MakeButton(scene, panel, "Weapons", "OPEN THE SHOP", {0.0f, 290.0f}, {600.0f, 120.0f},
+                    {});
 }
 
 void BuildSocialRow(Scene& scene, GameObject& panel, ButtonManager& buttons) {
@@ -82,19 +91,36 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
 
   Title(scene, panel, "SETTINGS", 670.0f);
   buttons.musicBlockImage =
-      &Switch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", -200.0f);
-  buttons.soundBlockImage = &Switch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", 200.0f);
-  BuildWeaponRow(scene, panel, buttons, sound);
+      &SoundSwitch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", {-200.0f, 520.0f});
+  buttons.soundBlockImage =
+      &SoundSwitch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", {200.0f, 520.0f});
+  Button& weapons = BuildWeaponEntry(scene, panel);
   BuildSocialRow(scene, panel, buttons);
 
   Caption(scene, panel, "ProgressCaption", "PROGRESS", {0.0f, -260.0f});
+  const EscapeDialog reset =
+      BuildConfirmation(scene, panel, buttons, control, sound, kConfirmReset);
+  const EscapeDialog resetAll =
+      BuildConfirmation(scene, panel, buttons, control, sound, kConfirmResetAll);
   MakeButton(scene, panel, "ClearProgress", "RESET", {-200.0f, -340.0f}, {340.0f, 100.0f},
-             {{&control, "ClearProgress"}});
+             {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmReset"}},
+              {&sound, "PlayButtonSound"}});
   MakeButton(scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f}, {340.0f, 100.0f},
-             {{&control, "GrandClearProgress"}});
+             {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmResetAll"}},
+              {&sound, "PlayButtonSound"}});
   Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -540.0f}, kWideButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
-  return {&window, &close};
+  // The dialogs draw over the buttons that open them.
+  reset.dialog->transform().SetAsLastSibling();
+  resetAll.dialog->transform().SetAsLastSibling();
+  return {&window, &close, &weapons, &buttons, reset, resetAll};
+}
+
+void LinkSettingsToShop(const Settings& settings, Window& shop, SoundManager& sound) {
+  Button& entry = *settings.weapons;
+  entry.Bind(*settings.window, "CloseWindow");
+  entry.Bind(shop, "OpenWindow");
+  entry.Bind(sound, "PlayButtonSound");
 }
 
 }  // namespace spindrop::main_scene

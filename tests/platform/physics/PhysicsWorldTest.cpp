@@ -104,3 +104,48 @@ TEST_F(PhysicsWorldTest, ObjectsOutlivingTheWorldForgetIt) {
 
 }  // namespace
 }  // namespace spindrop
+
+namespace spindrop {
+namespace {
+
+// A blade 80 long that jumps 300 a step passes a star and a thin bar it never
+// touches at a step's end; the sweep finds them in the order met, leaves out
+// what it touched at the start and what its mask does not meet, and marks what
+// it still touches at the end.
+class SweepTest : public PhysicsScene {};
+
+TEST_F(SweepTest, FindsWhatAFastColliderPassedBetweenTwoSteps) {
+  GameObject& blade = Make("Blade", {0.0f, 0.0f});
+  AddBody(blade, BodyType::Kinematic);
+  BoxCollider2D& bladeBox = AddBox(blade, {20.0f, 80.0f}, true);
+  bladeBox.SetMaskBits(0x0002);
+  auto place = [&](const char* name, Vec2 at, std::uint16_t category) -> GameObject& {
+    GameObject& object = Make(name, at);
+    AddCircle(object, 20.0f, true).SetCategoryBits(category);
+    return object;
+  };
+  place("Start", {0.0f, 30.0f}, 0x0002);
+  place("Bar", {0.0f, 210.0f}, 0x0002);
+  place("Star", {0.0f, 120.0f}, 0x0002);
+  place("Unmet", {0.0f, 180.0f}, 0x0004);
+  place("End", {0.0f, 320.0f}, 0x0002);
+  place("Beside", {200.0f, 180.0f}, 0x0002);
+  Frames(1);
+  blade.transform().SetPosition({0.0f, 300.0f});
+  Frames(1);
+
+  const auto touches = world.Sweep(bladeBox, {0.0f, 0.0f}, {0.0f, 300.0f});
+  std::vector<std::string> names;
+  for (const auto& touch : touches) names.push_back(touch.collider->gameObject().name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Star", "Bar", "End"}));
+  ASSERT_EQ(touches.size(), 3u);
+  EXPECT_FALSE(touches[0].touchingAtEnd);
+  EXPECT_FALSE(touches[1].touchingAtEnd);
+  EXPECT_TRUE(touches[2].touchingAtEnd);
+  EXPECT_NEAR(touches[0].fraction, (120.0f - 20.0f - 40.0f) / 300.0f, 0.02f);
+  // The step's own overlap test saw only what the blade ended in.
+  EXPECT_EQ(Triggers(blade), (std::vector<std::string>{"Start", "End"}));
+}
+
+}  // namespace
+}  // namespace spindrop

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/EngineFixture.h"
+#include "platform/ui/Recorder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/Image.h"
@@ -12,14 +13,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Notes the name each press passes.
-class Recorder : public ComponentOf<Recorder> {
- public:
-  void Note(std::string name) { pressed.push_back(std::move(name)); }
-  void DeclareOperations(OperationList& ops) const override { ops.Add("Note", &Recorder::Note); }
-  std::vector<std::string> pressed;
-};
 
 class KeyboardFocusTest : public EngineTest {
  protected:

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/synth/Loudness.h"
 #include "platform/audio/synth/Oscillators.h"
 
 namespace spindrop::sound {
 
 namespace {
 
-// How hard the normalised mix drives the limiter, and where the limiter bends.
-constexpr float kDrive = 1.05f;
+// How hard a mix may drive the limiter at most, and where the limiter bends:
+// a short transient is rounded off rather than holding the whole clip down.
+constexpr float kDrive = 1.5f;
 constexpr float kKnee = 0.7f;
 
 // Linear below the knee, then a tanh shoulder that never reaches 1.
@@ -27,12 +29,6 @@ float Peak(const std::vector<float>& samples) {
   float peak = 0.0f;
   for (float s : samples) peak = std::max(peak, std::fabs(s));
   return peak;
-}
-
-double SumOfSquares(const std::vector<float>& samples) {
-  double sum = 0.0;
-  for (float s : samples) sum += static_cast<double>(s) * s;
-  return sum;
 }
 
 }  // namespace
@@ -79,17 +75,22 @@ void StereoBuffer::FoldInto(std::size_t loopFrames) {
   right_.resize(loopFrames);
 }
 
-std::vector<std::int16_t> StereoBuffer::ToPcm(float ceiling, float loudness) const {
+std::vector<std::int16_t> StereoBuffer::ToPcm(float ceiling, float loudnessLufs) const {
   ceiling = std::clamp(ceiling, 0.0f, 1.0f);
-  const float peak = std::max(Peak(left_), Peak(right_));
-  const float rms = static_cast<float>(std::sqrt((SumOfSquares(left_) + SumOfSquares(right_)) /
-                                                 std::max<std::size_t>(1, 2 * frames())));
-  const float gain = peak > 0.0f ? std::min(kDrive / peak, loudness / (ceiling * rms)) : 0.0f;
+  std::vector<float> left = left_, right = right_;
+  RemoveOffset(left, kSampleRate);
+  RemoveOffset(right, kSampleRate);
+  const float peak = std::max(Peak(left), Peak(right));
+  // The loudness is measured on the mix as it will sound at full scale times
+  // the ceiling, so the gain that reaches the aim is known at once.
+  const double measured = MomentaryLoudness(left, right, kSampleRate) + 20.0 * std::log10(ceiling);
+  const float toAim = static_cast<float>(std::pow(10.0, (loudnessLufs - measured) / 20.0));
+  const float gain = peak > 0.0f ? std::min(kDrive / peak, toAim) : 0.0f;
   const float scale = ceiling * 32767.0f;
   std::vector<std::int16_t> pcm(2 * frames());
   for (std::size_t i = 0; i < frames(); ++i) {
-    pcm[2 * i] = Round(scale * SoftLimit(gain * left_[i]));
-    pcm[2 * i + 1] = Round(scale * SoftLimit(gain * right_[i]));
+    pcm[2 * i] = Round(scale * SoftLimit(gain * left[i]));
+    pcm[2 * i + 1] = Round(scale * SoftLimit(gain * right[i]));
   }
   return pcm;
 }

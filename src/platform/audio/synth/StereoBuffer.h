@@ -29,12 +29,11 @@ class StereoBuffer {
   // Adds everything past `loopFrames` back onto the start, as the loop would
   // sound when it comes round, and cuts the buffer to that length.
   void FoldInto(std::size_t loopFrames);
-  // Interleaved 16-bit stereo whose peak stays below `ceiling` of full scale
-  // and whose RMS level goes no higher than `loudness` of full scale: raised
-  // with a little drive into a soft limiter, so a single transient does not
-  // push the whole clip down, and held back where a long sustained sound
-  // would come out louder than short ones.
-  std::vector<std::int16_t> ToPcm(float ceiling, float loudness) const;
+  // Interleaved 16-bit stereo, its offset removed, brought to a momentary
+  // loudness of `loudnessLufs` (see Loudness.h) unless that would drive its
+  // peak too far into the soft limiter that keeps it below `ceiling` of full
+  // scale.
+  std::vector<std::int16_t> ToPcm(float ceiling, float loudnessLufs) const;
 
  private:
   void Grow(std::size_t frames);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/audio/synth/Loudness.h"
+#include "platform/audio/synth/Oscillators.h"
 #include "platform/audio/synth/StereoBuffer.h"
 
 namespace spindrop::sound {
@@ -19,12 +21,6 @@ int PeakOf(const std::vector<std::int16_t>& pcm) {
   int peak = 0;
   for (std::int16_t s : pcm) peak = std::max(peak, std::abs(static_cast<int>(s)));
   return peak;
-}
-
-double RmsOf(const std::vector<std::int16_t>& pcm) {
-  double sum = 0.0;
-  for (std::int16_t s : pcm) sum += static_cast<double>(s) * s;
-  return std::sqrt(sum / static_cast<double>(pcm.size()));
 }
 
 TEST(StereoBufferTest, PanSplitsASoundAtConstantPower) {
@@ -58,12 +54,43 @@ TEST(StereoBufferTest, PcmStaysUnderTheCeilingHoweverLoudTheMix) {
   EXPECT_EQ(pcm.size(), 2000u);
 }
 
-TEST(StereoBufferTest, ASustainedSoundIsHeldToTheLoudnessCap) {
-  StereoBuffer mix(4410);
-  for (std::size_t i = 0; i < mix.frames(); ++i)
-    mix.left()[i] = mix.right()[i] = (i / 50) % 2 ? 0.3f : -0.3f;  // a square wave
-  const std::vector<std::int16_t> pcm = mix.ToPcm(0.9f, 0.2f);
-  EXPECT_NEAR(RmsOf(pcm), 0.2 * kFullScale, 0.01 * kFullScale);
+Mono Sine(float amplitude, float hertz, float seconds, float offset = 0.0f) {
+  Mono wave(static_cast<std::size_t>(seconds * kSampleRate));
+  for (std::size_t i = 0; i < wave.size(); ++i)
+    wave[i] = offset + amplitude * std::sin(6.2831853f * hertz * i / kSampleRate);
+  return wave;
+}
+
+std::vector<float> Channel(const std::vector<std::int16_t>& pcm, int which) {
+  std::vector<float> channel;
+  for (std::size_t i = which; i < pcm.size(); i += 2) channel.push_back(pcm[i] / kFullScale);
+  return channel;
+}
+
+TEST(StereoBufferTest, PcmReachesTheLoudnessAimWithoutItsOffset) {
+  StereoBuffer mix;
+  // Quiet, and sitting well off centre as an uneven pulse wave would, once
+  // its 20 ms attack has risen.
+  Mono voice = Sine(0.05f, 1000.0f, 1.0f, 0.2f);
+  const std::size_t attack = kSampleRate / 50;
+  for (std::size_t i = 0; i < attack; ++i) voice[i] *= static_cast<float>(i) / attack;
+  mix.Add(voice, 0, 1.0f, 0.0f);
+  const std::vector<std::int16_t> pcm = mix.ToPcm(0.9f, -18.0f);
+  const std::vector<float> left = Channel(pcm, 0), right = Channel(pcm, 1);
+  EXPECT_NEAR(MomentaryLoudness(left, right, kSampleRate), -18.0, 0.2);
+  // Past the filter's first few tens of milliseconds the mix sits on centre.
+  double sum = 0.0;
+  for (std::size_t i = left.size() / 2; i < left.size(); ++i) sum += left[i];
+  EXPECT_LT(std::fabs(sum / (left.size() / 2)), 1e-3) << "offset was 0.2 before the gain";
+}
+
+TEST(LoudnessTest, ReadsLikeABroadcastMeter) {
+  // A 1 kHz tone at -20 dBFS in both channels reads about -20 LUFS; a tenth
+  // of a second of it, followed by silence in the window, about 6 LU less.
+  const Mono tone = Sine(0.1f, 1000.0f, 1.0f), blip = Sine(0.1f, 1000.0f, 0.1f);
+  EXPECT_NEAR(MomentaryLoudness(tone, tone, kSampleRate), -20.0, 0.3);
+  EXPECT_NEAR(MomentaryLoudness(blip, blip, kSampleRate), -26.0, 0.3);
+  EXPECT_TRUE(std::isinf(MomentaryLoudness(Mono(100), Mono(100), kSampleRate)));
 }
 
 }  // namespace

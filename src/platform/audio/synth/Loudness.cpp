@@ -1,0 +1,91 @@
+#include "platform/audio/synth/Loudness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace spindrop::sound {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kWindowSeconds = 0.4, kHopSeconds = 0.01;
+constexpr double kOffsetCutoffHz = 12.0;
+
+struct Biquad {
+  double b0, b1, b2, a1, a2;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+  double operator()(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+Biquad Normalised(double b0, double b1, double b2, double a0, double a1, double a2) {
+  return {b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0};
+}
+
+// The two stages of the K-weighting, for any sample rate.
+Biquad Shelf(int rate) {
+  const double w = 2 * kPi * 1681.974450955533 / rate;
+  const double gain = std::pow(10.0, 3.999843853973347 / 40.0);
+  const double alpha = std::sin(w) / (2 * 0.7071752369554196), c = std::cos(w);
+  const double root = std::sqrt(gain);
+  return Normalised(gain * ((gain + 1) + (gain - 1) * c + 2 * root * alpha),
+                    -2 * gain * ((gain - 1) + (gain + 1) * c),
+                    gain * ((gain + 1) + (gain - 1) * c - 2 * root * alpha),
+                    (gain + 1) - (gain - 1) * c + 2 * root * alpha,
+                    2 * ((gain - 1) - (gain + 1) * c), (gain + 1) - (gain - 1) * c - 2 * root * alpha);
+}
+
+Biquad HighPass(int rate) {
+  const double w = 2 * kPi * 38.13547087602444 / rate;
+  const double alpha = std::sin(w) / (2 * 0.5003270373238773), c = std::cos(w);
+  return Normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
+}
+
+// Adds each weighted square onto `sums`, which is longer than the channel.
+void AddWeightedSquares(const std::vector<float>& channel, int rate, std::vector<double>& sums) {
+  Biquad shelf = Shelf(rate), pass = HighPass(rate);
+  for (std::size_t i = 0; i < channel.size(); ++i) {
+    const double y = pass(shelf(channel[i]));
+    sums[i] += y * y;
+  }
+}
+
+}  // namespace
+
+double MomentaryLoudness(const std::vector<float>& left, const std::vector<float>& right,
+                         int sampleRate) {
+  const std::size_t frames = std::max(left.size(), right.size());
+  const auto window = static_cast<std::size_t>(kWindowSeconds * sampleRate);
+  const auto hop = std::max<std::size_t>(1, static_cast<std::size_t>(kHopSeconds * sampleRate));
+  std::vector<double> squares(frames + window, 0.0);
+  AddWeightedSquares(left, sampleRate, squares);
+  AddWeightedSquares(right, sampleRate, squares);
+  std::vector<double> prefix(squares.size() + 1, 0.0);
+  for (std::size_t i = 0; i < squares.size(); ++i) prefix[i + 1] = prefix[i] + squares[i];
+  double loudest = 0.0;
+  for (std::size_t start = 0; start < std::max<std::size_t>(1, frames); start += hop)
+    loudest = std::max(loudest, (prefix[start + window] - prefix[start]) / window);
+  if (loudest <= 0.0) return -std::numeric_limits<double>::infinity();
+  return -0.691 + 10.0 * std::log10(loudest);
+}
+
+void RemoveOffset(std::vector<float>& samples, int sampleRate) {
+  const double keep = 1.0 - 2 * kPi * kOffsetCutoffHz / sampleRate;
+  double previousIn = 0.0, previousOut = 0.0;
+  for (float& sample : samples) {
+    const double out = sample - previousIn + keep * previousOut;
+    previousIn = sample;
+    previousOut = out;
+    sample = static_cast<float>(out);
+  }
+}
+
+}  // namespace spindrop::sound

@@ -1,0 +1,69 @@
+#include "platform/services/EventLogFile.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/common/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/time/LocalClock.h"
+
+namespace spindrop {
+
+namespace {
+
+// Days since 1970-01-01 to a civil date (proleptic Gregorian), after
+// H. Hinnant's civil_from_days.
+void CivilFromDays(long long z, int& year, unsigned& month, unsigned& day) {
+  z += 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  day = doy - (153 * mp + 2) / 5 + 1;
+  month = mp < 10 ? mp + 3 : mp - 9;
+  year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
+}  // namespace
+
+std::string WallTimeText() { return DateTimeText(LocalClock::Now()); }
+
+std::string DateTimeText(DateTime moment) {
+  const std::int64_t ticks = moment.ticks - DateTime::kUnixEpochTicks;
+  constexpr std::int64_t kTicksPerDay = 86400 * DateTime::kTicksPerSecond;
+  std::int64_t days = ticks / kTicksPerDay;
+  std::int64_t rest = ticks % kTicksPerDay;
+  if (rest < 0) {
+    rest += kTicksPerDay;
+    --days;
+  }
+  int year = 0;
+  unsigned month = 0, day = 0;
+  CivilFromDays(days, year, month, day);
+  const std::int64_t millis = rest / 10'000;
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03d", year, month, day,
+                static_cast<int>(millis / 3'600'000), static_cast<int>(millis / 60'000 % 60),
+                static_cast<int>(millis / 1000 % 60), static_cast<int>(millis % 1000));
+  return text;
+}
+
+void EventLogFile::Append(const std::string& service, nlohmann::ordered_json fields) {
+  if (!Engine::HasCurrent() || Engine::Current().settings().dataDir.empty()) return;
+  nlohmann::ordered_json line;
+  line["time"] = WallTimeText();
+  line["service"] = service;
+  for (auto& [key, value] : fields.items()) line[key] = value;
+  const std::string path = Files::Combine(Engine::Current().settings().dataDir, fileName_);
+  std::ofstream out(path, std::ios::app);
+  out << line.dump() << '\n';
+  out.flush();
+  if (out) return;
+  if (!failureLogged_)
+    Debug::LogError("Cannot write " + path + "; " + service + " events are not kept");
+  failureLogged_ = true;
+}
+
+}  // namespace spindrop

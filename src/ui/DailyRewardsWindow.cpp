@@ -1,0 +1,65 @@
+#include "ui/DailyRewardsWindow.h"
+
+#include <cstdio>
+
+#include "ui/NotificationManager.h"
+
+namespace spindrop {
+
+namespace {
+
+// "5 h 07 min", or "12 min" within the last hour; never "0 min".
+std::string WaitText(double seconds) {
+  const int minutes = static_cast<int>(seconds / 60.0) + 1;
+  char text[32];
+  if (minutes >= 60)
+    std::snprintf(text, sizeof text, "%d h %02d min", minutes / 60, minutes % 60);
+  else
+    std::snprintf(text, sizeof text, "%d min", minutes);
+  return text;
+}
+
+}  // namespace
+
+void DailyRewardsWindow::DeclareOperations(OperationList& ops) const {
+  ops.Add("ClaimPrize", &DailyRewardsWindow::ClaimPrize);
+}
+
+void DailyRewardsWindow::Start() { Refresh(); }
+
+// The day can turn while the window shows.
+void DailyRewardsWindow::Update() { Refresh(); }
+
+void DailyRewardsWindow::ClaimPrize() {
+  if (!calendar_ || !calendar_->Claim()) return;
+  if (notificationManager_)
+    notificationManager_->SendGetDailyRewardNotification(calendar_->SecondsUntilNextClaim());
+  Refresh();
+}
+
+void DailyRewardsWindow::Refresh() {
+  if (!calendar_) return;
+  const bool canClaim = calendar_->CanClaim();
+  const int today = calendar_->CurrentDay();
+  const int claimed = calendar_->ClaimedDays();
+  for (std::size_t day = 0; day < days_.size(); ++day) {
+    const bool done = static_cast<int>(day) < claimed;
+    const bool waiting = canClaim && static_cast<int>(day) == today;
+    if (Image* frame = days_[day].frame.get()) {
+      frame->sprite = waiting ? todaySprite_ : daySprite_;
+      frame->color = done ? claimedColor_ : Color::White();
+    }
+    SetShown(days_[day].claimedMark, done);
+  }
+  if (claimButton_) {
+    claimButton_->interactable = canClaim;
+    if (Image* face = claimButton_->GetComponent<Image>())
+      face->color = canClaim ? Color::White() : disabledColor_;
+  }
+  if (claimCaption_) claimCaption_->text = canClaim ? "CLAIM" : "CLAIMED";
+  if (statusText_)
+    statusText_->text = canClaim ? "Day " + std::to_string(today + 1) + " is ready!"
+                                 : "Next prize in " + WaitText(calendar_->SecondsUntilNextClaim());
+}
+
+}  // namespace spindrop
