@@ -198,11 +198,6 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         NoteWindowedPlace();
       break;
-    case SDL_MOUSEMOTION:
-      lastMouseMove_ = SDL_GetTicks();
-      if (!cursorShown_) SDL_ShowCursor(SDL_ENABLE);
-      cursorShown_ = true;
-      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as finger events; SDL's mouse copies of them are skipped.
@@ -211,6 +206,9 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
                      static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
     case SDL_MOUSEMOTION:
+      lastMouseMove_ = SDL_GetTicks();
+      if (!cursorShown_) SDL_ShowCursor(SDL_ENABLE);
+      cursorShown_ = true;
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         QueuePointer(Pointer::Move, static_cast<float>(event.motion.x),
                      static_cast<float>(event.motion.y));
