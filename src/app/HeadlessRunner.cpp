@@ -69,6 +69,7 @@ int HeadlessRunner::Run() {
   else
     RegisterScenes(engine_->scenes(), options_.sceneList, options_.sceneOptions);
   engine_->scenes().LoadNow(0);
+  engine_->SetFrameDrawing(DrawingOfRun());
   const SimulatedWallClock wallClock(*engine_, FollowsRealTime());
 
   auto outcome = ScriptDriver::Outcome::Ended;
@@ -98,6 +99,11 @@ bool HeadlessRunner::StepFrame() {
 
 void HeadlessRunner::StepEngine() { engine_->StepFixed(); }
 
+FrameDrawing HeadlessRunner::DrawingOfRun() const {
+  return options_.screenshotDir.empty() ? FrameDrawing::OnlyWhenAsked
+                                        : FrameDrawing::WhenAPictureMayFollow;
+}
+
 bool HeadlessRunner::Ended() const { return Closed() || engine_->app().quitRequested(); }
 
 bool HeadlessRunner::LimitReached() const {
@@ -120,6 +126,7 @@ bool HeadlessRunner::Finish() {
   bool written = true;
   if (!options_.screenshotDir.empty()) {
     try {
+      engine_->DrawPutOffFrame();
       ScreenshotFolder(options_.screenshotDir).Save(engine_->renderer(), kFinalScreenshot);
     } catch (const std::exception& error) {
       err_ << "spindrop: " << error.what() << "\n";

@@ -13,6 +13,7 @@ namespace spindrop {
 
 class Engine;
 class SceneManager;
+enum class FrameDrawing;
 
 // One run without a window: the engine steps fixed frames as fast as the
 // machine allows, driven by the script and the autoplayer, until the script
@@ -52,6 +53,8 @@ class HeadlessRunner {
   virtual bool FollowsRealTime() const { return false; }
   // How long a run without a limit lasts; none: until closed or quit.
   virtual std::optional<double> DefaultSeconds() const { return LaunchOptions::kDefaultSeconds; }
+  // Which frames the run draws: only those its pictures show.
+  virtual FrameDrawing DrawingOfRun() const;
 
  private:
   bool HasLimit() const { return options_.frames || options_.seconds; }

@@ -125,12 +125,22 @@ std::string PrefShown(const PrefStore& prefs, std::string_view key) {
   return "(not set)";
 }
 
+bool RunsFrames(std::string_view command) {
+  return command == "frames" || command == "wait" || command == "tap" || command == "key";
+}
+
+// Lines that change the scene between frames, after the last frame was drawn.
+bool ChangesTheSceneAtOnce(std::string_view command) {
+  return command == "click" || command == "call";
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(Engine& engine, std::function<bool()> stepFrame, std::ostream& out,
                            ScreenshotFolder screenshots)
     : engine_(engine),
       stepFrame_(std::move(stepFrame)),
+      runDrawing_(engine.frameDrawing()),
       out_(out),
       screenshots_(std::move(screenshots)) {}
 
@@ -140,16 +150,35 @@ ScriptDriver::Outcome ScriptDriver::RunFile(const std::string& path, std::ostrea
     err << "script " << path << ": cannot be read\n";
     return Outcome::Failed;
   }
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(std::move(line));
+  Outcome outcome = Outcome::Ended;
+  for (std::size_t i = 0; i < lines.size() && outcome == Outcome::Ended; ++i) {
+    if (runDrawing_ != FrameDrawing::EveryFrame) engine_.SetFrameDrawing(DrawingFor(lines, i));
     try {
-      if (!RunLine(line)) return Outcome::Quit;
+      if (!RunLine(lines[i])) outcome = Outcome::Quit;
     } catch (const std::exception& error) {
-      err << "script " << path << ":" << number << ": " << error.what() << "\n";
-      return Outcome::Failed;
+      err << "script " << path << ":" << i + 1 << ": " << error.what() << "\n";
+      outcome = Outcome::Failed;
     }
   }
-  return Outcome::Ended;
+  engine_.SetFrameDrawing(runDrawing_);
+  return outcome;
+}
+
+FrameDrawing ScriptDriver::DrawingFor(const std::vector<std::string>& lines, std::size_t at) const {
+  bool changed = false;
+  for (std::size_t i = at + 1; i < lines.size(); ++i) {
+    const std::string_view command = SplitWord(lines[i]).first;
+    if (command == "screenshot")
+      return changed ? FrameDrawing::EveryFrame : FrameDrawing::WhenAPictureMayFollow;
+    if (RunsFrames(command)) return runDrawing_;
+    if (command == "quit") break;
+    changed = changed || ChangesTheSceneAtOnce(command);
+  }
+  // The run's own last picture, if it takes one, comes after this.
+  return changed && runDrawing_ == FrameDrawing::WhenAPictureMayFollow ? FrameDrawing::EveryFrame
+                                                                        : runDrawing_;
 }
 
 bool ScriptDriver::RunLine(std::string_view line) {
@@ -279,7 +308,9 @@ void ScriptDriver::Expect(std::string_view args) {
 }
 
 void ScriptDriver::Screenshot(std::string_view args) {
-  screenshots_.Save(engine_.renderer(), Required(args, "screenshot file"));
+  const std::string_view file = Required(args, "screenshot file");
+  engine_.DrawPutOffFrame();
+  screenshots_.Save(engine_.renderer(), file);
 }
 
 GameObject& ScriptDriver::FindObject(std::string_view path) const {

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ScreenshotFolder.h"
 
@@ -11,6 +12,7 @@ namespace spindrop {
 
 class Engine;
 class GameObject;
+enum class FrameDrawing;
 
 // Drives the game from a script as a person would, one command a line:
 //   frames N | wait SECONDS | tap [X Y] | key NAME | click PATH
@@ -23,6 +25,8 @@ class ScriptDriver {
 
   // stepFrame runs one frame of the run (with its autoplay turn) and returns
   // false once the run has ended (the game quit); printed values go to out.
+  // Unless the engine draws every frame, a file's frames are drawn only where
+  // its pictures need them.
   ScriptDriver(Engine& engine, std::function<bool()> stepFrame, std::ostream& out,
                ScreenshotFolder screenshots);
 
@@ -48,6 +52,9 @@ class ScriptDriver {
 
   // One frame, unless the run has ended; returns whether it ran.
   bool Step();
+  // How the frames of the line at `at` must be drawn for the pictures taken
+  // before the next line that runs frames (or at the end of the run).
+  FrameDrawing DrawingFor(const std::vector<std::string>& lines, std::size_t at) const;
   GameObject& FindObject(std::string_view path) const;
   // What print shows for an object: its label's text, else its active state.
   std::string Shown(std::string_view path) const;
@@ -55,6 +62,7 @@ class ScriptDriver {
   Engine& engine_;
   std::function<bool()> stepFrame_;
   bool ended_ = false;
+  FrameDrawing runDrawing_;
   std::ostream& out_;
   ScreenshotFolder screenshots_;
 };

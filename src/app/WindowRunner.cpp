@@ -165,6 +165,8 @@ void WindowRunner::HideIdleCursor() {
   cursorShown_ = false;
 }
 
+FrameDrawing WindowRunner::DrawingOfRun() const { return FrameDrawing::EveryFrame; }
+
 void WindowRunner::StepEngine() {
   PollEvents();
   engine().Step(TakeFrameSeconds());

@@ -42,6 +42,7 @@ class WindowRunner : public HeadlessRunner {
   bool Closed() const override { return closed_; }
   std::optional<double> DefaultSeconds() const override { return std::nullopt; }
   bool FollowsRealTime() const override { return true; }
+  FrameDrawing DrawingOfRun() const override;
 
  private:
   WindowRunner(LaunchOptions options, std::ostream& out, std::ostream& err, SceneSetup setup,

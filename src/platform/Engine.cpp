@@ -121,11 +121,26 @@ void Engine::Step(float unscaledDelta) {
   invokes_->RunDue();
   services_->Update();
   tweens_->Advance();
-  if (renderer_->draws()) ui_->Draw(*renderer_);
+  if (renderer_->draws()) DrawOrPutOff();
   audio_->Update();
 
   lifecycle_->ApplyDestroys();
   scenes_->ApplyPendingLoad();
+}
+
+void Engine::DrawOrPutOff() {
+  // A frame whose end changes the scene can be drawn now or never.
+  const bool lastChance = lifecycle_->HasPendingDestroys() || scenes_->HasPendingLoad();
+  const bool drawNow = frameDrawing_ == FrameDrawing::EveryFrame ||
+                       (lastChance && frameDrawing_ == FrameDrawing::WhenAPictureMayFollow);
+  framePutOff_ = !drawNow && !lastChance;
+  if (drawNow) ui_->Draw(*renderer_);
+}
+
+void Engine::DrawPutOffFrame() {
+  if (!framePutOff_) return;
+  framePutOff_ = false;
+  ui_->Draw(*renderer_);
 }
 
 void Engine::StepFixed() {

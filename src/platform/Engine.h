@@ -38,6 +38,13 @@ struct EngineSettings {
   bool desktopNotifications = false;
 };
 
+// Which frames a run draws. A window shows every one; a run without a window
+// that takes pictures now and then can put off drawing a frame until a picture
+// of it is asked for, as long as the scene still stands as it was drawn: a
+// frame whose end destroys objects or loads a scene is drawn at once when a
+// picture of it may be wanted, and otherwise never.
+enum class FrameDrawing { EveryFrame, WhenAPictureMayFollow, OnlyWhenAsked };
+
 // The engine of one run: owns every subsystem and steps frames in the order
 // input, physics steps, Update, routines and delayed calls, the services'
 // callbacks, tweens, draw, end of frame. Exactly one engine is current at a time; the static facades (Time,
@@ -74,12 +81,20 @@ class Engine {
   void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
   void SetPrefStore(std::unique_ptr<PrefStore> store);
 
+  FrameDrawing frameDrawing() const { return frameDrawing_; }
+  void SetFrameDrawing(FrameDrawing drawing) { frameDrawing_ = drawing; }
+  // Before a picture is taken: draws the last frame now if its drawing was put off.
+  void DrawPutOffFrame();
+
   // Runs one frame that lasted the given real seconds.
   void Step(float unscaledDelta);
   // Runs one frame of the fixed headless step (1 / target frame rate).
   void StepFixed();
   // Runs frames of the fixed step until the given game seconds have passed.
   void RunFor(float seconds);
+
+ private:
+  void DrawOrPutOff();
 
  private:
   EngineSettings settings_;
@@ -99,6 +114,8 @@ class Engine {
   std::unique_ptr<Services> services_;
   std::unique_ptr<SceneManager> scenes_;
   Engine* previous_ = nullptr;
+  FrameDrawing frameDrawing_ = FrameDrawing::EveryFrame;
+  bool framePutOff_ = false;
 };
 
 }  // namespace spindrop

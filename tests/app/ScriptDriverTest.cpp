@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include "AppTestScene.h"
+#include "app/HeadlessRunner.h"
 #include "app/ScriptDriver.h"
+#include "platform/FrameRecorder.h"
 #include "platform/Engine.h"
 #include "platform/storage/MemoryPrefStore.h"
 
@@ -109,6 +113,33 @@ TEST(ScriptDriverTest, ClicksTapsKeysAndCallsReachTheScene) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.total, 25);
   EXPECT_EQ(run.frames, 5);  // one frame for each tap and key
+}
+
+// A run without a window draws only the frames its pictures show, and every
+// picture shows what it would had every frame been drawn: the last frame
+// before it, without the changes made since (the click's new score).
+TEST(ScriptDriverTest, PicturesShowTheLastFrameWhichIsAllThatIsDrawn) {
+  TempFolder folder;
+  LaunchOptions options = TestOptions(folder);
+  options.scriptPath = folder / "pictures.script";
+  options.screenshotDir = folder / "shots";
+  std::ofstream(options.scriptPath) << "frames 3\nscreenshot a.png\nframes 2\nclick Canvas/Play\n"
+                                       "print Canvas/Score\nscreenshot b.png\nframes 4\ntap\n"
+                                       "screenshot c.png\n";
+  std::ostringstream out, err;
+  HeadlessRunner runner(options, out, err, RegisterTestScene);
+  auto recorder = std::make_unique<testing::FrameRecorder>(runner.engine());
+  const testing::FrameRecorder& recorded = *recorder;
+  runner.engine().SetRenderBackend(std::move(recorder));
+  ASSERT_EQ(runner.Run(), 0) << err.str();
+
+  using Picture = testing::FrameRecorder::Picture;
+  const std::vector<std::string> before{"0", "0"}, after{"10", "0"};
+  EXPECT_EQ(recorded.pictures, (std::vector<Picture>{{3, before}, {5, before}, {10, after},
+                                                     {10, after}}))
+      << "the last is the run's own final picture";
+  EXPECT_EQ(recorded.drawn, (std::vector<std::int64_t>{3, 4, 5, 10}))
+      << "the frames before the click are drawn as they run";
 }
 
 TEST(ScriptDriverTest, WaitRunsSimulatedSecondsAtTheFixedStep) {

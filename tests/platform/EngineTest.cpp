@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/EngineFixture.h"
+#include "platform/FrameRecorder.h"
 #include "platform/services/Application.h"
 
 namespace spindrop::testing {
@@ -55,6 +56,49 @@ TEST_F(EngineLoopTest, FixedStepFollowsTheTargetFrameRateAndRunForCountsGameSeco
   engine.RunFor(0.5f);
   EXPECT_EQ(engine.clock().frameCount, 46) << "a paused game counts real time";
 }
+
+// Destroys its own object in the second frame.
+class SecondFrameDestroyer : public ComponentOf<SecondFrameDestroyer> {
+ public:
+  void Update() override {
+    if (Time::frameCount() == 2) Destroy(gameObject());
+  }
+};
+
+struct PutOffCase {
+  FrameDrawing drawing;
+  std::vector<std::int64_t> drawnInTheirFrame;
+  std::vector<std::int64_t> drawnWhenAsked;
+};
+
+class FrameDrawingTest : public EngineTest, public ::testing::WithParamInterface<PutOffCase> {};
+
+// A picture is asked for after every frame; the second frame's end changes
+// the scene, so it can only be drawn in its own frame.
+TEST_P(FrameDrawingTest, FramesArePutOffOnlyWhileTheSceneStandsAsDrawn) {
+  auto recorder = std::make_unique<FrameRecorder>(engine);
+  FrameRecorder& drawn = *recorder;
+  engine.SetRenderBackend(std::move(recorder));
+  engine.SetFrameDrawing(GetParam().drawing);
+  Load([](Scene& s) { s.CreateObject("Doomed").AddComponent<SecondFrameDestroyer>(); });
+  std::vector<std::int64_t> inTheirFrame, whenAsked;
+  for (int frame = 0; frame < 3; ++frame) {
+    engine.Step(kFrame);
+    inTheirFrame.insert(inTheirFrame.end(), drawn.drawn.begin(), drawn.drawn.end());
+    drawn.drawn.clear();
+    engine.DrawPutOffFrame();
+    whenAsked.insert(whenAsked.end(), drawn.drawn.begin(), drawn.drawn.end());
+    drawn.drawn.clear();
+  }
+  EXPECT_EQ(inTheirFrame, GetParam().drawnInTheirFrame);
+  EXPECT_EQ(whenAsked, GetParam().drawnWhenAsked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FrameDrawingTest,
+    ::testing::Values(PutOffCase{FrameDrawing::EveryFrame, {1, 2, 3}, {}},
+                      PutOffCase{FrameDrawing::WhenAPictureMayFollow, {2}, {1, 3}},
+                      PutOffCase{FrameDrawing::OnlyWhenAsked, {}, {1, 3}}));
 
 TEST(EngineCurrentTest, NewestEngineIsCurrentUntilItGoes) {
   Engine outer(TestSettings());

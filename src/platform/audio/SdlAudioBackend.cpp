@@ -39,7 +39,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
   if (Mix_OpenAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
                           kBufferFrames, nullptr, 0) != 0) {
     ReportNoDevice(Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL's audio stays up: taking it down waits about 100 ms for its device
+    // watcher, in front of the first frame, and with no device open it costs
+    // nothing until the process ends.
     return nullptr;
   }
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(std::move(clips)));

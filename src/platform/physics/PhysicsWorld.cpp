@@ -146,6 +146,10 @@ struct PhysicsWorld::Impl {
   void UpdateProxy(ColliderRecord& record);
 
   void Deliver();
+  // Whether a step of the Box2D world would change nothing: no body in it is
+  // awake, and nothing was placed, added or refiltered in it since the last
+  // step (those make work for its next step even while everything sleeps).
+  bool Box2DIdle() const;
 
   PhysicsWorld& owner;
   ContactRecorder contacts;
@@ -153,6 +157,7 @@ struct PhysicsWorld::Impl {
   b2World world{ToMetres({0.0f, -981.0f})};
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
+  bool touchedSinceStep = true;
 };
 
 // ---- Bodies ----------------------------------------------------------------
@@ -171,6 +176,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
     if (record.body) {
       record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
       record.body->SetAwake(true);
+      touchedSinceStep = true;
     } else {
       record.pose = PoseOf(t);
     }
@@ -187,6 +193,7 @@ void PhysicsWorld::Impl::EnsureBody(BodyRecord& record) {
   def.position = ToMetres(rb.transform().position());
   def.angle = ToRadians(rb.transform().rotation());
   record.body = world.CreateBody(&def);
+  touchedSinceStep = true;
   record.pose = record.beforeStep = record.body->GetTransform();
   // A new Box2D body has none of the settings yet.
   record.gravityScale = record.mass = record.linearDrag = record.angularDrag = BodyRecord::kUnset;
@@ -335,7 +342,10 @@ void PhysicsWorld::Impl::ReadSettings(ColliderRecord& record) {
   if (c.categoryBits() != record.categoryBits || c.maskBits() != record.maskBits) {
     record.categoryBits = c.categoryBits();
     record.maskBits = c.maskBits();
-    if (record.fixture) record.fixture->SetFilterData(FilterOf(record));
+    if (record.fixture) {
+      record.fixture->SetFilterData(FilterOf(record));
+      touchedSinceStep = true;
+    }
     triggers.Requery(record);
   }
   if (c.friction() != record.friction) {
@@ -378,7 +388,10 @@ void PhysicsWorld::Impl::UpdateFrame(ColliderRecord& record) {
       frame = b2MulT(PoseOf(bodyObject.transform()), PoseOf(t));
   } else {
     record.pose = PoseOf(t);
-    if (record.host) record.host->SetTransform(record.pose.p, record.pose.q.GetAngle());
+    if (record.host) {
+      record.host->SetTransform(record.pose.p, record.pose.q.GetAngle());
+      touchedSinceStep = true;
+    }
   }
   if (NearScale(scale, record.scale) && NearTransform(frame, record.frame)) return;
   record.scale = scale;
@@ -437,12 +450,14 @@ void PhysicsWorld::Impl::CreateFixture(ColliderRecord& record) {
   b2Body& target = record.body ? *record.body->body : Host(record);
   record.fixture = target.CreateFixture(&def);
   target.SetAwake(true);
+  touchedSinceStep = true;
 }
 
 void PhysicsWorld::Impl::DestroyFixture(ColliderRecord& record) {
   if (!record.fixture) return;
   record.fixture->GetBody()->DestroyFixture(record.fixture);
   record.fixture = nullptr;
+  touchedSinceStep = true;
   if (record.body) record.body->massDirty = true;
 }
 
@@ -485,6 +500,13 @@ void PhysicsWorld::Impl::Deliver() {
   contacts.Clear();
 }
 
+bool PhysicsWorld::Impl::Box2DIdle() const {
+  if (touchedSinceStep) return false;
+  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+    if (body->IsAwake()) return false;
+  return true;
+}
+
 // ---- The world -------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
@@ -508,7 +530,11 @@ void PhysicsWorld::Step(float dt) {
   w.ApplyMasses();
   w.ApplyForces();
   w.contacts.Clear();
-  w.world.Step(dt, kVelocityIterations, kPositionIterations);
+  // Box2D times every step it takes; a world that sleeps is not worth that.
+  if (!w.Box2DIdle()) {
+    w.world.Step(dt, kVelocityIterations, kPositionIterations);
+    w.touchedSinceStep = false;
+  }
   for (auto& body : w.bodies) w.WriteBack(*body);
   for (auto& collider : w.colliders) w.UpdateProxy(*collider);
   w.triggers.Update();
@@ -591,6 +617,7 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
   if (dynamic) impl_->EnsureBody(record);
   if (record.body) {
     record.body->SetType(ToBox2D(body.bodyType()));
+    impl_->touchedSinceStep = true;
     if (!dynamic) {
       record.body->SetLinearVelocity({0.0f, 0.0f});
       record.body->SetAngularVelocity(0.0f);

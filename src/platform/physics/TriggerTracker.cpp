@@ -90,6 +90,11 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   changes.carrier = record.movedWith;
   changes.movedIn = update_;
   stirred_ = true;
+  // The hosts of one carrier mostly come one after another.
+  if (carriers_.empty() || carriers_.back() != record.movedWith) {
+    carriers_.push_back(record.movedWith);
+    carriersSorted_ = false;
+  }
   Bounds& bounds = bounds_[proxy];
   // The record carried itself, as it does when its shape was built anew.
   if (record.movedWith == &record) FitBox(bounds, record.shape.shape());
@@ -108,7 +113,10 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
 void TriggerTracker::Requery(const ColliderRecord& record) {
   if (record.proxy == b2_nullNode) return;
   ReadFilter(record);
-  changes_[record.proxy].changedIn = update_;
+  Changes& changes = changes_[record.proxy];
+  changes.changedIn = update_;
+  // A pair its group kept from it (a filter that was closed) may be open now.
+  changes.group = nullptr;
   stirred_ = true;
   queries_.push_back(record.proxy);
 }
@@ -121,6 +129,7 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase(queries_, proxy);
   for (Enter& enter : enters_)
     if (enter.a == record.component || enter.b == record.component) enter = {};
+  changes_[proxy] = {};
   tree_.DestroyProxy(proxy);
   record.proxy = b2_nullNode;
 }
@@ -129,18 +138,52 @@ void TriggerTracker::Remove(ColliderRecord& record) {
 void TriggerTracker::Update() {
   enters_.clear();
   if (stirred_) {
+    UpdateGroups();
     FindCandidates();
     MergeCandidates();
     UpdatePairs();
   }
   stirred_ = false;
+  carriers_.clear();
   ++update_;
 }
 
+// Two proxies that have kept their places in one group since before this
+// update are left out: whatever pair they make was known when they came
+// together, or their shapes were apart then and still are.
 bool TriggerTracker::QueryCallback(int proxy) {
-  if (proxy != queryProxy_ && CanMeet(filters_[queryProxy_], filters_[proxy]))
+  if (proxy != queryProxy_ && CanMeet(filters_[queryProxy_], filters_[proxy]) &&
+      !GroupedBefore(changes_[queryProxy_], changes_[proxy], update_))
     found_.push_back(PairKey(queryProxy_, proxy));
   return true;
+}
+
+bool TriggerTracker::GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update) {
+  return a.group && a.group == b.group && a.groupSince < update && b.groupSince < update;
+}
+
+// A proxy stays in its group while it moves with the group's carrier, and
+// while neither moves; one that leaves looks for partners again, so that the
+// pairs left out while it was grouped are found before they can matter.
+void TriggerTracker::UpdateGroups() {
+  for (std::size_t proxy = 0; proxy < changes_.size(); ++proxy) {
+    Changes& changes = changes_[proxy];
+    const void* carrier = CarrierNow(changes);
+    const bool stays = carrier ? carrier == changes.group : !changes.group || !Moved(changes.group);
+    if (stays) continue;
+    if (changes.group) queries_.push_back(static_cast<int>(proxy));
+    changes.group = carrier;
+    changes.groupSince = update_;
+  }
+}
+
+bool TriggerTracker::Moved(const void* carrier) {
+  if (!carriersSorted_) {
+    std::sort(carriers_.begin(), carriers_.end());
+    carriers_.erase(std::unique(carriers_.begin(), carriers_.end()), carriers_.end());
+    carriersSorted_ = true;
+  }
+  return std::binary_search(carriers_.begin(), carriers_.end(), carrier);
 }
 
 const ColliderRecord& TriggerTracker::RecordOf(int proxy) const {

@@ -67,6 +67,10 @@ class TriggerTracker {
     const void* carrier = nullptr;  // what carried its host in update `movedIn`
     std::uint32_t movedIn = 0;      // the update it last moved before
     std::uint32_t changedIn = 0;    // the update its fat box or filter last changed before
+    // The carrier it has moved with, and kept still with, in every update
+    // since `groupSince`: what is in one group keeps its place in it.
+    const void* group = nullptr;
+    std::uint32_t groupSince = 0;
   };
   // ...and what decides whether two proxies may meet.
   struct Filter {
@@ -93,6 +97,9 @@ class TriggerTracker {
   static bool SteadyRound(Bounds& bounds, const b2Transform& step, const b2Transform& now,
                           b2AABB* round);
   static bool PivotOf(const b2Transform& step, b2Vec2* pivot);
+  void UpdateGroups();
+  bool Moved(const void* carrier);
+  static bool GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update);
   void FindCandidates();
   bool Known(std::uint64_t key) const;
   void MergeCandidates();
@@ -107,6 +114,8 @@ class TriggerTracker {
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
+  std::vector<const void*> carriers_;  // what carried the proxies moved before this update
+  bool carriersSorted_ = false;
   int queryProxy_ = b2_nullNode;
   std::vector<std::uint64_t> found_;  // candidate keys of this update
   std::vector<Pair> pairs_;           // sorted by key

@@ -43,6 +43,8 @@ SdlRenderBackend::SdlRenderBackend(SpriteCatalog sprites, SDL_Window* window, SD
       sprites_(std::make_unique<SpriteLibrary>(renderer, std::move(sprites))),
       texts_(std::make_unique<TextRenderer>(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   UpdateOutputSize();
 }
 
@@ -163,6 +165,7 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement
   // Unturned quads land on whole pixels: labels stay crisp, and the software
   // renderer copies them as plain rectangles.
   const bool upright = placement.sin == 0.0f && placement.cos > 0.0f;
+  if (!upright && software_ && texture) return CopyTurned(texture, placement, quad, colour);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 scaled = local[i] * placement.scale;
@@ -174,6 +177,36 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderBackend::CopyTurned(SDL_Texture* texture, const Placement& placement,
+                                  const Quad& quad, const SDL_Color& colour) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const SDL_Rect source{
+      static_cast<int>(std::lround(quad.u0 * static_cast<float>(width))),
+      static_cast<int>(std::lround(quad.v0 * static_cast<float>(height))),
+      static_cast<int>(std::lround((quad.u1 - quad.u0) * static_cast<float>(width))),
+      static_cast<int>(std::lround((quad.v1 - quad.v0) * static_cast<float>(height)))};
+  if (source.w <= 0 || source.h <= 0) return;
+  // The quad's middle, carried by the object's placement; a negative scale
+  // mirrors through it, which is half a turn more.
+  const Vec2 middle =
+      Vec2{(quad.left + quad.right) * 0.5f, (quad.bottom + quad.top) * 0.5f} * placement.scale;
+  const Vec2 centre = viewport_.CanvasToPixel(
+      placement.position + Vec2{middle.x * placement.cos - middle.y * placement.sin,
+                                middle.x * placement.sin + middle.y * placement.cos});
+  const float pixels = std::abs(placement.scale) * viewport_.scale();
+  const float w = (quad.right - quad.left) * pixels, h = (quad.top - quad.bottom) * pixels;
+  const SDL_FRect target{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  // The canvas turns anticlockwise with y up, SDL clockwise with y down.
+  double degrees = -std::atan2(placement.sin, placement.cos) / kRadiansPerDegree;
+  if (placement.scale < 0.0f) degrees += 180.0;
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlRenderBackend::DrawImage(const Image& image) {

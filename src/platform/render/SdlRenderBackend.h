@@ -96,6 +96,10 @@ class SdlRenderBackend : public RenderBackend {
   bool OnScreen(const Placement& placement, Vec2 halfSize) const;
   void DrawQuad(SDL_Texture* texture, const Placement& placement, const Quad& quad,
                 const SDL_Color& colour);
+  // A turned picture as a turned copy: SDL's software renderer rotates a
+  // copy several times faster than it fills the same two triangles.
+  void CopyTurned(SDL_Texture* texture, const Placement& placement, const Quad& quad,
+                  const SDL_Color& colour);
   void DrawBars();
 
   SDL_Window* window_;
@@ -104,6 +108,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Texture* frame_ = nullptr;  // window mode: the frame, kept for screenshots
   bool sized_ = false;            // window mode: frame_ made (or tried) for the output
   bool maximisedBeforeFullscreen_ = false;
+  bool software_ = false;         // SDL's software renderer draws the frames
   CanvasViewport viewport_{kDefaultWidth, kDefaultHeight};
   std::unique_ptr<SpriteLibrary> sprites_;
   std::unique_ptr<TextRenderer> texts_;

@@ -56,8 +56,11 @@ const std::vector<char>* TextRenderer::FontFile(bool bold) {
   std::vector<char>& file = fontFiles_[bold];
   if (!file.empty()) return &file;
   const char* path = bold ? kBoldFont : kRegularFont;
-  std::ifstream in(path, std::ios::binary);
-  file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read: a character at a time, the bold face alone takes milliseconds.
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : 0;
+  file.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  if (!in.seekg(0) || !in.read(file.data(), size)) file.clear();
   if (file.empty()) {
     fontFailed_[bold] = true;
     Debug::LogError(std::string("TextRenderer: cannot read the font ") + path +

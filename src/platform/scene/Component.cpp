@@ -101,6 +101,10 @@ const std::vector<Component*>& RegisteredComponents() {
   return Engine::Current().lifecycle().components();
 }
 
+const ComponentIndex::Lists& RegisteredOfKind(int kind, ComponentType::Test test) {
+  return Engine::Current().lifecycle().index().ListsOf(kind, test);
+}
+
 bool IsFindable(const Component& component, bool includeInactive) {
   const GameObject& object = component.gameObject();
   return !object.IsDestroyed() && (includeInactive || object.activeInHierarchy());

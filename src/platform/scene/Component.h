@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/scene/ComponentIndex.h"
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Operations.h"
@@ -40,6 +43,8 @@ class Component : public Object {
 
   // The class name, as scripts and reports name it ("GameControl").
   std::string TypeName() const;
+  // The record of the component's class.
+  virtual ComponentType& Type() const = 0;
   virtual std::unique_ptr<Component> Clone() const = 0;
 
   virtual void Awake() {}
@@ -73,6 +78,7 @@ class Component : public Object {
   const OperationList& Operations() const;
 
  private:
+  friend class ComponentIndex;
   friend class GameObject;
   friend class Lifecycle;
   friend class RoutineScheduler;
@@ -89,6 +95,9 @@ class Component : public Object {
   // Live routines owned by this component: hiding an object without any
   // skips the search through the scheduler.
   int routineCount_ = 0;
+  // Where the per-type register keeps it: the slot of its class, and its age.
+  int typeSlot_ = -1;
+  std::uint64_t registerOrder_ = 0;
   // What the drawing walk does with this component, found once per component.
   enum class DrawKind : signed char { Unknown, None, Image, Text, Clip };
   mutable DrawKind drawKind_ = DrawKind::Unknown;
@@ -101,6 +110,10 @@ class ComponentOf : public Base {
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  ComponentType& Type() const override {
+    static ComponentType type;
+    return type;
   }
   bool HasOwnUpdate() const override {
     return !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
@@ -118,25 +131,43 @@ void Destroy(GameObject& object);
 void Destroy(GameObject* object);
 void DontDestroyOnLoad(GameObject& object);
 
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    using Plain = std::remove_cv_t<T>;
+    if (!component || !component->Type().Is(KindOf<Plain>(), &IsOfKind<Plain>, component))
+      return nullptr;
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
 // The components of the loaded scenes in creation order, as the engine keeps
 // them (an entry may be null), and whether one counts for the finds: not being
 // destroyed, and on an active object unless inactive ones are asked for.
 const std::vector<Component*>& RegisteredComponents();
 bool IsFindable(const Component& component, bool includeInactive);
+// The per-type register's lists of the live components of a kind.
+const ComponentIndex::Lists& RegisteredOfKind(int kind, ComponentType::Test test);
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-  for (Component* c : RegisteredComponents())
-    if (c && IsFindable(*c, includeInactive))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
-  return nullptr;
+  T* found = nullptr;
+  ComponentIndex::VisitInOrder(RegisteredOfKind(KindOf<T>(), &IsOfKind<T>), [&](Component* c) {
+    if (!IsFindable(*c, includeInactive)) return false;
+    found = static_cast<T*>(c);
+    return true;
+  });
+  return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  for (Component* c : RegisteredComponents())
-    if (c && IsFindable(*c, includeInactive))
-      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+  ComponentIndex::VisitInOrder(RegisteredOfKind(KindOf<T>(), &IsOfKind<T>), [&](Component* c) {
+    if (IsFindable(*c, includeInactive)) found.push_back(static_cast<T*>(c));
+    return false;
+  });
   return found;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
@@ -49,14 +50,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) found.push_back(t);
     return found;
   }
   // Depth first, this object included; inactive children only when asked.

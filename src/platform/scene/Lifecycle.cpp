@@ -197,6 +197,7 @@ void Lifecycle::UnregisterDestroyed() {
     c = nullptr;
     needsCompaction_ = true;
   }
+  index_.RemoveDestroyed();
   for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_})
     for (Component*& c : *list)
       if (c && c->gameObject_->IsDestroyed()) c = nullptr;
@@ -218,6 +219,7 @@ void Lifecycle::Unregister(Component& component) {
     needsCompaction_ = true;
   }
   std::erase(pendingStarts_, &component);
+  index_.Remove(component);
   component.registered_ = false;
   Engine& engine = Engine::Current();
   engine.routines().StopFor(component);
@@ -234,6 +236,7 @@ void Lifecycle::Free(GameObject& object) {
 void Lifecycle::Register(Component& component) {
   component.registered_ = true;
   components_.push_back(&component);
+  index_.Add(component);
   if (component.HasOwnUpdate()) updaters_.push_back(&component);
   if (component.HasOwnFixedUpdate()) fixedUpdaters_.push_back(&component);
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/scene/ComponentIndex.h"
+
 namespace spindrop {
 
 class Component;
@@ -34,11 +36,14 @@ class Lifecycle {
   void Reparented(GameObject& object);
   // End of frame: removes what was destroyed during the frame.
   void ApplyDestroys();
+  bool HasPendingDestroys() const { return !pendingDestroys_.empty(); }
   // Removes a whole tree now (scene unload), calling OnDisable and OnDestroy.
   void DestroyTreeNow(GameObject& root);
 
   // Live components in creation order (inactive objects included).
   const std::vector<Component*>& components() const { return components_; }
+  // The same components by class, for the finds.
+  ComponentIndex& index() { return index_; }
 
   // A component leaves the register (it is being freed).
   void Unregister(Component& component);
@@ -61,6 +66,7 @@ class Lifecycle {
   void RunHook(const std::vector<Component*>& list, void (Component::*hook)());
 
   std::vector<Component*> components_;
+  ComponentIndex index_;
   // In creation order too: those with an Update, or a FixedUpdate, of their own.
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;

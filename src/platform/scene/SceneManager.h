@@ -35,6 +35,7 @@ class SceneManager {
   // Objects marked DontDestroyOnLoad live here.
   Scene& persistent() { return *persistent_; }
   void RequestLoad(int buildIndex) { pending_ = buildIndex; }
+  bool HasPendingLoad() const { return pending_.has_value(); }
   // End of frame: carries out a requested load.
   void ApplyPendingLoad();
   // Engine shutdown: removes every object of both scenes with its OnDisable

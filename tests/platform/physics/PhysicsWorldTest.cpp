@@ -46,6 +46,33 @@ TEST_F(PhysicsWorldTest, DynamicBoxLandsOnASolidBoxAndBothHearOfItOnce) {
   }
 }
 
+// Once everything in it sleeps the world skips its steps: what wakes it must
+// still be seen.
+TEST_F(PhysicsWorldTest, ASleepingWorldWakesForAPushAndForAVelocity) {
+  GameObject& ground = Make("Ground", {0.0f, -200.0f});
+  AddBox(ground, {400.0f, 50.0f}, false);
+  GameObject& crate = Make("Crate", {0.0f, -150.0f});
+  Rigidbody2D& body = AddBody(crate, BodyType::Dynamic);
+  AddBox(crate, {50.0f, 50.0f}, false);
+  Frames(150);  // well past the time Box2D takes to put a resting body to sleep
+  ASSERT_NEAR(crate.transform().position().y, -150.0f, 3.0f);
+
+  GameObject& pusher = Make("Pusher", {-200.0f, -150.0f});
+  AddBody(pusher, BodyType::Kinematic);
+  AddBox(pusher, {50.0f, 50.0f}, false);
+  Frames(2);
+  pusher.transform().SetPosition({-30.0f, -150.0f});  // into the crate's side
+  Frames(10);
+  EXPECT_THAT(Log(pusher).collisions, SizeIs(1)) << "the placed box meets the sleeping crate";
+  EXPECT_GT(crate.transform().position().x, 15.0f) << "and pushes it aside";
+
+  Frames(150);
+  const Vec2 rested = crate.transform().position();
+  body.SetVelocity({0.0f, 300.0f});
+  Frames(5);
+  EXPECT_GT(crate.transform().position().y, rested.y + 20.0f) << "a velocity wakes it";
+}
+
 TEST_F(PhysicsWorldTest, SolidContactsFollowTheMasks) {
   GameObject& ground = Make("Ground", {0.0f, -200.0f});
   AddBox(ground, {400.0f, 50.0f}, false).SetMaskBits(0xFFFF & ~0x0002);

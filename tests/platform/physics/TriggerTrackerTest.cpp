@@ -335,6 +335,22 @@ TEST_F(TurningBodyTest, TriggersTurningTogetherKeepTheirOverlapsAndMeetEverythin
   EXPECT_EQ(CountOf(Triggers(e), "D"), 2) << "met at the start and after a full turn";
 }
 
+// Pairs that come near while turning together are passed over as long as
+// their parts keep their places; a part that starts to slide along the holder
+// later still meets the parts it turned beside, and the holder's other parts
+// it already touched do not meet it again.
+TEST_F(TurningBodyTest, APartThatStopsTurningAlongMeetsThePartsItTurnedBeside) {
+  GameObject& holder = Turning("Target", {0.0f, 0.0f}, 4.0f);
+  GameObject& a = Stuck("A", holder, {120.0f, 0.0f}, 20.0f);
+  Stuck("B", holder, {-120.0f, 0.0f}, 20.0f);  // across the holder
+  Stuck("C", holder, {135.0f, 0.0f}, 20.0f);   // overlaps A from the start
+  Frames(150);
+  EXPECT_THAT(Triggers(a), ElementsAre("C"));
+  a.AddComponent<LocalMover>().localStep = {-2.0f, 0.0f};  // across, into B
+  Frames(130);
+  EXPECT_THAT(Triggers(a), ElementsAre("C", "B"));
+}
+
 // Parts turning together do not move relative to each other, yet a filter
 // that opens or closes and a shape that grows change what they meet.
 TEST_F(TurningBodyTest, FiltersAndShapesChangedWhileTurningTogetherCount) {

@@ -136,6 +136,19 @@ TEST_F(SdlRenderBackendTest, TintsAndBlendsWithTheImagesColour) {
   EXPECT_TRUE(Near(At(370, 480), kBars));
 }
 
+TEST_F(SdlRenderBackendTest, ATurnedPictureIsTintedAndFilledFromItsOwnBottom) {
+  Load([&](Scene& s) {
+    Image& image = AddImage(s, "frame", {}, {200.0f, 200.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    image.fillAmount = 0.5f;
+    image.transform().SetLocalRotation(90.0f);  // its bottom faces right
+  });
+  Frames(1);
+  EXPECT_TRUE(Near(At(270 + 25, 480), kRed));
+  EXPECT_TRUE(Near(At(270 - 25, 480), kBars));
+  EXPECT_TRUE(Near(At(270 + 25, 480 - 40), kRed));
+  EXPECT_TRUE(Near(At(270 + 25, 480 - 60), kBars));
+}
+
 TEST_F(SdlRenderBackendTest, PaintsAPictureBeforeItFadesIn) {
   Image* backdrop = nullptr;
   Load([&](Scene& s) {
@@ -157,6 +170,7 @@ struct Placed {
   float parentScale;
   Vec2 size;
   Vec2 inside, outside;  // canvas points
+  const char* sprite = "";  // a picture turns by a copy in the software renderer, a colour does not
 };
 
 class PlacedImage : public SdlRenderBackendTest, public ::testing::WithParamInterface<Placed> {};
@@ -166,7 +180,7 @@ TEST_P(PlacedImage, CoversItsTurnedAndScaledRectangle) {
   Load([&](Scene& s) {
     GameObject& parent = s.CreateObject("Parent");
     parent.transform().SetLocalScale(placed.parentScale);
-    Image& image = AddImage(s, "", {}, placed.size, Color::White());
+    Image& image = AddImage(s, placed.sprite, {}, placed.size, Color::White());
     image.transform().SetParent(&parent.transform(), false);
     image.transform().SetLocalPosition(placed.position / placed.parentScale);
     image.transform().SetLocalRotation(placed.rotation);
@@ -185,7 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Turned", {0, 0}, 90, 1, {400, 40}, {0, 180}, {180, 0}},
                       Placed{"Diagonal", {0, 0}, 45, 1, {400, 40}, {120, 120}, {120, -120}},
                       Placed{"ScaledByParent", {200, 0}, 0, 2, {50, 50}, {240, 40}, {260, 0}},
-                      Placed{"OffCentre", {-300, 700}, 0, 1, {100, 100}, {-260, 740}, {-300, 600}}),
+                      Placed{"OffCentre", {-300, 700}, 0, 1, {100, 100}, {-260, 740}, {-300, 600}},
+                      Placed{"PictureTurned", {0, 0}, 90, 1, {400, 40}, {0, 180}, {180, 0}, "frame"},
+                      Placed{"PictureDiagonal", {0, 0}, 45, 1, {400, 40}, {120, 120}, {120, -120},
+                             "frame"},
+                      Placed{"PictureTurnedOffCentre", {-200, 500}, 30, 2, {200, 20},
+                             {-200 + 130, 500 + 75}, {-200 + 130, 500 - 75}, "frame"},
+                      Placed{"PictureMirroredByParent", {100, 0}, 30, -1, {200, 20},
+                             {100 + 61, 35}, {100 + 61, -35}, "frame"},
+                      Placed{"MirroredByParent", {100, 0}, 30, -1, {200, 20}, {100 + 61, 35},
+                             {100 + 61, -35}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Aligned {
