@@ -18,6 +18,8 @@
 #include "platform/common/Log.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Input.h"
@@ -30,6 +32,8 @@ constexpr int kDefaultFrameRate = 30;
 // The cursor hides after this long without moving during play.
 constexpr std::uint32_t kCursorIdleMs = 2000;
 constexpr float kIconPixels = 128.0f;
+// What closing the window during a game asks.
+constexpr const char* kQuitQuestion = "Canvas/PausePanel/Quit";
 
 std::vector<WindowRect> UsableAreas() {
   std::vector<WindowRect> areas;
@@ -99,6 +103,9 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
   // one set from outside wins.
   setenv("SDL_VIDEO_X11_WMCLASS", Application::productName().c_str(), 0);
   SDL_SetHint(SDL_HINT_APP_NAME, Application::productName().c_str());
+  // Closing the window is a request the game may answer with a question; a
+  // quit event is left for signals, which end the run at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   try {
     window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false,
                                               GameSprites());
@@ -154,10 +161,25 @@ void WindowRunner::NoteWindowedPlace() {
   SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
 }
 
-bool WindowRunner::InPlay() {
-  if (!control_) control_ = FindObjectOfType<GameControl>();
-  return control_ && control_->CanPlay() && IsShown(control_->_gamePlayElements);
+// Closing the window during a game asks first, as leaving for the menu does:
+// the game pauses under the question. A close while it is asked, or outside a
+// game, ends the run.
+void WindowRunner::RequestClose() {
+  GameObject* question = InGame() ? engine().scenes().active().Find(kQuitQuestion) : nullptr;
+  if (!question || question->activeSelf()) {
+    closed_ = true;
+    return;
+  }
+  control_->PauseGame();
+  question->SetActive(true);
 }
+
+bool WindowRunner::InGame() {
+  if (!control_) control_ = FindObjectOfType<GameControl>();
+  return control_ && IsShown(control_->_gamePlayElements) && !IsShown(control_->_losePanel);
+}
+
+bool WindowRunner::InPlay() { return InGame() && control_->CanPlay(); }
 
 void WindowRunner::HideIdleCursor() {
   if (!cursorShown_ || SDL_GetTicks() - lastMouseMove_ < kCursorIdleMs || !InPlay()) return;
@@ -193,7 +215,7 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine().app().SetFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine().app().SetFocused(false);
       if (event.window.event == SDL_WINDOWEVENT_MOVED ||
@@ -218,8 +240,8 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      const float notches = event.wheel.preciseY *
-                            (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      const float notches =
+          event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
       engine().input().QueueWheel(window_->WindowToCanvas(x, y), notches);
       break;
     }

@@ -58,7 +58,10 @@ class WindowRunner : public HeadlessRunner {
   void HoldFrameRate();
   void PlaceWindow();
   void NoteWindowedPlace();
-  // A game is being played: the play bars show and throws are taken.
+  void RequestClose();
+  // A game is on (the play bars show and it is not lost yet), and is being
+  // played: throws are taken.
+  bool InGame();
   bool InPlay();
   void HideIdleCursor();
 

@@ -107,6 +107,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   const TasksWindowParts tasks =
       BuildTasksWindow(scene, *layers.tasks, sound, *settings.buttons, menuRecords);
   BuildShopAndTasksEntries(scene, *layers.menu, sound, shop, tasks);
+  BuildQuitEntry(scene, *layers.menu, sound);
   LinkSettingsToShop(settings, *shop.window, sound);
   // PanelBuilders: what shows over a game.
   BuildLosePanel(scene, *layers.losePanel, control);
