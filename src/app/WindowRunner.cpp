@@ -32,6 +32,11 @@ constexpr int kDefaultFrameRate = 30;
 // The cursor hides after this long without moving during play.
 constexpr std::uint32_t kCursorIdleMs = 2000;
 constexpr float kIconPixels = 128.0f;
+// While nothing is being played or touched, frames are drawn this often; input
+// draws the next frame at once, and this long after the last input the game
+// counts as still.
+constexpr std::uint32_t kStillDrawMs = 200;
+constexpr std::uint32_t kStillAfterMs = 1500;
 // What closing the window during a game asks.
 constexpr const char* kQuitQuestion = "Canvas/PausePanel/Quit";
 
@@ -189,9 +194,28 @@ void WindowRunner::HideIdleCursor() {
 
 FrameDrawing WindowRunner::DrawingOfRun() const { return FrameDrawing::EveryFrame; }
 
+// Unfocused, paused or in the menu, untouched for a while: the picture hardly
+// changes, so it is drawn a few times a second instead of every frame.
+bool WindowRunner::Still() {
+  const std::uint32_t now = SDL_GetTicks();
+  if (now - lastInput_ < kStillAfterMs) return false;
+  if (!engine().app().isFocused()) return true;
+  if (!control_) control_ = FindObjectOfType<GameControl>();
+  return control_ && (IsShown(control_->_mainMenuElements) || IsShown(control_->_pausePanel));
+}
+
 void WindowRunner::StepEngine() {
   PollEvents();
+  const bool still = Still();
+  engine().SetFrameDrawing(still ? FrameDrawing::OnlyWhenAsked : FrameDrawing::EveryFrame);
   engine().Step(TakeFrameSeconds());
+  const std::uint32_t now = SDL_GetTicks();
+  if (!still) {
+    lastDrawn_ = now;
+  } else if (now - lastDrawn_ >= kStillDrawMs) {
+    engine().DrawPutOffFrame();
+    lastDrawn_ = now;
+  }
   HideIdleCursor();
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
@@ -210,6 +234,7 @@ void WindowRunner::PollEvents() {
 }
 
 void WindowRunner::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_POLLSENTINEL) lastInput_ = SDL_GetTicks();
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;

@@ -64,6 +64,7 @@ class WindowRunner : public HeadlessRunner {
   bool InGame();
   bool InPlay();
   void HideIdleCursor();
+  bool Still();
 
   SdlRenderBackend* window_;  // owned by the engine
   std::chrono::steady_clock::time_point opened_;
@@ -75,6 +76,8 @@ class WindowRunner : public HeadlessRunner {
   Ref<GameControl> control_;
   std::uint32_t lastMouseMove_ = 0;  // SDL ticks
   bool cursorShown_ = true;
+  std::uint32_t lastInput_ = 0;  // SDL ticks of the last event
+  std::uint32_t lastDrawn_ = 0;
 };
 
 }  // namespace spindrop
