@@ -200,6 +200,18 @@ TEST_F(MenuControlsTest, QuitEndsTheProgramAndClosingDuringAGameAsksFirst) {
   EXPECT_TRUE(engine.app().quitRequested());
 }
 
+TEST_F(MenuControlsTest, WithoutANetworkTheMenuAndThePauseStillRespond) {
+  engine.app().ForceReachability(NetworkReachability::NotReachable);
+  Open();
+  CloseCalendar();
+  RunFor(21.0f);  // the network watch looks every 20 s
+  ASSERT_TRUE(Shown("Canvas/NoInternet"));
+  Click("Canvas/Menu/Play");  // fails unless the tap reaches the button
+  EXPECT_TRUE(Shown("Canvas/GamePlay"));
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(Shown("Canvas/PausePanel"));
+}
+
 TEST_F(MenuControlsTest, TheMenusQuitEndsTheProgram) {
   Open();
   CloseCalendar();

@@ -31,8 +31,7 @@ KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl
                       {pause.quit.dialog, pause.quit.cancel},
                       {layers.comingSoon, nullptr},
                       {layers.demoLose, nullptr},
-                      {layers.playNow, nullptr},
-                      {layers.noInternet, nullptr}};
+                      {layers.playNow, nullptr}};
   // clang-format on
   return shortcuts;
 }

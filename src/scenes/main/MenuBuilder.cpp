@@ -97,7 +97,7 @@ void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sou
 }
 
 void BuildQuitEntry(Scene& scene, GameObject& layer, SoundManager& sound) {
-  Button& quit = MakeButton(scene, layer, "Quit", "QUIT", {0.0f, -770.0f}, {320.0f, 100.0f},
+  Button& quit = MakeButton(scene, layer, "Quit", "QUIT", {0.0f, -728.0f}, {300.0f, 90.0f},
                             {{&sound, "PlayButtonSound"}});
   quit.Bind(quit.gameObject().AddComponent<SceneLink>(), "Quit");
 }

@@ -193,11 +193,13 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 
-  Title(scene, *layers.noInternet, "NO CONNECTION", kDialogTitleY);
-  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back", {0.0f, 40.0f},
-        48.0f, {820.0f, 70.0f});
-  Caption(scene, *layers.noInternet, "Check", "Check your Wi-Fi or mobile data", {0.0f, -120.0f},
-          {820.0f, 56.0f});
+  // A banner that takes no taps: the menu, the pause button and Escape still
+  // work while play waits for the network.
+  GameObject& offline = *layers.noInternet;
+  Picture(scene, offline, "Frame", "panel", {}, kNoConnectionFrame);
+  Title(scene, offline, "NO CONNECTION", 28.0f, 50.0f);
+  Caption(scene, offline, "Hint", "Play waits for the network: check your Wi-Fi or mobile data",
+          {0.0f, -36.0f}, {980.0f, 46.0f});
   control.noInternetImage_ = layers.noInternet;
 }
 
