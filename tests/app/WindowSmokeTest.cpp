@@ -83,8 +83,9 @@ TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
           << "' --screenshot '" << folder.path().string() << "' --report '" << report
           << "' & game=$!; "
           << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
-          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove --window \"$window\" " << static_cast<int>(play.x) << " "
-          << static_cast<int>(play.y) << " click 1; "
+          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove "
+             "--window \"$window\" "
+          << static_cast<int>(play.x) << " " << static_cast<int>(play.y) << " click 1; "
           << "sleep 6; xdotool key --window \"$window\" --repeat 12 --delay 400 space; "
           << "wait $game";
   const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1100x24' " +
@@ -106,7 +107,8 @@ TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
 }
 
 // On a laptop-sized screen the window opens whole and on screen, in 9:16, and
-// the next run puts it back where the player moved it.
+// the next run puts it back where the player moved it; on the machine's own
+// sound (none, on a server) it keeps quiet.
 TEST(WindowSmokeTest, TheWindowFitsASmallScreenAndComesBackWhereItWasLeft) {
   const char* binary = std::getenv("SPINDROP_BINARY");
   if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
@@ -122,8 +124,8 @@ TEST(WindowSmokeTest, TheWindowFitsASmallScreenAndComesBackWhereItWasLeft) {
           << "xdotool windowmove --sync \"$window\" 120 50; wait $game; " << run
           << "xdotool getwindowgeometry --shell \"$window\" > second.txt; wait $game";
   const std::string command = "cd " + ShellQuoted(folder.path().string()) +
-                              " && SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1366x768x24' " +
-                              "bash -c " + ShellQuoted(session.str()) + " >out.txt 2>&1";
+                              " && xvfb-run -a -s '-screen 0 1366x768x24' " + "bash -c " +
+                              ShellQuoted(session.str()) + " >out.txt 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "out.txt");
 
@@ -135,6 +137,9 @@ TEST(WindowSmokeTest, TheWindowFitsASmallScreenAndComesBackWhereItWasLeft) {
   EXPECT_GE(value(first, "Y"), 40) << "room for a title bar\n" << first;
   EXPECT_LE(value(first, "Y") + value(first, "HEIGHT"), 768 - 40) << first;
   EXPECT_NEAR(value(first, "WIDTH") * 16.0 / 9.0, value(first, "HEIGHT"), 2.0) << first;
+  // Whatever sound the machine has, the search for it says nothing on its own.
+  EXPECT_EQ(ReadFile(folder / "out.txt").find("ALSA lib"), std::string::npos)
+      << ReadFile(folder / "out.txt");
   const std::string second = ReadFile(folder / "second.txt");
   EXPECT_EQ(value(second, "X"), 120) << second;
   EXPECT_EQ(value(second, "Y"), 50) << second;
