@@ -5,16 +5,23 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "app/WindowPlacement.h"
 #include "content/art/GameSprites.h"
 #include "content/sound/GameClips.h"
+#include "gameflow/GameControl.h"
 #include "platform/Engine.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/common/Log.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
+#include "platform/storage/PrefStore.h"
 #include "platform/ui/Input.h"
 
 namespace spindrop {
@@ -22,6 +29,48 @@ namespace spindrop {
 namespace {
 
 constexpr int kDefaultFrameRate = 30;
+// The cursor hides after this long without moving during play.
+constexpr std::uint32_t kCursorIdleMs = 2000;
+constexpr float kIconPixels = 128.0f;
+// While nothing is being played or touched, frames are drawn this often; input
+// draws the next frame at once, and this long after the last input the game
+// counts as still.
+constexpr std::uint32_t kStillDrawMs = 200;
+constexpr std::uint32_t kStillAfterMs = 1500;
+// What closing the window during a game asks.
+constexpr const char* kQuitQuestion = "Canvas/PausePanel/Quit";
+
+std::vector<WindowRect> UsableAreas() {
+  std::vector<WindowRect> areas;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
+      areas.push_back({usable.x, usable.y, usable.w, usable.h});
+  }
+  return areas;
+}
+
+// The screen the window is on first: the first rectangle is what a first run fits.
+std::vector<WindowRect> UsableAreasFor(SDL_Window* window) {
+  std::vector<WindowRect> areas = UsableAreas();
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display > 0 && display < static_cast<int>(areas.size()))
+    std::swap(areas[0], areas[static_cast<std::size_t>(display)]);
+  return areas;
+}
+
+void SetIcon(SDL_Window* window) {
+  const auto icon =
+      SpriteLibrary::Paint(GameSprites(), "app_icon", {kIconPixels, kIconPixels}, 1.0f);
+  SDL_Surface* surface = icon ? icon->ToSurface() : nullptr;
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+bool IsFullscreen(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
   switch (key) {
@@ -55,6 +104,13 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
                                                  std::ostream& err, SceneSetup setup) {
   const auto opened = std::chrono::steady_clock::now();
   std::unique_ptr<SdlRenderBackend> window;
+  // The window class window managers and the menu entry know the game by;
+  // one set from outside wins.
+  setenv("SDL_VIDEO_X11_WMCLASS", Application::productName().c_str(), 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, Application::productName().c_str());
+  // Closing the window is a request the game may answer with a question; a
+  // quit event is left for signals, which end the run at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   try {
     window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false,
                                               GameSprites());
@@ -74,21 +130,100 @@ WindowRunner::WindowRunner(LaunchOptions options, std::ostream& out, std::ostrea
   engine().SetRenderBackend(std::move(window));
   engine().SetAudioBackend(CreateAudioBackend(/*headless=*/false, GameClips()));
   lastFrame_ = SDL_GetPerformanceCounter();
+  PlaceWindow();
 }
 
-WindowRunner::~WindowRunner() = default;
+WindowRunner::~WindowRunner() {
+  WindowPlacement::Remember(engine().prefs(), windowed_, IsFullscreen(window_->window()));
+}
+
+void WindowRunner::PlaceWindow() {
+  SDL_Window* window = window_->window();
+  windowed_ = WindowPlacement::Restore(engine().prefs(), UsableAreasFor(window));
+  SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
+  SDL_SetWindowSize(window, windowed_.width, windowed_.height);
+  SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+  SetIcon(window);
+  SDL_ShowWindow(window);
+  // Window managers frame a window as it shows; placed again once the frame
+  // is known, its own area lands where it was, not a title bar lower.
+  SDL_PumpEvents();
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left))
+    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+  if (WindowPlacement::RestoreFullscreen(engine().prefs())) window_->ToggleFullscreen();
+  lastMouseMove_ = SDL_GetTicks();
+}
+
+// The place to come back to: the window's own, not a full screen's or a
+// maximised one's.
+void WindowRunner::NoteWindowedPlace() {
+  SDL_Window* window = window_->window();
+  if (SDL_GetWindowFlags(window) &
+      (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    return;
+  SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+}
+
+// Closing the window during a game asks first, as leaving for the menu does:
+// the game pauses under the question. A close while it is asked, or outside a
+// game, ends the run.
+void WindowRunner::RequestClose() {
+  GameObject* question = InGame() ? engine().scenes().active().Find(kQuitQuestion) : nullptr;
+  if (!question || question->activeSelf()) {
+    closed_ = true;
+    return;
+  }
+  control_->PauseGame();
+  question->SetActive(true);
+}
+
+bool WindowRunner::InGame() {
+  if (!control_) control_ = FindObjectOfType<GameControl>();
+  return control_ && IsShown(control_->_gamePlayElements) && !IsShown(control_->_losePanel);
+}
+
+bool WindowRunner::InPlay() { return InGame() && control_->CanPlay(); }
+
+void WindowRunner::HideIdleCursor() {
+  if (!cursorShown_ || SDL_GetTicks() - lastMouseMove_ < kCursorIdleMs || !InPlay()) return;
+  SDL_ShowCursor(SDL_DISABLE);
+  cursorShown_ = false;
+}
 
 FrameDrawing WindowRunner::DrawingOfRun() const { return FrameDrawing::EveryFrame; }
 
+// Unfocused, paused or in the menu, untouched for a while: the picture hardly
+// changes, so it is drawn a few times a second instead of every frame.
+bool WindowRunner::Still() {
+  const std::uint32_t now = SDL_GetTicks();
+  if (now - lastInput_ < kStillAfterMs) return false;
+  if (!engine().app().isFocused()) return true;
+  if (!control_) control_ = FindObjectOfType<GameControl>();
+  return control_ && (IsShown(control_->_mainMenuElements) || IsShown(control_->_pausePanel));
+}
+
 void WindowRunner::StepEngine() {
   PollEvents();
+  const bool still = Still();
+  engine().SetFrameDrawing(still ? FrameDrawing::OnlyWhenAsked : FrameDrawing::EveryFrame);
   engine().Step(TakeFrameSeconds());
+  const std::uint32_t now = SDL_GetTicks();
+  if (!still) {
+    lastDrawn_ = now;
+  } else if (now - lastDrawn_ >= kStillDrawMs) {
+    engine().DrawPutOffFrame();
+    lastDrawn_ = now;
+  }
+  HideIdleCursor();
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     const auto waited = std::chrono::steady_clock::now() - opened_;
-    Debug::Log("First frame drawn " +
-               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
-               " ms after the window was asked for");
+    Debug::Log(
+        "First frame drawn " +
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()) +
+        " ms after the window was asked for");
   }
   HoldFrameRate();
 }
@@ -99,14 +234,18 @@ void WindowRunner::PollEvents() {
 }
 
 void WindowRunner::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_POLLSENTINEL) lastInput_ = SDL_GetTicks();
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine().app().SetFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine().app().SetFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        NoteWindowedPlace();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -116,6 +255,9 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
                      static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
     case SDL_MOUSEMOTION:
+      lastMouseMove_ = SDL_GetTicks();
+      if (!cursorShown_) SDL_ShowCursor(SDL_ENABLE);
+      cursorShown_ = true;
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         QueuePointer(Pointer::Move, static_cast<float>(event.motion.x),
                      static_cast<float>(event.motion.y));
@@ -123,8 +265,8 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      const float notches = event.wheel.preciseY *
-                            (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      const float notches =
+          event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
       engine().input().QueueWheel(window_->WindowToCanvas(x, y), notches);
       break;
     }
@@ -159,6 +301,11 @@ void WindowRunner::HandleKey(const SDL_Event& event, bool down) {
   InputState& input = engine().input();
   input.SetKeyHeld(*key, down);
   if (!down || event.key.repeat) return;
+  // Alt+Return switches full screen as F11 does, and is no Return for the game.
+  if (*key == KeyCode::Return && (event.key.keysym.mod & KMOD_ALT)) {
+    window_->ToggleFullscreen();
+    return;
+  }
   if (*key == KeyCode::F11) window_->ToggleFullscreen();
   const bool back = *key == KeyCode::Tab && (event.key.keysym.mod & KMOD_SHIFT);
   input.QueueKeyDown(back ? KeyCode::Up : *key);

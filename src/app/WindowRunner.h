@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "app/HeadlessRunner.h"
+#include "app/WindowPlacement.h"
+#include "platform/scene/Ref.h"
 
 union SDL_Event;
 
 namespace spindrop {
 
+class GameControl;
 class SdlRenderBackend;
 
 // The game in a real window: each frame takes the window's events as the
@@ -19,7 +22,9 @@ class SdlRenderBackend;
 // keys, focus changes), steps the engine by the real time that passed (capped)
 // and then waits out the rest of the target frame time. The run ends when the
 // window closes, the game asks to quit, or a limit or script says so; without
-// a limit it lasts until the window closes. F11 switches full screen.
+// a limit it lasts until the window closes. F11 and Alt+Return switch full
+// screen; the window's place is remembered across runs, and the cursor hides
+// while a game is played without moving it.
 class WindowRunner : public HeadlessRunner {
  public:
   // Opens the window and the sound device (the game goes on silent without
@@ -51,6 +56,15 @@ class WindowRunner : public HeadlessRunner {
   // Real seconds since the last frame, capped.
   float TakeFrameSeconds();
   void HoldFrameRate();
+  void PlaceWindow();
+  void NoteWindowedPlace();
+  void RequestClose();
+  // A game is on (the play bars show and it is not lost yet), and is being
+  // played: throws are taken.
+  bool InGame();
+  bool InPlay();
+  void HideIdleCursor();
+  bool Still();
 
   SdlRenderBackend* window_;  // owned by the engine
   std::chrono::steady_clock::time_point opened_;
@@ -58,6 +72,12 @@ class WindowRunner : public HeadlessRunner {
   bool closed_ = false;
   std::uint64_t lastFrame_ = 0;  // performance-counter ticks
   std::uint64_t nextFrame_ = 0;
+  WindowRect windowed_;
+  Ref<GameControl> control_;
+  std::uint32_t lastMouseMove_ = 0;  // SDL ticks
+  bool cursorShown_ = true;
+  std::uint32_t lastInput_ = 0;  // SDL ticks of the last event
+  std::uint32_t lastDrawn_ = 0;
 };
 
 }  // namespace spindrop

@@ -5,10 +5,14 @@
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 
 namespace spindrop {
 
-void SceneLink::DeclareOperations(OperationList& ops) const { ops.Add("Open", &SceneLink::Open); }
+void SceneLink::DeclareOperations(OperationList& ops) const {
+  ops.Add("Open", &SceneLink::Open);
+  ops.Add("Quit", &SceneLink::Quit);
+}
 
 void SceneLink::Open(int buildIndex) {
   if (!Engine::Current().scenes().Has(buildIndex)) {
@@ -18,5 +22,7 @@ void SceneLink::Open(int buildIndex) {
   }
   SceneManager::LoadScene(buildIndex);
 }
+
+void SceneLink::Quit() { Application::Quit(); }
 
 }  // namespace spindrop

@@ -4,8 +4,8 @@
 
 namespace spindrop {
 
-// A control's way into another scene of the game's list, by build index: the
-// menu's mini shooter button opens the field with it.
+// A control's way into another scene of the game's list, by build index (the
+// menu's mini shooter button opens the field with it), or out of the program.
 class SceneLink : public ComponentOf<SceneLink> {
  public:
   void DeclareOperations(OperationList& ops) const override;
@@ -13,6 +13,8 @@ class SceneLink : public ComponentOf<SceneLink> {
   // Loads the scene at the end of the frame; an index no scene has is logged
   // and changes nothing.
   void Open(int buildIndex);
+  // Ends the program after this frame, as closing its window does.
+  void Quit();
 };
 
 }  // namespace spindrop

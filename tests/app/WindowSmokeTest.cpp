@@ -14,8 +14,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/CanvasViewport.h"
-#include "scenes/main/MainScene.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/main/MainScene.h"
 
 namespace spindrop {
 namespace {
@@ -83,8 +83,9 @@ TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
           << "' --screenshot '" << folder.path().string() << "' --report '" << report
           << "' & game=$!; "
           << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
-          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove --window \"$window\" " << static_cast<int>(play.x) << " "
-          << static_cast<int>(play.y) << " click 1; "
+          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove "
+             "--window \"$window\" "
+          << static_cast<int>(play.x) << " " << static_cast<int>(play.y) << " click 1; "
           << "sleep 6; xdotool key --window \"$window\" --repeat 12 --delay 400 space; "
           << "wait $game";
   const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1100x24' " +
@@ -103,6 +104,46 @@ TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
   EXPECT_EQ(picture->h, kWindowHeight);
   EXPECT_GT(DistinctColours(picture), 50) << "the last frame is blank";
   SDL_FreeSurface(picture);
+}
+
+// On a laptop-sized screen the window opens whole and on screen, in 9:16, and
+// the next run puts it back where the player moved it; on the machine's own
+// sound (none, on a server) it keeps quiet.
+TEST(WindowSmokeTest, TheWindowFitsASmallScreenAndComesBackWhereItWasLeft) {
+  const char* binary = std::getenv("SPINDROP_BINARY");
+  if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
+  ASSERT_TRUE(OnPath("xvfb-run") && OnPath("xdotool"));
+  TempFolder folder;
+  const std::string run =
+      "'" + std::string(binary) + "' --seconds 4 --data-dir '" + (folder / "data") +
+      "' & game=$!; " +
+      "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
+      "sleep 1; ";
+  std::ostringstream session;
+  session << run << "xdotool getwindowgeometry --shell \"$window\" > first.txt; "
+          << "xdotool windowmove --sync \"$window\" 120 50; wait $game; " << run
+          << "xdotool getwindowgeometry --shell \"$window\" > second.txt; wait $game";
+  const std::string command = "cd " + ShellQuoted(folder.path().string()) +
+                              " && xvfb-run -a -s '-screen 0 1366x768x24' " + "bash -c " +
+                              ShellQuoted(session.str()) + " >out.txt 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "out.txt");
+
+  const auto value = [](const std::string& shell, const std::string& name) {
+    const std::size_t at = shell.find(name + "=");
+    return at == std::string::npos ? -1 : std::stoi(shell.substr(at + name.size() + 1));
+  };
+  const std::string first = ReadFile(folder / "first.txt");
+  EXPECT_GE(value(first, "Y"), 40) << "room for a title bar\n" << first;
+  EXPECT_LE(value(first, "Y") + value(first, "HEIGHT"), 768 - 40) << first;
+  EXPECT_NEAR(value(first, "WIDTH") * 16.0 / 9.0, value(first, "HEIGHT"), 2.0) << first;
+  // Whatever sound the machine has, the search for it says nothing on its own.
+  EXPECT_EQ(ReadFile(folder / "out.txt").find("ALSA lib"), std::string::npos)
+      << ReadFile(folder / "out.txt");
+  const std::string second = ReadFile(folder / "second.txt");
+  EXPECT_EQ(value(second, "X"), 120) << second;
+  EXPECT_EQ(value(second, "Y"), 50) << second;
+  EXPECT_EQ(value(second, "HEIGHT"), value(first, "HEIGHT")) << second;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Application.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -73,8 +74,8 @@ TEST_F(MenuControlsTest, CalendarOpensOverTheMenuAsTheSceneStartsAndEscapeCloses
   Open();
   RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
   const std::vector<std::string> reachable = Reachable();
-  EXPECT_EQ(reachable, (std::vector<std::string>{"Canvas/Menu/Calendar/Claim",
-                                                 "Canvas/Menu/Calendar/Close"}))
+  EXPECT_EQ(reachable,
+            (std::vector<std::string>{"Canvas/Menu/Calendar/Claim", "Canvas/Menu/Calendar/Close"}))
       << "the calendar covers the menu";
   Press(KeyCode::Escape);
   RunFor(main_scene::kSettingsSlideSeconds + 0.1f);
@@ -90,7 +91,7 @@ TEST_F(MenuControlsTest, TabVisitsTheMenuButtonsAndReturnPressesTheFocusedOne) {
   EXPECT_EQ(Reachable(), (std::vector<std::string>{"Canvas/Menu/Play", "Canvas/Menu/MiniGame",
                                                    "Canvas/Menu/Settings", "Canvas/Menu/Rate",
                                                    "Canvas/Menu/Daily", "Canvas/Menu/Shop",
-                                                   "Canvas/Menu/Tasks"}))
+                                                   "Canvas/Menu/Tasks", "Canvas/Menu/Quit"}))
       << "the settings and calendar windows wait off the canvas, out of reach";
   Press(KeyCode::Tab);
   EXPECT_EQ(Focused(), "Canvas/Menu/Play");
@@ -171,6 +172,51 @@ TEST_F(MenuControlsTest, EscapeLeavesTheLosePanelOpen) {
   Press(KeyCode::Escape);
   EXPECT_TRUE(Shown("Canvas/LosePanel"));
   EXPECT_FALSE(Shown("Canvas/PausePanel"));
+}
+
+TEST_F(MenuControlsTest, ReturnOnTheLosePanelEndsTheGame) {
+  Open();
+  StartGame();
+  control().ShowLosePanel();
+  RunFor(0.5f);  // the panel grows in
+  Press(KeyCode::Return);
+  Frames(2);  // the scene loads again
+  EXPECT_TRUE(Shown("Canvas/Menu"));
+  EXPECT_FALSE(Shown("Canvas/GamePlay"));
+}
+
+TEST_F(MenuControlsTest, QuitEndsTheProgramAndClosingDuringAGameAsksFirst) {
+  Open();
+  CloseCalendar();
+  StartGame();
+  Press(KeyCode::Escape);
+  GameObject& question = *engine.scenes().active().Find("Canvas/PausePanel/Quit");
+  question.SetActive(true);  // what closing the window does during a game
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(Shown("Canvas/PausePanel/Quit")) << "Escape stays";
+  EXPECT_FALSE(engine.app().quitRequested());
+  question.SetActive(true);
+  Click("Canvas/PausePanel/Quit/Confirm");
+  EXPECT_TRUE(engine.app().quitRequested());
+}
+
+TEST_F(MenuControlsTest, WithoutANetworkTheMenuAndThePauseStillRespond) {
+  engine.app().ForceReachability(NetworkReachability::NotReachable);
+  Open();
+  CloseCalendar();
+  RunFor(21.0f);  // the network watch looks every 20 s
+  ASSERT_TRUE(Shown("Canvas/NoInternet"));
+  Click("Canvas/Menu/Play");  // fails unless the tap reaches the button
+  EXPECT_TRUE(Shown("Canvas/GamePlay"));
+  Press(KeyCode::Escape);
+  EXPECT_TRUE(Shown("Canvas/PausePanel"));
+}
+
+TEST_F(MenuControlsTest, TheMenusQuitEndsTheProgram) {
+  Open();
+  CloseCalendar();
+  Click("Canvas/Menu/Quit");
+  EXPECT_TRUE(engine.app().quitRequested());
 }
 
 TEST_F(MenuControlsTest, SettingsSlideInOverTheMenuAndEscapeSlidesThemOut) {

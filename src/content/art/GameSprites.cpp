@@ -39,7 +39,7 @@ struct Fixed {
   void (*paint)(Painter&);
 };
 
-const std::array<Fixed, 10> kFixed{{
+const std::array<Fixed, 11> kFixed{{
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
@@ -50,6 +50,7 @@ const std::array<Fixed, 10> kFixed{{
     {"tile", Recipe::Fit::Exact, {}, false, PaintTile},
     {"badge", Recipe::Fit::Exact, {}, false, PaintBadge},
     {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},
+    {"app_icon", Recipe::Fit::Scaled, kDiscUnits, false, PaintAppIcon},
 }};
 
 const Disc* FindDisc(std::string_view name) {

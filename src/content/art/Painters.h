@@ -43,4 +43,7 @@ void PaintTile(Painter& painter);
 void PaintBadge(Painter& painter);
 void PaintFocusRing(Painter& painter);
 
+// The program's icon in a 2 x 2 square (IconArt.cpp).
+void PaintAppIcon(Painter& painter);
+
 }  // namespace spindrop::art

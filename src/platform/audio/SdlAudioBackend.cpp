@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/common/Log.h"
@@ -21,7 +26,44 @@ int Volume(float share) {
   return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * SdlAudioBackend::kMaxVolume));
 }
 
-void ReportNoDevice(const char* reason) {
+// Sound libraries (ALSA's, on a machine without a card) write their own
+// complaints straight to standard error while a device is looked for; the
+// open reports a missing device once itself, so they are held back meanwhile.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// Starts SDL's audio and opens the device, quietly; the reason when it cannot.
+std::optional<std::string> OpenDevice() {
+  const QuietStandardError quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
+  // No changes allowed: the clips are raw samples in exactly this format, and
+  // SDL converts for a device that wants another.
+  if (Mix_OpenAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
+                          kBufferFrames, nullptr, 0) != 0)
+    return std::string(Mix_GetError());
+  return std::nullopt;
+}
+
+void ReportNoDevice(const std::string& reason) {
   Debug::Log(std::string("No sound device (") + reason + "): the game runs without sound");
 }
 
@@ -30,15 +72,8 @@ void ReportNoDevice(const char* reason) {
 void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    ReportNoDevice(SDL_GetError());
-    return nullptr;
-  }
-  // No changes allowed: the clips are raw samples in exactly this format, and
-  // SDL converts for a device that wants another.
-  if (Mix_OpenAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
-                          kBufferFrames, nullptr, 0) != 0) {
-    ReportNoDevice(Mix_GetError());
+  if (const std::optional<std::string> failure = OpenDevice()) {
+    ReportNoDevice(*failure);
     // SDL's audio stays up: taking it down waits about 100 ms for its device
     // watcher, in front of the first frame, and with no device open it costs
     // nothing until the process ends.

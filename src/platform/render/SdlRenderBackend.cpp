@@ -72,12 +72,12 @@ SDL_Renderer* SdlRenderBackend::MakeWindowRenderer(SDL_Window* window, bool vsyn
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,
                                                                    bool vsync,
-                                                                   SpriteCatalog sprites,
-                                                                   int width, int height) {
+                                                                   SpriteCatalog sprites, int width,
+                                                                   int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     const std::runtime_error failure = SdlFailure("cannot open the window");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -90,11 +90,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw failure;
   }
-  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(sprites), window, nullptr, renderer));
+  return std::unique_ptr<SdlRenderBackend>(
+      new SdlRenderBackend(std::move(sprites), window, nullptr, renderer));
 }
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalog sprites, int width,
-                                                                    int height) {
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalog sprites,
+                                                                    int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
                                                         32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw SdlFailure("cannot make the offscreen surface");
@@ -104,7 +105,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalo
     SDL_FreeSurface(surface);
     throw failure;
   }
-  return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(sprites), nullptr, surface, renderer));
+  return std::unique_ptr<SdlRenderBackend>(
+      new SdlRenderBackend(std::move(sprites), nullptr, surface, renderer));
 }
 
 // A window's output follows resizes and full-screen switches; the frame
@@ -353,12 +355,23 @@ Vec2 SdlRenderBackend::WindowToCanvas(int windowX, int windowY) const {
                                   (static_cast<float>(windowY) + 0.5f) * toPixelsY});
 }
 
+bool SdlRenderBackend::draws() const {
+  return !window_ || !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+// The flags say what the window is now, whoever made it so (a window manager
+// may put it in full screen itself); a window maximised before comes back so.
 void SdlRenderBackend::ToggleFullscreen() {
   if (!window_) return;
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  const bool full = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  if (!full) maximisedBeforeFullscreen_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Debug::LogWarning(std::string("SdlRenderBackend: cannot switch full screen: ") +
                       SDL_GetError());
+    return;
+  }
+  if (full && maximisedBeforeFullscreen_) SDL_MaximizeWindow(window_);
 }
 
 }  // namespace spindrop

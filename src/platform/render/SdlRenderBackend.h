@@ -31,7 +31,8 @@ class SdlRenderBackend : public RenderBackend {
   // The bars beside the canvas, and whatever the canvas leaves uncovered.
   static constexpr Color kBarColour{10.0f / 255.0f, 11.0f / 255.0f, 24.0f / 255.0f, 1.0f};
 
-  // Opens a window of its own: resizable, portrait, high-DPI aware. Starts
+  // Opens a window of its own, hidden until the caller has placed and shown
+  // it: resizable, portrait, high-DPI aware. Starts
   // SDL's video for as long as the backend lives. Throws std::runtime_error
   // when no window or renderer can be made (no display, for one).
   static std::unique_ptr<SdlRenderBackend> CreateWindowed(const std::string& title, bool vsync,
@@ -54,13 +55,16 @@ class SdlRenderBackend : public RenderBackend {
   void SetClip(Vec2 centre, Vec2 size) override;
   void ClearClip() override;
   void EndFrame() override;
+  // Nothing is drawn while the window is minimised or hidden.
+  bool draws() const override;
   // Writes the last finished frame as an opaque PNG.
   bool SaveScreenshot(const std::string& path) override;
 
   // Where a pointer at window coordinates (SDL's mouse and touch events, in
   // window points) falls on the canvas. Offscreen, window points are pixels.
   Vec2 WindowToCanvas(int windowX, int windowY) const;
-  // Switches the window between full screen and windowed (the F11 key).
+  // Switches the window between full screen and windowed (the F11 key); a
+  // window maximised before full screen is maximised again after it.
   void ToggleFullscreen();
 
   const CanvasViewport& viewport() const { return viewport_; }
@@ -103,6 +107,7 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Renderer* renderer_;
   SDL_Texture* frame_ = nullptr;  // window mode: the frame, kept for screenshots
   bool sized_ = false;            // window mode: frame_ made (or tried) for the output
+  bool maximisedBeforeFullscreen_ = false;
   bool software_ = false;         // SDL's software renderer draws the frames
   CanvasViewport viewport_{kDefaultWidth, kDefaultHeight};
   std::unique_ptr<SpriteLibrary> sprites_;

@@ -44,8 +44,7 @@ DailyRewardsWindow::DayCell BuildDay(Scene& scene, GameObject& panel, int day,
       .bold = true;
   const bool keys = std::string(prize.unit) == "keys";
   Picture(scene, cell, "Icon", keys ? "key" : "star", {0.0f, 5.0f}, {100.0f, 100.0f});
-  Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f}, 56.0f,
-        {200.0f, 70.0f})
+  Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f}, 56.0f, {200.0f, 70.0f})
       .bold = true;
   GameObject& tick = Group(scene, cell, "Claimed");
   Label(scene, tick, "Mark", "\u2713", {0.0f, 5.0f}, 150.0f, {200.0f, 180.0f}).color = kTick;
@@ -59,7 +58,8 @@ Calendar BuildCalendar(Scene& scene, GameObject& menu, NotificationManager& remi
                        SoundManager& sound) {
   using namespace stored_keys;
   DailyRewards& calendar = scene.CreateObject("DailyRewards").AddComponent<DailyRewards>();
-  for (const DailyPrize& prize : kDailyPrizes) calendar.prizes.push_back({prize.unit, prize.amount});
+  for (const DailyPrize& prize : kDailyPrizes)
+    calendar.prizes.push_back({prize.unit, prize.amount});
   calendar.streakKey = kDailyRewardsStreak;
   calendar.lastClaimKey = kDailyRewardsLastClaimDay;
 
@@ -82,7 +82,8 @@ Calendar BuildCalendar(Scene& scene, GameObject& menu, NotificationManager& remi
                              {{&view, "ClaimPrize"}, {&sound, "PlayButtonSound"}});
   MarkDefault(claim);
   view.claimButton_ = &claim;
-  view.claimCaption_ = claim.gameObject().transform().GetChild(0)->gameObject().GetComponent<Text>();
+  view.claimCaption_ =
+      claim.gameObject().transform().GetChild(0)->gameObject().GetComponent<Text>();
 
   Window& window = panel.AddComponent<Window>();
   window.startXPosition_ = kSettingsClosedX;

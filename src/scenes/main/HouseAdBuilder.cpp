@@ -38,21 +38,24 @@ void BuildHouseAd(Scene& scene, GameObject& canvas) {
   // ready before the first advertisement opens the card.
   GameObject& holder = Group(scene, canvas, "AdCard");
   GameObject& card = Panel(scene, holder, "Card", kAdBackdrop, {1000.0f, 1820.0f}, {});
-  Label(scene, card, "Badge", "AD", {-420.0f, 850.0f}, 40.0f, {120.0f, 60.0f}).color = kCaptionColor;
+  Label(scene, card, "Badge", "AD", {-420.0f, 850.0f}, 40.0f, {120.0f, 60.0f}).color =
+      kCaptionColor;
   BuildAdContent(scene, card);
 
   Picture(scene, card, "Track", "", {0.0f, kProgressY}, {kAdProgressWidth, 28.0f}, kBarTrack);
-  Image& fill = Picture(scene, card, "Progress", "", {0.0f, kProgressY}, {0.0f, 28.0f}, kSelectedMark);
+  Image& fill =
+      Picture(scene, card, "Progress", "", {0.0f, kProgressY}, {0.0f, 28.0f}, kSelectedMark);
   Text& countdown =
       Label(scene, card, "Countdown", "", {0.0f, kProgressY - 80.0f}, 48.0f, {800.0f, 70.0f});
 
   auto& presenter = holder.AddComponent<HouseAdCard>();
-  Button& close =
-      MakeButton(scene, card, "Close", "SKIP", {0.0f, -800.0f}, kWideButton, {{&presenter, "Close"}});
+  Button& close = MakeButton(scene, card, "Close", "SKIP", {0.0f, -800.0f}, kWideButton,
+                             {{&presenter, "Close"}});
   MarkDefault(close);
   presenter.card_ = &card;
   presenter.countdownText_ = &countdown;
-  presenter.closeText_ = close.gameObject().transform().GetChild(0)->gameObject().GetComponent<Text>();
+  presenter.closeText_ =
+      close.gameObject().transform().GetChild(0)->gameObject().GetComponent<Text>();
   presenter.progressFill_ = &fill;
   presenter.progressWidth_ = kAdProgressWidth;
 }

@@ -27,11 +27,11 @@ KeyboardShortcuts& BuildKeyboard(Scene& scene, const Layers& layers, GameControl
                       {layers.shop, shop.close},
                       {layers.tasks, tasks.close},
                       {layers.pausePanel, pause.resume},
-                      {pause.leave, pause.stay},
+                      {pause.leave.dialog, pause.leave.cancel},
+                      {pause.quit.dialog, pause.quit.cancel},
                       {layers.comingSoon, nullptr},
                       {layers.demoLose, nullptr},
-                      {layers.playNow, nullptr},
-                      {layers.noInternet, nullptr}};
+                      {layers.playNow, nullptr}};
   // clang-format on
   return shortcuts;
 }

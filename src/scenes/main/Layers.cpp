@@ -34,8 +34,8 @@ Layers MakeLayers(Scene& scene) {
   layers.playNow = &Panel(scene, canvas, "PlayNowWindow", kBackdrop, kDialogFrame, {});
   layers.bossText = &Group(scene, canvas, "BossText", {0.0f, 250.0f});
   layers.notice = &Group(scene, canvas, "Notice", {0.0f, kNoticeHiddenY});
-  layers.noInternet =
-      &Panel(scene, canvas, "NoInternet", Color{0.0f, 0.0f, 0.0f, 0.85f}, kDialogFrame, {});
+  layers.noInternet = &Group(scene, canvas, "NoInternet", {0.0f, kNoConnectionY});
+  layers.noInternet->SetActive(false);
   return layers;
 }
 

@@ -43,6 +43,7 @@
 
 #include "gameflow/GameControl.h"
 #include "gameflow/GameData.h"
+#include "gameflow/MainMenuController.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSound.h"
@@ -58,7 +59,6 @@
 #include "scenes/main/SettingsBuilder.h"
 #include "scenes/main/ShopBuilder.h"
 #include "scenes/main/TasksBuilder.h"
-#include "gameflow/MainMenuController.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/SoundManager.h"
 #include "ui/Window.h"
@@ -107,6 +107,7 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   const TasksWindowParts tasks =
       BuildTasksWindow(scene, *layers.tasks, sound, *settings.buttons, menuRecords);
   BuildShopAndTasksEntries(scene, *layers.menu, sound, shop, tasks);
+  BuildQuitEntry(scene, *layers.menu, sound);
   LinkSettingsToShop(settings, *shop.window, sound);
   // PanelBuilders: what shows over a game.
   BuildLosePanel(scene, *layers.losePanel, control);

@@ -90,6 +90,10 @@ inline constexpr float kNoticeHiddenY = 1100.0f;
 inline constexpr float kNoticeShownY = 650.0f;
 inline constexpr float kNoticeSlideSeconds = 0.5f;
 inline constexpr float kNoticeWaitSeconds = 3.0f;
+// The no-connection banner, along the bottom edge: under the windows of the
+// menu and over the play bar's balances, clear of every button.
+inline constexpr float kNoConnectionY = -872.0f;
+inline constexpr Vec2 kNoConnectionFrame{1040.0f, 150.0f};
 inline constexpr float kLevelBadgeTurnPerStep = 1.0f;  // degrees a physics step: 50 a second
 
 // The menu's SHOP and TASKS, below the bottom line; the icon of a waiting

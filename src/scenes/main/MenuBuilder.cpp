@@ -96,4 +96,10 @@ void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sou
   tasks.manager->notificationIcon_ = &icon;
 }
 
+void BuildQuitEntry(Scene& scene, GameObject& layer, SoundManager& sound) {
+  Button& quit = MakeButton(scene, layer, "Quit", "QUIT", {0.0f, -728.0f}, {300.0f, 90.0f},
+                            {{&sound, "PlayButtonSound"}});
+  quit.Bind(quit.gameObject().AddComponent<SceneLink>(), "Quit");
+}
+
 }  // namespace spindrop::main_scene

@@ -24,4 +24,7 @@ Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window&
 void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sound,
                               const ShopPageParts& shop, const TasksWindowParts& tasks);
 
+// The menu's last entry: QUIT ends the program.
+void BuildQuitEntry(Scene& scene, GameObject& layer, SoundManager& sound);
+
 }  // namespace spindrop::main_scene

@@ -9,12 +9,13 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/Layers.h"
 #include "scenes/main/MainSceneValues.h"
-#include "ui/SoundManager.h"
 #include "scenes/main/PanelStyle.h"
 #include "targets/EnemySpawner.h"
-#include "ui/InGameNotificationManager.h"
 #include "ui/ButtonManager.h"
+#include "ui/InGameNotificationManager.h"
 #include "ui/PanelTransition.h"
+#include "ui/SceneLink.h"
+#include "ui/SoundManager.h"
 #include "ui/SwitchMark.h"
 
 namespace spindrop::main_scene {
@@ -60,31 +61,40 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
                  {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
   withKey.gameObject().AddComponent<ContinueWithKey>().keyCount =
       &Caption(scene, panel, "KeyCount", "", {0.0f, -295.0f});
-  MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kWideButton,
-             {{&control, "GameLose"}, {&control, "Restart"}});
+  // Return ends the game: a continue spends a key or watches an advertisement,
+  // which only a deliberate press should do.
+  MarkDefault(MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kWideButton,
+                         {{&control, "GameLose"}, {&control, "Restart"}}));
   control._losePanel = &panel;
 }
 
-// Leaving for the menu asks first and says what is given up: a card over the
-// pause panel's content, which Escape closes as STAY does.
-GameObject& BuildLeaveQuestion(Scene& scene, GameObject& panel, GameControl& control,
-                               ButtonManager& buttons, Button*& stay) {
-  const std::string path = "Canvas/" + panel.name() + "/Leave";
-  Image& card = Picture(scene, panel, "Leave", "panel", kPanelFrameCentre, kPanelFrameSize);
+// A question over the pause panel's content that says what is given up:
+// its confirm button does it, STAY (and Escape) goes back to the panel.
+struct Question {
+  const char* name;
+  const char* title;
+  const char* confirm;
+};
+
+// Leaving a game, for the menu or out of the program, gives up the same.
+constexpr const char* kGivenUp =
+    "This game's score and the stars collected in it are given up.\nYour best and your "
+    "balance stay.";
+
+EscapeDialog BuildQuestion(Scene& scene, GameObject& panel, ButtonManager& buttons,
+                           const Question& question, const Bound& confirm) {
+  const std::string path = "Canvas/" + panel.name() + "/" + question.name;
+  Image& card = Picture(scene, panel, question.name, "panel", kPanelFrameCentre, kPanelFrameSize);
   card.raycastTarget = true;
-  GameObject& leave = card.gameObject();
-  Title(scene, leave, "LEAVE THE GAME?", 420.0f, 80.0f);
-  Label(scene, leave, "Text",
-        "This game's score and the stars collected in it are given up.\nYour best and your "
-        "balance stay.",
-        {0.0f, 170.0f}, 44.0f, {780.0f, 240.0f});
-  MakeButton(scene, leave, "Confirm", "LEAVE", {0.0f, -60.0f}, kWideButton,
-             {{&control, "LoadGameScene"}});
-  stay = &MakeButton(scene, leave, "Stay", "STAY", {0.0f, -230.0f}, kWideButton,
-                     {{&buttons, "ClosePanel", {path}}});
-  MarkDefault(*stay);
-  leave.SetActive(false);
-  return leave;
+  GameObject& dialog = card.gameObject();
+  Title(scene, dialog, question.title, 420.0f, 80.0f);
+  Label(scene, dialog, "Text", kGivenUp, {0.0f, 170.0f}, 44.0f, {780.0f, 240.0f});
+  MakeButton(scene, dialog, "Confirm", question.confirm, {0.0f, -60.0f}, kWideButton, {confirm});
+  Button& stay = MakeButton(scene, dialog, "Stay", "STAY", {0.0f, -230.0f}, kWideButton,
+                            {{&buttons, "ClosePanel", {path}}});
+  MarkDefault(stay);
+  dialog.SetActive(false);
+  return {&dialog, &stay};
 }
 
 // What a player needs and nothing else; the demonstration's tools come only
@@ -120,7 +130,7 @@ PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control
     follow.mark = &mark;
   }
   control._pausePanel = &panel;
-  PausePanel built{&resume, nullptr, nullptr};
+  PausePanel built{&resume, {}, {}};
   if (withDemoTools) {
     Caption(scene, panel, "ToolsCaption", "TOOLS", {0.0f, -275.0f});
     const struct {
@@ -128,16 +138,20 @@ PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control
       const char* caption;
       Vec2 at;
       Bound bound;
-    } tools[] = {
-        {"ClearField", "CLEAR FIELD", {-290.0f, -350.0f}, {&control, "GetStart", {false}}},
-        {"MiniBoss", "MINI-BOSS", {0.0f, -350.0f}, {&spawner, "MiniBossEnemySpawn"}},
-        {"HideUI", "HIDE UI", {290.0f, -350.0f}, {&control, "HideUI"}},
-        {"MusicOff", "MUSIC OFF", {-145.0f, -460.0f}, {&control, "MusicPause"}},
-        {"MusicOn", "MUSIC ON", {145.0f, -460.0f}, {&control, "PlayGamePlayMusic"}}};
+    } tools[] = {{"ClearField", "CLEAR FIELD", {-290.0f, -350.0f}, {&control, "GetStart", {false}}},
+                 {"MiniBoss", "MINI-BOSS", {0.0f, -350.0f}, {&spawner, "MiniBossEnemySpawn"}},
+                 {"HideUI", "HIDE UI", {290.0f, -350.0f}, {&control, "HideUI"}},
+                 {"MusicOff", "MUSIC OFF", {-145.0f, -460.0f}, {&control, "MusicPause"}},
+                 {"MusicOn", "MUSIC ON", {145.0f, -460.0f}, {&control, "PlayGamePlayMusic"}}};
     for (const auto& tool : tools)
       MakeButton(scene, panel, tool.name, tool.caption, tool.at, kToolButton, {tool.bound});
   }
-  built.leave = &BuildLeaveQuestion(scene, panel, control, buttons, built.stay);
+  built.leave = BuildQuestion(scene, panel, buttons, {"Leave", "LEAVE THE GAME?", "LEAVE"},
+                              {&control, "LoadGameScene"});
+  // Closing the window during a game asks this one.
+  SceneLink& exit = panel.AddComponent<SceneLink>();
+  built.quit =
+      BuildQuestion(scene, panel, buttons, {"Quit", "QUIT THE GAME?", "QUIT"}, {&exit, "Quit"});
   return built;
 }
 
@@ -179,11 +193,13 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 
-  Title(scene, *layers.noInternet, "NO CONNECTION", kDialogTitleY);
-  Label(scene, *layers.noInternet, "Hint", "Play resumes once the network is back", {0.0f, 40.0f},
-        48.0f, {820.0f, 70.0f});
-  Caption(scene, *layers.noInternet, "Check", "Check your Wi-Fi or mobile data", {0.0f, -120.0f},
-          {820.0f, 56.0f});
+  // A banner that takes no taps: the menu, the pause button and Escape still
+  // work while play waits for the network.
+  GameObject& offline = *layers.noInternet;
+  Picture(scene, offline, "Frame", "panel", {}, kNoConnectionFrame);
+  Title(scene, offline, "NO CONNECTION", 28.0f, 50.0f);
+  Caption(scene, offline, "Hint", "Play waits for the network: check your Wi-Fi or mobile data",
+          {0.0f, -36.0f}, {980.0f, 46.0f});
   control.noInternetImage_ = layers.noInternet;
 }
 

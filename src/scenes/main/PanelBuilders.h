@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/main/PanelStyle.h"
+
 namespace spindrop {
 class Button;
 class ButtonManager;
@@ -23,8 +25,8 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control);
 // Escape through the button named here.
 struct PausePanel {
   Button* resume;
-  GameObject* leave;
-  Button* stay;
+  EscapeDialog leave;  // leaving for the menu asks first
+  EscapeDialog quit;   // so does closing the window during a game
 };
 PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control,
                            EnemySpawner& spawner, ButtonManager& buttons, SoundManager& sound,

@@ -1,11 +1,11 @@
 #include "scenes/main/PanelStyle.h"
 
 #include "platform/ui/Button.h"
-#include "ui/ButtonManager.h"
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/MainSceneValues.h"
+#include "ui/ButtonManager.h"
 
 namespace spindrop::main_scene {
 
@@ -33,8 +33,8 @@ Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, 
 
 GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
                         const char* caption, const char* operation, Vec2 position) {
-  Button& button = MakeButton(scene, panel, name, caption, position, {340.0f, 130.0f},
-                              {{&buttons, operation}});
+  Button& button =
+      MakeButton(scene, panel, name, caption, position, {340.0f, 130.0f}, {{&buttons, operation}});
   GameObject& mark = Group(scene, button.gameObject(), "Off");
   Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
   slash.transform().SetLocalRotation(-14.0f);

@@ -38,6 +38,12 @@ inline constexpr float kConfirmTitleY = 290.0f;
 inline constexpr Color kDangerColor{1.0f, 0.42f, 0.38f, 1.0f};
 inline constexpr Vec2 kIcon{64.0f, 64.0f};
 
+// A dialog over a panel and the control that closes it, which Escape presses.
+struct EscapeDialog {
+  GameObject* dialog;
+  Button* cancel;
+};
+
 // A tall panel that stands right of the canvas and slides in over what it covers.
 GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name);
 

@@ -58,8 +58,7 @@ EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager
 // Weapons are chosen and bought in the shop; settings leads there.
 Button& BuildWeaponEntry(Scene& scene, GameObject& panel) {
   Caption(scene, panel, "WeaponsCaption", "WEAPON", {0.0f, 395.0f});
-  return MakeButton(scene, panel, "Weapons", "OPEN THE SHOP", {0.0f, 290.0f}, {600.0f, 120.0f},
-                    {});
+  return MakeButton(scene, panel, "Weapons", "OPEN THE SHOP", {0.0f, 290.0f}, {600.0f, 120.0f}, {});
 }
 
 void BuildSocialRow(Scene& scene, GameObject& panel, ButtonManager& buttons) {
@@ -90,8 +89,8 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
   buttons.game_Data = &GameData::Shared();
 
   Title(scene, panel, "SETTINGS", 670.0f);
-  buttons.musicBlockImage =
-      &SoundSwitch(scene, panel, buttons, "Music", "\u266A MUSIC", "MusicSwitch", {-200.0f, 520.0f});
+  buttons.musicBlockImage = &SoundSwitch(scene, panel, buttons, "Music", "\u266A MUSIC",
+                                         "MusicSwitch", {-200.0f, 520.0f});
   buttons.soundBlockImage =
       &SoundSwitch(scene, panel, buttons, "Sound", "SOUND", "SoundSwitch", {200.0f, 520.0f});
   Button& weapons = BuildWeaponEntry(scene, panel);
@@ -102,12 +101,12 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
       BuildConfirmation(scene, panel, buttons, control, sound, kConfirmReset);
   const EscapeDialog resetAll =
       BuildConfirmation(scene, panel, buttons, control, sound, kConfirmResetAll);
-  MakeButton(scene, panel, "ClearProgress", "RESET", {-200.0f, -340.0f}, {340.0f, 100.0f},
-             {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmReset"}},
-              {&sound, "PlayButtonSound"}});
-  MakeButton(scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f}, {340.0f, 100.0f},
-             {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmResetAll"}},
-              {&sound, "PlayButtonSound"}});
+  MakeButton(
+      scene, panel, "ClearProgress", "RESET", {-200.0f, -340.0f}, {340.0f, 100.0f},
+      {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmReset"}}, {&sound, "PlayButtonSound"}});
+  MakeButton(
+      scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f}, {340.0f, 100.0f},
+      {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmResetAll"}}, {&sound, "PlayButtonSound"}});
   Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -540.0f}, kWideButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
   // The dialogs draw over the buttons that open them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/main/PanelStyle.h"
+
 namespace spindrop {
 class Button;
 class ButtonManager;
@@ -11,12 +13,6 @@ class Window;
 }  // namespace spindrop
 
 namespace spindrop::main_scene {
-
-// A dialog over the settings and the control that closes it.
-struct EscapeDialog {
-  GameObject* dialog;
-  Button* cancel;
-};
 
 struct Settings {
   Window* window;

@@ -35,16 +35,15 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
   for (const Bound& bound : alsoOnTap) button.Bind(*bound.target, bound.operation, bound.args);
 
   Picture(scene, tile, "Picture", "", {0.0f, 38.0f}, kShopWeaponSize);
-  Image& price = Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {210.0f, 62.0f},
-                         kShopPricePanel);
-  Label(scene, price.gameObject(), "Value", "0", {22.0f, 0.0f}, 44.0f, {150.0f, 60.0f}).bold =
-      true;
+  Image& price =
+      Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {210.0f, 62.0f}, kShopPricePanel);
+  Label(scene, price.gameObject(), "Value", "0", {22.0f, 0.0f}, 44.0f, {150.0f, 60.0f}).bold = true;
   Picture(scene, price.gameObject(), "Star", "star", {-72.0f, 0.0f}, {46.0f, 46.0f});
 
   // The tile's own shape, darkened, so the lock covers it to its rounded edge.
   Image& lock = Picture(scene, tile, "Lock", "tile", {}, kShopCell, kShopLockCover);
-  Label(scene, lock.gameObject(), "Caption", "LOCKED", {0.0f, 60.0f}, 40.0f, {240.0f, 60.0f})
-      .bold = true;
+  Label(scene, lock.gameObject(), "Caption", "LOCKED", {0.0f, 60.0f}, 40.0f, {240.0f, 60.0f}).bold =
+      true;
   Caption(scene, lock.gameObject(), "Needs", "BEST SCORE", {0.0f, -10.0f}, {240.0f, 44.0f});
   Text& needed =
       Label(scene, lock.gameObject(), "Value", "0", {0.0f, -62.0f}, 44.0f, {240.0f, 60.0f});
@@ -97,8 +96,8 @@ ShopPageParts BuildShopPage(Scene& scene, GameObject& page, GameControl& control
       scene, {{&menuRecords, "RefreshMainMenu"}, {&balance, "RefreshMainMenu"}});
   control.shop_ = &shop;
 
-  Caption(scene, page, "Hint", "Tap a weapon to use it, or to buy it with stars",
-          {0.0f, -575.0f}, {860.0f, 50.0f});
+  Caption(scene, page, "Hint", "Tap a weapon to use it, or to buy it with stars", {0.0f, -575.0f},
+          {860.0f, 50.0f});
   Button& close = MakeButton(scene, page, "Close", "CLOSE", {0.0f, -680.0f}, kWideButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
   return {&window, &close, &shop, &balance};

@@ -60,13 +60,12 @@ constexpr Goal kAchievements[] = {
 
 // One goal: its text, the bar with "value / target" on it, the reward button
 // with the stars it pays, and the overlay that marks it done.
-TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& name,
-                          const Goal& goal, MainMenuController& menuRecords) {
+TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& name, const Goal& goal,
+                          MainMenuController& menuRecords) {
   Image& card = Picture(scene, list, name, "panel", {}, kGoalCell);
   TaskAchievment& panel = card.gameObject().AddComponent<TaskAchievment>();
   GameObject& object = card.gameObject();
-  Text& text =
-      Label(scene, object, "Text", goal.text, {-105.0f, 42.0f}, 38.0f, {570.0f, 60.0f});
+  Text& text = Label(scene, object, "Text", goal.text, {-105.0f, 42.0f}, 38.0f, {570.0f, 60.0f});
   text.align = Text::Align::Left;
 
   Picture(scene, object, "Bar", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarBack);
@@ -81,16 +80,16 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   Button& reward = face.gameObject().AddComponent<Button>();
   reward.Bind(panel, "GetReward");
   reward.Bind(menuRecords, "RefreshMainMenu");
-  Label(scene, face.gameObject(), "Caption", "CLAIM", {0.0f, 26.0f}, 32.0f, {200.0f, 44.0f})
-      .bold = true;
+  Label(scene, face.gameObject(), "Caption", "CLAIM", {0.0f, 26.0f}, 32.0f, {200.0f, 44.0f}).bold =
+      true;
   Picture(scene, face.gameObject(), "Star", "star", {-50.0f, -26.0f}, {44.0f, 44.0f});
   Text& value =
       Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, 38.0f, {110.0f, 50.0f});
   value.bold = true;
   value.align = Text::Align::Left;
 
-  Image& done = Picture(scene, object, "Done", "", {}, kGoalCell - Vec2{40.0f, 40.0f},
-                        kGoalDoneCover);
+  Image& done =
+      Picture(scene, object, "Done", "", {}, kGoalCell - Vec2{40.0f, 40.0f}, kGoalDoneCover);
   Label(scene, done.gameObject(), "Text", "\u2714 DONE", {}, 56.0f, {500.0f, 80.0f}).color =
       kSelectedMark;
   done.gameObject().SetActive(false);
@@ -141,13 +140,12 @@ void BuildTab(Scene& scene, GameObject& page, ButtonManager& buttons, SoundManag
               const std::string& hides, bool chosen) {
   const std::string tabs = "Canvas/Tasks/";
   const char* other = std::string(name) == "TasksTab" ? "AchievementsTab" : "TasksTab";
-  Button& tab = MakeButton(
-      scene, page, name, caption, {x, 560.0f}, kGoalTab,
-      {{&buttons, "OpenPanel", {tabs + shows}},
-       {&buttons, "ClosePanel", {tabs + hides}},
-       {&buttons, "OpenPanel", {tabs + name + "/Chosen"}},
-       {&buttons, "ClosePanel", {tabs + other + "/Chosen"}},
-       {&sound, "PlayButtonSound"}});
+  Button& tab = MakeButton(scene, page, name, caption, {x, 560.0f}, kGoalTab,
+                           {{&buttons, "OpenPanel", {tabs + shows}},
+                            {&buttons, "ClosePanel", {tabs + hides}},
+                            {&buttons, "OpenPanel", {tabs + name + "/Chosen"}},
+                            {&buttons, "ClosePanel", {tabs + other + "/Chosen"}},
+                            {&sound, "PlayButtonSound"}});
   GameObject& mark = Picture(scene, tab.gameObject(), "Chosen", "", {0.0f, -62.0f},
                              {kGoalTab.x - 60.0f, 10.0f}, kSelectedMark)
                          .gameObject();
@@ -165,8 +163,8 @@ TasksWindowParts BuildTasksWindow(Scene& scene, GameObject& page, SoundManager& 
   TaskAchievmentManager& manager = page.AddComponent<TaskAchievmentManager>();
 
   Title(scene, page, "GOALS", 670.0f);
-  BuildTab(scene, page, buttons, sound, "TasksTab", "TASKS", -215.0f, "TaskList",
-           "AchievementList", true);
+  BuildTab(scene, page, buttons, sound, "TasksTab", "TASKS", -215.0f, "TaskList", "AchievementList",
+           true);
   BuildTab(scene, page, buttons, sound, "AchievementsTab", "ACHIEVEMENTS", 215.0f,
            "AchievementList", "TaskList", false);
   BuildGoalList(scene, page, "TaskList", kTasks, true, menuRecords, manager);
