@@ -39,10 +39,11 @@ struct Fixed {
   void (*paint)(Painter&);
 };
 
-const std::array<Fixed, 10> kFixed{{
+const std::array<Fixed, 11> kFixed{{
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
+    {"turn_arrow", Recipe::Fit::Scaled, kDiscUnits, false, PaintTurnArrow},
     {"background", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, false); }},
     {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},

@@ -144,8 +144,8 @@ PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<PanelTransition>();
   Title(scene, panel, "BOSS DEFEATED!", 320.0f);
-  Caption(scene, panel, "Hint", "Keep the stars of this game, or double them", {0.0f, 220.0f},
-          {820.0f, 56.0f});
+  // Its words depend on the stars of the game; the controller writes them on opening.
+  control.afterBossHint_ = &Caption(scene, panel, "Hint", "", {0.0f, 220.0f}, {820.0f, 56.0f});
   struct Column {
     const char* name;
     const char* caption;
@@ -166,8 +166,8 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
   }
   MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f}, {340.0f, 140.0f},
                          {{&control, "CollectReward"}}));
-  MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f}, {340.0f, 140.0f},
-             {{&control, "DoubleReward"}});
+  control.doubleRewardButton_ = &MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f},
+                                            {340.0f, 140.0f}, {{&control, "DoubleReward"}});
   control.afterBossScoreWindow_ = &panel;
 }
 
