@@ -59,7 +59,7 @@ inline constexpr Vec2 kObstacleSize{40.0f, 36.0f};
 inline constexpr float kStarRadius = 24.0f;
 inline constexpr float kKeyRadius = 26.0f;
 inline constexpr float kInnerColliderShare = 0.5f;
-inline constexpr Vec2 kHintSize{60.0f, 60.0f};
+inline constexpr Vec2 kHintSize{96.0f, 96.0f};
 inline constexpr float kHealthBarHeight = 18.0f;
 
 // Broken targets: the push and spin act for one physics step, so the pieces
