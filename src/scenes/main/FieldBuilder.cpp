@@ -18,6 +18,7 @@
 #include "ui/CurrentLevelImageRotate.h"
 #include "ui/PopOnChange.h"
 #include "ui/ScreenFlash.h"
+#include "weapons/WaitingCue.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
 
@@ -101,6 +102,10 @@ Field BuildField(Scene& scene, GameObject& field, GameControl& control) {
   control.enemyScneCleanerTriggerCollider_ = &sweepBox;
 
   WeaponManager& launcher = BuildLauncher(scene, field);
+  WaitingCue& waiting = launcher.gameObject().AddComponent<WaitingCue>();
+  waiting.line = &attackLine;
+  waiting.lineColor = attackLine.color;
+  waiting.lineHeight = attackLine.size.y;
 
   GameObject& weaponZone = Group(scene, field, "WeaponDestroyZone", {0.0f, kWeaponZoneY});
   Zone(weaponZone, kWeaponZoneSize, kWeaponZoneBit, kWeaponBit);
