@@ -19,6 +19,16 @@ void InGameNotificationManager::SetupNotification(NotificationType type) {
   const bool newWeapon = type == NotificationType::NewWeapon;
   SetShown(newRewardMessage_, !newWeapon);
   SetShown(newWeaponMessage_, newWeapon);
+  SetShown(message_, false);
+  StartCoroutine(ShowNotification());
+}
+
+void InGameNotificationManager::ShowMessage(const std::string& title, const std::string& text) {
+  if (messageTitle_) messageTitle_->text = title;
+  if (messageText_) messageText_->text = text;
+  SetShown(newRewardMessage_, false);
+  SetShown(newWeaponMessage_, false);
+  SetShown(message_, true);
   StartCoroutine(ShowNotification());
 }
 

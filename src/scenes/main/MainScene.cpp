@@ -32,7 +32,7 @@
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
 //   Canvas/DemoLosePanel, Canvas/PlayNowWindow/Install, Again   (demo runs only)
-//   Canvas/Notice/Reward, Weapon, Reminder   the in-game notice's contents
+//   Canvas/Notice/Reward, Weapon, Message    the in-game notice's contents
 //   Canvas/AdCard/Card                   the house advertisement: Countdown, Progress, Close
 //   Canvas/Field                         the shake targets (FieldShake on it): spawner, attack line, bottom
 //                                        line, sweep zone, launcher, weapon destroy zone

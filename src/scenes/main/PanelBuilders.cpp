@@ -195,6 +195,12 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, 64.0f, {760.0f, 90.0f}).color =
       kSelectedMark;
   weapon.SetActive(false);
+  GameObject& message = Group(scene, notice, "Message");
+  Text& title = Label(scene, message, "Title", "", {0.0f, 30.0f}, 50.0f, {780.0f, 70.0f});
+  title.color = kSelectedMark;
+  title.bold = true;
+  Text& text = Label(scene, message, "Text", "", {0.0f, -40.0f}, 28.0f, {780.0f, 70.0f});
+  message.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();
   manager.startXPosition_ = kNoticeHiddenY;
@@ -206,6 +212,9 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   manager.sound_ = &chime;
   manager.newRewardMessage_ = &reward;
   manager.newWeaponMessage_ = &weapon;
+  manager.message_ = &message;
+  manager.messageTitle_ = &title;
+  manager.messageText_ = &text;
 }
 
 void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) {
