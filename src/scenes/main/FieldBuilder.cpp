@@ -119,6 +119,11 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
   Picture(scene, layer, "BottomBand", "", {0.0f, kBottomLineY}, {1080.0f, kBottomLineHeight},
           kBottomBandColor);
+  // The bar of level, score and pause lies over the targets' way in: they
+  // come out from under it, never sit behind the score.
+  Picture(scene, layer, "TopBand", "", {0.0f, kTopBandY}, {1080.0f, kTopBandHeight}, kTopBandColor);
+  Picture(scene, layer, "TopBandEdge", "", {0.0f, kTopBandY - kTopBandHeight * 0.5f},
+          {1080.0f, 4.0f}, kTopBandEdgeColor);
   Picture(scene, layer, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
       .gameObject()
       .AddComponent<ScreenFlash>();
