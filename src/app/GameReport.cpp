@@ -1,9 +1,12 @@
 #include "app/GameReport.h"
 
 #include "gameflow/GameControl.h"
+#include "gameflow/GameData.h"
 #include "minishooter/MiniEnemySpawner.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Component.h"
+#include "platform/storage/PrefStore.h"
+#include "ui/PanelTransition.h"
 
 namespace spindrop {
 
@@ -38,6 +41,27 @@ nlohmann::ordered_json MiniShooter(const MiniEnemySpawner& spawner) {
 }
 
 }  // namespace
+
+// Where in the scene the player stands: a panel in front, play or the menu.
+std::string Screen(const GameControl& control) {
+  if (PanelShown(control._losePanel)) return "lose panel";
+  if (PanelShown(control._pausePanel)) return "pause panel";
+  if (PanelShown(control.afterBossScoreWindow_)) return "after-boss window";
+  if (IsShown(control._gamePlayElements)) return "play";
+  return "menu";
+}
+
+std::string GameSummary(const std::string& sceneName) {
+  const auto* control = FindObjectOfType<GameControl>(true);
+  if (!control) return "";
+  const GameData& data = GameData::Shared();
+  return "game: score " + std::to_string(control->enemyDestroyedCount_) + ", best " +
+         std::to_string(PlayerPrefs::GetInt(data.GetBestHits())) + ", level " +
+         std::to_string(control->currentLevelValue_) + ", stars " +
+         std::to_string(control->_starCollect) + " this game / " +
+         std::to_string(PlayerPrefs::GetInt(data.GetTotalStars())) + " in all, in \"" +
+         sceneName + "\" (" + Screen(*control) + ")\n";
+}
 
 nlohmann::ordered_json GameReport() {
   if (const auto* control = FindObjectOfType<GameControl>(true)) return MainGame(*control);

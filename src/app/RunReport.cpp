@@ -29,7 +29,7 @@ std::string RunReport::Summary(const RunStats& stats) {
   if (RunCounters::All().empty()) summary += " none";
   for (const auto& [name, count] : RunCounters::All())
     summary += " " + name + "=" + std::to_string(count);
-  return summary + "\n";
+  return summary + "\n" + GameSummary(stats.scene);
 }
 
 nlohmann::ordered_json RunReport::Json(const RunStats& stats, const PrefStore& prefs) {

@@ -22,7 +22,8 @@ struct RunStats {
 // The end of a run told to people (the summary) and to tools (the JSON report).
 class RunReport {
  public:
-  // Two lines: the run's figures and the run counters.
+  // The run's figures and the run counters, then, when a game is open, how
+  // it stands: score, best, level and stars, in the scene it ended in.
   static std::string Summary(const RunStats& stats);
   // frames, seconds, seed, scene, the run counters, the game's figures and the
   // whole preference store, in that order.

@@ -5,8 +5,8 @@
 #include "gameflow/StoredKeys.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/ButtonAvailability.h"
 #include "ui/PanelTransition.h"
 
 namespace spindrop {
@@ -26,8 +26,7 @@ void ContinueWithKey::Update() {
 void ContinueWithKey::Show(int keys) {
   shownKeys_ = keys;
   const bool affordable = keys > 0;
-  if (Button* button = GetComponent<Button>()) button->interactable = affordable;
-  if (Image* face = GetComponent<Image>()) face->color = affordable ? Color::White() : greyed;
+  if (Button* button = GetComponent<Button>()) SetButtonAvailable(*button, affordable);
   if (!keyCount) return;
   keyCount->text = affordable ? (keys == 1 ? "1 KEY LEFT" : std::to_string(keys) + " KEYS LEFT")
                               : "NO KEYS LEFT";

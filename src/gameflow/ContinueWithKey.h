@@ -6,7 +6,6 @@
 namespace spindrop {
 
 class Button;
-class Image;
 class Text;
 
 // The lose panel's continue-for-a-key control: while the panel shows it says
@@ -18,7 +17,6 @@ class ContinueWithKey : public ComponentOf<ContinueWithKey> {
   void Update() override;
 
   Ref<Text> keyCount;  // "3 KEYS LEFT"
-  Color greyed{0.5f, 0.5f, 0.56f, 1.0f};
 
  private:
   void Show(int keys);

@@ -21,6 +21,7 @@
 #include "targets/EnemySpawner.h"
 #include "tasks/TaskAchievment.h"
 #include "tasks/TaskAchievmentManager.h"
+#include "ui/ButtonAvailability.h"
 #include "ui/PanelTransition.h"
 #include "weapons/WeaponManager.h"
 
@@ -42,6 +43,10 @@ constexpr float kShakeSeconds = 0.2f;
 constexpr float kShakeStrength = 20.0f;
 constexpr int kShakeVibrato = 100;
 constexpr float kShakeRandomness = 90.0f;
+// How long a beaten boss's pieces fly before the window after it covers the field.
+constexpr float kBossBreakSeconds = 0.9f;
+constexpr const char* kAfterBossHint = "Keep the stars of this game, or double them";
+constexpr const char* kNothingToDoubleHint = "No stars this game: nothing to double";
 constexpr float kSpawnTimeStepPerLevel = 0.1f;
 constexpr int kTaskCount = 10;
 constexpr const char* kStarsUnit = "stars";
@@ -125,7 +130,8 @@ void GameControl::Start() {
 }
 
 void GameControl::Update() {
-  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_ && !throwFailing_)
+  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_ && !throwFailing_ &&
+      !bossBreaking_)
     _canPlay = true;
 }
 
@@ -162,6 +168,7 @@ void GameControl::DeclareOperations(OperationList& ops) const {
   ops.Add("BossEnterAnimation", &GameControl::BossEnterAnimation);
   ops.Add("ShakeCamera", &GameControl::ShakeCamera);
   ops.Add("OpenAfterBossScore", &GameControl::OpenAfterBossScore);
+  ops.Add("ShowBossBreak", &GameControl::ShowBossBreak);
   ops.Add("AddStarInSession", &GameControl::AddStarInSession);
   ops.Add("AddStar", &GameControl::AddStar);
   ops.Add("AddKey", &GameControl::AddKey);
@@ -265,7 +272,8 @@ Routine GameControl::CheckInternet() {
     // One panel at a time: the notice waits until the panel in front closes.
     SetShown(noInternetImage_, !BlockingPanelShown());
   } else {
-    if (!PanelShown(_losePanel) && !PanelShown(_pausePanel) && !_demoLosePanel && !throwFailing_)
+    if (!PanelShown(_losePanel) && !PanelShown(_pausePanel) && !_demoLosePanel && !throwFailing_ &&
+        !bossBreaking_)
       _canPlay = true;
     SetShown(noInternetImage_, false);
   }
@@ -394,10 +402,22 @@ Routine GameControl::ShakeCamera() {
   co_await NextFrame{};
 }
 
+void GameControl::ShowBossBreak() {
+  bossBreaking_ = true;
+  _canPlay = false;
+  Invoke("OpenAfterBossScore", kBossBreakSeconds);
+}
+
+// With no stars of this game there is nothing to double: the offer is greyed
+// and the hint says why.
 void GameControl::OpenAfterBossScore() {
+  bossBreaking_ = false;
   OpenBlockingPanel(afterBossScoreWindow_);
   ShowNumber(starCollectScoreText_, _starCollect);
   ShowNumber(doubleStarCollectScoreText_, SaturatingAdd(_starCollect, _starCollect));
+  const bool anything = _starCollect > 0;
+  if (doubleRewardButton_) SetButtonAvailable(*doubleRewardButton_, anything);
+  if (afterBossHint_) afterBossHint_->text = anything ? kAfterBossHint : kNothingToDoubleHint;
 }
 
 // --- Stars, keys and rewards ---------------------------------------------
@@ -453,6 +473,10 @@ void GameControl::CollectReward() {
 }
 
 void GameControl::DoubleReward() {
+  if (_starCollect <= 0) {
+    Debug::Log("No stars this game to double: no advertisement shown");
+    return;
+  }
   if (adsManager_) adsManager_->ShowDoubleCollecteRewarded();
 }
 

@@ -14,6 +14,7 @@
 namespace spindrop {
 
 class AdsManager;
+class Button;
 class DailyRewards;
 class EnemySpawner;
 class GameData;
@@ -64,6 +65,8 @@ class GameControl : public ComponentOf<GameControl> {
   void GetBoss();
   Routine BossEnterAnimation();
   Routine ShakeCamera();
+  // A beaten boss: its break shows for a moment, then the window after it opens.
+  void ShowBossBreak();
   void OpenAfterBossScore();
 
   // Stars, keys and rewards.
@@ -193,6 +196,8 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<GameObject> _gamePlayElements;
   bool _canPlay = false;
   bool throwFailing_ = false;
+  // A beaten boss breaks in full view first; play waits for the window after it.
+  bool bossBreaking_ = false;
   bool isRewardedAdShown_ = false;
   bool isLose_ = false;
   bool gameLose_ = false;
@@ -203,6 +208,8 @@ class GameControl : public ComponentOf<GameControl> {
   Ref<GameObject> afterBossScoreWindow_;
   Ref<Text> starCollectScoreText_;
   Ref<Text> doubleStarCollectScoreText_;
+  Ref<Button> doubleRewardButton_;
+  Ref<Text> afterBossHint_;
   Ref<AudioSource> audioSource_;
   Ref<EnemySpawner> enemySpawner_;  // found
   Ref<TaskAchievmentManager> taskAchievmentManager_;  // found

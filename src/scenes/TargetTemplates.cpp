@@ -128,13 +128,31 @@ void AddKey(GameObject& body, Enemy& enemy, const TargetKind& kind) {
   enemy.keyObject_ = &key;
 }
 
+// The arrow stands beside the rim and points the way that side will move
+// once the rotation has reversed: a positive turn (counter-clockwise) becomes
+// clockwise, so the hint of a positive turn points along (y, -x).
 RotateHelperImage& AddHint(GameObject& body, const std::string& name, float side,
                            const TargetKind& kind) {
-  GameObject& hint = Child(body, name, {side * (kind.radius + 50.0f), kind.radius * 0.6f});
-  Image& image = Picture(hint, "", kHintSize);
-  image.color = Color{1.0f, 0.85f, 0.2f, 0.9f};
+  const Vec2 at{side * (kind.radius + 50.0f), kind.radius * 0.6f};
+  const Vec2 coming = side < 0.0f ? Vec2{at.y, -at.x} : Vec2{-at.y, at.x};
+  const float degrees = std::atan2(coming.y, coming.x) * 180.0f / 3.14159265f - 90.0f;
+  GameObject& hint = Child(body, name, at, degrees);
+  Picture(hint, "turn_arrow", kHintSize);
   hint.SetActive(false);
   return hint.AddComponent<RotateHelperImage>();
+}
+
+// A bar under the number of a boss or mini-boss, emptying from the right as
+// its health goes.
+Image& AddHealthBar(GameObject& health, const TargetKind& kind) {
+  const Vec2 size{kind.radius * 1.1f, kHealthBarHeight};
+  GameObject& bar = Child(health, "Bar", {0.0f, -kind.radius * 0.42f});
+  Picture(bar, "", size + Vec2{8.0f, 8.0f}).color = Color{0.08f, 0.04f, 0.06f, 0.85f};
+  GameObject& fill = Child(bar, "Fill", {});
+  Image& image = Picture(fill, "", size);
+  image.color = Color{0.93f, 0.2f, 0.18f, 1.0f};
+  image.fillOrigin = Image::FillOrigin::Left;
+  return image;
 }
 
 GameObject& AddBody(GameObject& root, const TargetKind& kind) {
@@ -222,7 +240,9 @@ GameObject& BuildTargetTemplate(Scene& scene, const TargetKind& kind) {
   label.bold = true;
   label.size = {kind.radius * 1.6f, kind.radius * 0.8f};
   moving.healthObject_ = &health;
-  moving.mainEnemy_->GetComponent<Enemy>()->_healthText = &label;
+  Enemy& enemy = *moving.mainEnemy_->GetComponent<Enemy>();
+  enemy._healthText = &label;
+  if (kind.isBoss || kind.isMiniBoss) enemy._healthFill = &AddHealthBar(health, kind);
   return root;
 }
 

@@ -1,6 +1,7 @@
 #include "targets/BrokenPieces.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -8,7 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "gameflow/GameControl.h"
+#include "ui/FieldShake.h"
 #include "targets/Debris.h"
+#include "targets/EnemyDesctructableRigidBody.h"
 #include "targets/Enemy.h"
 #include "targets/MovingEnemy.h"
 
@@ -20,6 +23,13 @@ constexpr float kFlyOffSeconds = 0.7f;
 constexpr float kFlyOffSpeed = 900.0f;
 constexpr float kFlyOffSpin = 720.0f;
 constexpr float kStarFlightSeconds = 0.45f;
+// Pieces leave the point of impact harder than the broken look's own push.
+constexpr float kBurstFactor = 1.8f;
+
+Vec2 Unit(Vec2 v, Vec2 otherwise) {
+  const float length = std::sqrt(v.x * v.x + v.y * v.y);
+  return length > 0.0f ? v * (1.0f / length) : otherwise;
+}
 
 void FadeOut(GameObject& object, float seconds) {
   for (Image* image : object.GetComponents<Image>())
@@ -35,11 +45,43 @@ void BrokenPieces::OnEnable() {
   if (released_) return;
   released_ = true;
   if (Transform* unit = transform().parent()) {
+    BurstFrom(unit->gameObject());
     ThrowOffWhatItHeld(unit->gameObject());
     transform().SetParent(unit->parent(), true);
   }
+  if (auto* shake = FindObjectOfType<FieldShake>()) shake->Shake();
   FadeOut(gameObject(), fadeSeconds);
   Invoke("Vanish", lifetimeSeconds);
+}
+
+// The weapon that broke the target is the last one it took; without one the
+// blow came from below, where the weapons are thrown from.
+void BrokenPieces::BurstFrom(GameObject& unit) {
+  auto* moving = unit.GetComponent<MovingEnemy>();
+  Enemy* enemy = moving && moving->mainEnemy_ ? moving->mainEnemy_->GetComponent<Enemy>() : nullptr;
+  if (!enemy) return;
+  const Vec2 centre = enemy->transform().position();
+  Vec2 impact = centre + Vec2{0.0f, -1.0f};
+  if (enemy->weaponsIn) {
+    const Transform& held = enemy->weaponsIn->transform();
+    for (int i = held.childCount() - 1; i >= 0; --i)
+      if (held.GetChild(i)->gameObject().activeSelf()) {
+        impact = held.GetChild(i)->position();
+        break;
+      }
+  }
+  for (const auto& child : gameObject().children()) {
+    auto* piece = child->GetComponent<EnemyDesctructableRigidBody>();
+    if (!piece) continue;
+    const Vec2 at = child->transform().position();
+    const Vec2 away = Unit(at - impact, Unit(at - centre, Vec2{0.0f, 1.0f}));
+    const float push = std::sqrt(piece->forceDirection.x * piece->forceDirection.x +
+                                 piece->forceDirection.y * piece->forceDirection.y);
+    piece->forceDirection = away * (push * kBurstFactor);
+    // Each piece spins away from the blow: those on its left turn one way, those on its right the other.
+    const float side = (at - impact).x >= 0.0f ? -1.0f : 1.0f;
+    piece->torque = static_cast<int>(side * static_cast<float>(std::abs(piece->torque)));
+  }
 }
 
 void BrokenPieces::ThrowOffWhatItHeld(GameObject& unit) {
@@ -55,9 +97,7 @@ void BrokenPieces::ThrowOffWhatItHeld(GameObject& unit) {
       const Transform& weapon = *held.GetChild(i);
       const Image* image = weapon.gameObject().GetComponent<Image>();
       if (!image || !weapon.gameObject().activeSelf()) continue;
-      const Vec2 away = weapon.position() - centre;
-      const float length = std::sqrt(away.x * away.x + away.y * away.y);
-      const Vec2 out = length > 0.0f ? away * (1.0f / length) : Vec2{0.0f, -1.0f};
+      const Vec2 out = Unit(weapon.position() - centre, Vec2{0.0f, -1.0f});
       debris.Throw(image->sprite, image->size, image->color, weapon.position(), weapon.rotation(),
                    out * kFlyOffSpeed + Vec2{0.0f, 600.0f},
                    (i % 2 == 0 ? 1.0f : -1.0f) * kFlyOffSpin);

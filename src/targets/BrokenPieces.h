@@ -26,6 +26,8 @@ class BrokenPieces : public ComponentOf<BrokenPieces> {
   float lifetimeSeconds = 1.0f;
 
  private:
+  // Turns its pieces to fly away from the point where the last weapon struck.
+  void BurstFrom(GameObject& unit);
   // The weapons stuck in the target fly off with it, and its stars that were
   // not collected fly away to the star counter (a look only: they pay nothing).
   void ThrowOffWhatItHeld(GameObject& unit);

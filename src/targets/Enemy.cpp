@@ -156,11 +156,14 @@ void Enemy::SetBossBoundsByLevel(int level) {
 // A boss's lower bound may exceed its upper one; the draw then lies between them.
 void Enemy::DrawHealth() {
   _health = RangeBetween(_minHealth, _maxHealth + 1);
+  _fullHealth = std::floor(_health);
   ShowHealth();
 }
 
 void Enemy::ShowHealth() {
   if (_healthText) _healthText->text = std::to_string(static_cast<int>(_health));
+  if (_healthFill && _fullHealth > 0.0f)
+    _healthFill->fillAmount = std::clamp(std::floor(_health) / _fullHealth, 0.0f, 1.0f);
 }
 
 void Enemy::DrawKey() {
@@ -212,6 +215,11 @@ Routine Enemy::EnemyBornAnimation() {
   if (isBoss_) {
     gameControl_->SetCanPlay(false);
     transform_->SetLocalScale(0.0f);
+    // Its number and bar grow with it rather than waiting for it at full size.
+    if (movingEnemy_ && movingEnemy_->healthObject_) {
+      movingEnemy_->healthObject_->transform().SetLocalScale(0.0f);
+      Tweens::Scale(*movingEnemy_->healthObject_, 1.0f, kBornScaleSeconds);
+    }
     co_await Tweens::Scale(gameObject(), 1.0f, kBornScaleSeconds).WaitForCompletion();
   }
   EnemyBorned();
@@ -250,7 +258,7 @@ void Enemy::RecordBossKill() {
   PlayerPrefs::SetInt(stored_keys::kCheckPointHits, control.CheckPointHits_());
   const GameData& data = game_Data ? *game_Data : GameData::Shared();
   PlayerPrefs::SetInt(data.CurrentGlobalLevel(), control.CurrentLevelValue_());
-  if (!control.IsDemo_()) control.OpenAfterBossScore();
+  if (!control.IsDemo_()) control.ShowBossBreak();
   if (control.SoundManager()) control.SoundManager()->PlayGamePlayMusic();
 }
 

@@ -95,6 +95,9 @@ class Enemy : public ComponentOf<Enemy> {
   float _minHealth = 0.0f;
   float _maxHealth = 0.0f;
   Ref<Text> _healthText;
+  // A boss's bar of what is left of the health it was born with.
+  Ref<Image> _healthFill;
+  float _fullHealth = 0.0f;
   float _rotateSpeed = 0.0f;
   float _minRotateSpeed = 0.0f;
   float _maxRotateSpeed = 0.0f;

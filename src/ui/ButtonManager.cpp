@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/storage/PrefStore.h"
+#include "ui/InGameNotificationManager.h"
 #include "ui/SoundManager.h"
 
 namespace spindrop {
@@ -75,13 +76,20 @@ void ButtonManager::SoundSwitch() {
   SetEffectsMuted(!on);
 }
 
-void ButtonManager::GetVK() { Application::OpenURL(Data().OurVK()); }
+void ButtonManager::GetVK() { OpenLink(Data().OurVK()); }
 
-void ButtonManager::GetFB() { Application::OpenURL(Data().OurFB()); }
+void ButtonManager::GetFB() { OpenLink(Data().OurFB()); }
 
-void ButtonManager::GetInstagram() { Application::OpenURL(Data().OurInstagram()); }
+void ButtonManager::GetInstagram() { OpenLink(Data().OurInstagram()); }
 
-void ButtonManager::GetYouTube() { Application::OpenURL(Data().OurYouTube()); }
+void ButtonManager::GetYouTube() { OpenLink(Data().OurYouTube()); }
+
+// A link that cannot open says so in the notice instead of doing nothing.
+void ButtonManager::OpenLink(const std::string& url) {
+  if (Application::OpenURL(url)) return;
+  if (auto* notice = FindObjectOfType<InGameNotificationManager>())
+    notice->ShowMessage("LINK UNAVAILABLE", "The page could not be opened here");
+}
 
 void ButtonManager::SelectWeapon(int id) { PlayerPrefs::SetInt(Data().SelectedWeaponID(), id); }
 

@@ -39,6 +39,7 @@ class ButtonManager : public ComponentOf<ButtonManager> {
   Ref<GameObject> soundBlockImage;
 
  private:
+  void OpenLink(const std::string& url);
   GameData& Data() const;
   void ShowStoredSwitches();
   void SetMusicMuted(bool muted);

@@ -18,7 +18,8 @@ void InGameNotificationManager::Update() {
 }
 
 void InGameNotificationManager::ShowOnly(const Ref<GameObject>& message) {
-  for (const Ref<GameObject>* each : {&newRewardMessage_, &newWeaponMessage_, &saveFailedMessage_})
+  for (const Ref<GameObject>* each :
+       {&newRewardMessage_, &newWeaponMessage_, &saveFailedMessage_, &message_})
     SetShown(*each, each == &message);
 }
 
@@ -30,6 +31,13 @@ void InGameNotificationManager::DeclareOperations(OperationList& ops) const {
 
 void InGameNotificationManager::SetupNotification(NotificationType type) {
   ShowOnly(type == NotificationType::NewWeapon ? newWeaponMessage_ : newRewardMessage_);
+  StartCoroutine(ShowNotification());
+}
+
+void InGameNotificationManager::ShowMessage(const std::string& title, const std::string& text) {
+  if (messageTitle_) messageTitle_->text = title;
+  if (messageText_) messageText_->text = text;
+  ShowOnly(message_);
   StartCoroutine(ShowNotification());
 }
 

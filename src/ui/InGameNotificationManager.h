@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
@@ -8,11 +9,13 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Routine.h"
+#include "platform/ui/Text.h"
 
 namespace spindrop {
 
 // A notice that slides down, stays a moment and slides back up, announcing a
-// new reward or a new weapon; and, once in each scene, that progress can no
+// new reward or a new weapon, or telling a message of two lines (a reminder,
+// a link that could not open); and, once in each scene, that progress can no
 // longer be saved (a full disk, a read-only data folder).
 class InGameNotificationManager : public ComponentOf<InGameNotificationManager> {
  public:
@@ -25,6 +28,7 @@ class InGameNotificationManager : public ComponentOf<InGameNotificationManager> 
   void SetupNotification(NotificationType type);
   Routine ShowNotification();
   void CloseNotification();
+  void ShowMessage(const std::string& title, const std::string& text);
 
   // Fields in declared order: scene values unless noted. Despite their names
   // the two positions are local Y values: the notice slides vertically.
@@ -37,6 +41,9 @@ class InGameNotificationManager : public ComponentOf<InGameNotificationManager> 
   Ref<GameObject> newRewardMessage_;
   Ref<GameObject> newWeaponMessage_;
   Ref<GameObject> saveFailedMessage_;  // shown only for a lost save
+  Ref<GameObject> message_;
+  Ref<Text> messageTitle_;
+  Ref<Text> messageText_;
 
  private:
   // Controls and scripts pass the type by its value (0 or 1).

@@ -62,13 +62,7 @@ void NotificationManager::SendGetDailyRewardNotification(double fireTime) {
 void NotificationManager::SendReminderIn(float seconds) { SendGetDailyRewardNotification(seconds); }
 
 void NotificationManager::ShowInGame(const ScheduledNotification& notification) {
-  if (reminderTitle_) reminderTitle_->text = notification.title;
-  if (reminderText_) reminderText_->text = notification.text;
-  if (!notice_) return;
-  SetShown(notice_->newRewardMessage_, false);
-  SetShown(notice_->newWeaponMessage_, false);
-  SetShown(reminderMessage_, true);
-  notice_->StartCoroutine(notice_->ShowNotification());
+  if (notice_) notice_->ShowMessage(notification.title, notification.text);
 }
 
 }  // namespace spindrop

@@ -25,11 +25,8 @@ class NotificationManager : public ComponentOf<NotificationManager> {
   // Schedules the reminder fireTime seconds from now.
   void SendGetDailyRewardNotification(double fireTime);
 
-  // Scene values: the in-game notice and the content it shows a reminder with.
+  // Scene value: the in-game notice that shows a reminder while the game runs.
   Ref<InGameNotificationManager> notice_;
-  Ref<GameObject> reminderMessage_;
-  Ref<Text> reminderTitle_;
-  Ref<Text> reminderText_;
 
  private:
   // Controls and scripts pass the delay as a float.

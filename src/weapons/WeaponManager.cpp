@@ -11,6 +11,7 @@
 #include "targets/Enemy.h"
 #include "targets/EnemySpawner.h"
 #include "targets/MovingEnemy.h"
+#include "weapons/WaitingCue.h"
 #include "weapons/Weapon.h"
 
 namespace spindrop {
@@ -56,10 +57,14 @@ Routine WeaponManager::WeaponRespawn() {
   }
 }
 
+// A tap while play goes on but no target is at the attack line yet is
+// answered by the waiting cue, not kept.
 void WeaponManager::AttackButton() {
-  if (!target_ || !gameControl_->CanPlay() || gameControl_->IsThrowFailing() ||
-      !IsAimedTargetAvailable() || IsInvoking("Attack"))
+  if (!gameControl_->CanPlay() || gameControl_->IsThrowFailing() || IsInvoking("Attack")) return;
+  if (!target_ || !IsAimedTargetAvailable()) {
+    if (auto* cue = GetComponent<WaitingCue>()) cue->Cue(_weaponInScene.get());
     return;
+  }
   Invoke("Attack", attackTime);
 }
 
@@ -72,6 +77,7 @@ bool WeaponManager::IsAimedTargetAvailable() const {
 
 void WeaponManager::Attack() {
   if (!_weaponInScene) return;
+  if (auto* cue = GetComponent<WaitingCue>()) cue->Stop();
   if (auto* collider = _weaponInScene->GetComponent<PolygonCollider2D>())
     collider->SetEnabled(true);
   if (auto* weapon = _weaponInScene->GetComponent<Weapon>()) weapon->MoveUp(speed);

@@ -5,6 +5,7 @@
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/PrefStore.h"
 #include "scenes/MainSceneFixture.h"
 #include "scenes/MiniShooterScene.h"
 
@@ -32,6 +33,24 @@ TEST_F(MainSceneTest, GameReportCarriesTheControllersCounters) {
                            R"("continues":0,"bossesDestroyed":0}})");
 }
 
+// The summary names the figures a player knows and where the game stands.
+TEST_F(MainSceneTest, GameSummarySaysScoreBestLevelStarsAndWhereTheGameStands) {
+  Open();
+  EXPECT_EQ(GameSummary("Main Menu"),
+            "game: score 0, best 0, level 0, stars 0 this game / 0 in all, in \"Main Menu\" (menu)\n");
+  StartGame();
+  PlayerPrefs::SetInt("BestHits", 30);
+  PlayerPrefs::SetInt("TotalStars", 40);
+  control().enemyDestroyedCount_ = 12;
+  control().currentLevelValue_ = 2;
+  control()._starCollect = 5;
+  EXPECT_EQ(GameSummary("Main Menu"),
+            "game: score 12, best 30, level 2, stars 5 this game / 40 in all, in \"Main Menu\" (play)\n");
+  control().ShowPausePanel();
+  Frames(1);
+  EXPECT_NE(GameSummary("Main Menu").find("(pause panel)"), std::string::npos);
+}
+
 TEST(GameReportTest, TheMiniShooterReportsItsTargets) {
   Engine engine(EngineSettings{.seed = 1, .memoryPrefs = true});
   RegisterMiniShooterScenes(engine.scenes());
@@ -49,6 +68,7 @@ TEST(GameReportTest, EmptyWithoutAController) {
   engine.scenes().Register(0, "Empty", [](Scene& scene) { scene.CreateObject("Nothing"); });
   engine.scenes().LoadNow(0);
   EXPECT_EQ(GameReport(), nlohmann::ordered_json::object());
+  EXPECT_EQ(GameSummary("Empty"), "");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/common/RunCounters.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
 #include "targets/EnemySpawner.h"
@@ -79,6 +81,10 @@ void BuildPanels(Scene& scene, GameObject& canvas, GameControl& control,
   control.starCollectScoreText_ = &Label(scene, *control.afterBossScoreWindow_, "StarCollect");
   control.doubleStarCollectScoreText_ =
       &Label(scene, *control.afterBossScoreWindow_, "DoubleStarCollect");
+  control.afterBossHint_ = &Label(scene, *control.afterBossScoreWindow_, "Hint");
+  GameObject& doubleButton = Panel(scene, *control.afterBossScoreWindow_, "Double");
+  doubleButton.AddComponent<Image>();
+  control.doubleRewardButton_ = &doubleButton.AddComponent<Button>();
   GameObject& demoLosePanel = Panel(scene, canvas, "DemoLosePanel");
   if (options.withDemoLosePanel) control._demoLosePanel = &demoLosePanel;
   control.playNowWindow_ = &Panel(scene, canvas, "PlayNow");

@@ -28,7 +28,8 @@ struct FlowSceneOptions {
 // GameControl, its loading window and a best-score label.
 //
 // Object paths: Canvas/MainMenu, Canvas/GamePlay, Canvas/LosePanel (with
-// NewRecord and Continue), Canvas/PausePanel, Canvas/AfterBoss, Canvas/
+// NewRecord and Continue), Canvas/PausePanel, Canvas/AfterBoss (with Hint and
+// the Double button), Canvas/
 // DemoLosePanel, Canvas/PlayNow, Canvas/NoInternet, Canvas/ComingSoon,
 // Canvas/BossText, Sweep, Shake, Sound (Music, Weapon, Game, Enemy), Control.
 class FlowScene {

@@ -26,7 +26,8 @@ void DestroyTarget(GameControl& control) {
 // Breaks the boss the controller has called with a hit on its body, as a
 // weapon lands one (the target first, then the count): the spawner brings the
 // boss in after the banner, its last health goes and the body records the
-// kill. The after-boss window is then collected.
+// kill. The after-boss window opens once the break has been seen, and is
+// collected.
 void BreakTheCalledBoss(TargetField& field) {
   for (int frame = 0; frame < 150 && !field.spawner->boss_; ++frame) field.Frames(1);
   ASSERT_TRUE(field.spawner->boss_) << "the called boss never came in";
@@ -35,6 +36,7 @@ void BreakTheCalledBoss(TargetField& field) {
   body._health = 1.0f;
   body.Attacked();
   field.control->Hit();
+  field.RunFor(1.0f);
   field.control->CollectReward();
   field.Frames(1);
 }

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/common/RunCounters.h"
 #include "platform/storage/PrefStore.h"
+#include "platform/ui/Button.h"
 
 namespace spindrop {
 namespace {
@@ -122,6 +123,23 @@ TEST_F(GameControlRewardTest, AskingForTheDoubleWithoutAnAdLeavesTheWindowOpen) 
   control().DoubleReward();
   EXPECT_TRUE(scene.Shown("Canvas/AfterBoss"));
   EXPECT_EQ(PlayerPrefs::GetInt("StarCollectInSession"), 4);
+}
+
+// Doubling nothing is no offer: the button is greyed, the hint says why, and a
+// press that reaches the controller anyway shows no advertisement.
+TEST_F(GameControlRewardTest, TheDoubleIsOfferedOnlyWithStarsToDouble) {
+  const Button& doubleButton = *scene.Find("Canvas/AfterBoss/Double").GetComponent<Button>();
+  control().OpenAfterBossScore();
+  EXPECT_FALSE(doubleButton.interactable);
+  EXPECT_EQ(scene.Label("Canvas/AfterBoss/Hint"), "No stars this game: nothing to double");
+  control().DoubleReward();
+  EXPECT_TRUE(scene.Shown("Canvas/AfterBoss"));
+  control().CollectReward();
+
+  control().AddStarInSession(3);
+  control().OpenAfterBossScore();
+  EXPECT_TRUE(doubleButton.interactable);
+  EXPECT_EQ(scene.Label("Canvas/AfterBoss/Hint"), "Keep the stars of this game, or double them");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "platform/common/RunCounters.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "ui/FieldShake.h"
 
 namespace spindrop {
 namespace {
@@ -49,7 +52,17 @@ TEST_F(MainSceneTest, PiecesOfABrokenTargetOutliveTheirUnitAndGoAfterASecond) {
     return (pieces[0]->transform().position() - pieces[2]->transform().position()).Length();
   };
   const float startGap = gap();
-  RunFor(0.4f);
+  // The weapon struck from below: the pieces burst upward, away from it, and the field jolts.
+  auto middleY = [&] {
+    float sum = 0.0f;
+    for (const auto& piece : broken->children()) sum += piece->transform().position().y;
+    return sum / static_cast<float>(broken->children().size());
+  };
+  const float startY = middleY();
+  EXPECT_TRUE(engine.scenes().active().Find("Canvas/Field")->GetComponent<FieldShake>()->shaking());
+  RunFor(0.15f);
+  EXPECT_GT(middleY(), startY + 40.0f) << "the pieces do not leave the point of impact";
+  RunFor(0.25f);
   ASSERT_TRUE(broken);
   EXPECT_GT(gap(), startGap + 200.0f) << "the pieces fly apart";
   EXPECT_LT(broken->children().front()->GetComponent<Image>()->alpha(), 1.0f) << "and fade";

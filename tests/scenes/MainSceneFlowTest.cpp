@@ -11,6 +11,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace spindrop {
@@ -277,6 +278,24 @@ TEST_F(MainSceneTest, AGameStartedAtLevelFifteenCallsTheBossEveryFortyFive) {
   Open();
   StartGame();
   EXPECT_EQ(control().LevelTarget_(), 45);
+}
+
+// The bar of level, score and pause covers the targets' way in: whatever
+// comes in at the top is under an opaque bar, never behind the score alone.
+TEST_F(MainSceneTest, TheScoreSitsOnATopBarThatTheTargetsComeOutFrom) {
+  Open();
+  Scene& scene = engine.scenes().active();
+  const Image& bar = *scene.Find("Canvas/GamePlay/TopBand")->GetComponent<Image>();
+  EXPECT_FLOAT_EQ(bar.alpha(), 1.0f);
+  const float barBottom = bar.transform().position().y - bar.size.y * 0.5f;
+  for (const char* path : {"Canvas/GamePlay/Score", "Canvas/GamePlay/ScoreCaption",
+                           "Canvas/GamePlay/Level", "Canvas/GamePlay/Pause"}) {
+    const GameObject& object = *scene.Find(path);
+    const Vec2 size = object.GetComponent<Image>() ? object.GetComponent<Image>()->size
+                                                   : object.GetComponent<Text>()->size;
+    EXPECT_GE(object.transform().position().y - size.y * 0.5f, barBottom) << path;
+  }
+  EXPECT_GT(spawner().transform().position().y, barBottom) << "targets appear below the bar";
 }
 
 class DemoSceneTest : public MainSceneTest {

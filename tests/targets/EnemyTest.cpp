@@ -327,10 +327,16 @@ TEST(EnemyHitTest, BreakingABossOrMiniBossRecordsTheKill) {
     EXPECT_EQ(PlayerPrefs::GetInt("CheckPointHits"), 31);
     EXPECT_EQ(field.control->EnemyDestroyedCount_(), 31)
         << "the removal brings the count to the check point";
-    EXPECT_EQ(field.control->AfterBossScoreWindow_()->activeSelf(), !c.demo);
     EXPECT_FALSE(field.launcher->target_);
     EXPECT_TRUE(TargetField::UnitOf(unit).isDestroyed_);
     EXPECT_EQ(RunCounters::Get("bossesDestroyed"), 1);
+    // The break is seen first, play held, and only then does the window cover the field.
+    EXPECT_FALSE(field.control->AfterBossScoreWindow_()->activeSelf());
+    field.RunFor(0.5f);
+    EXPECT_FALSE(field.control->AfterBossScoreWindow_()->activeSelf());
+    EXPECT_EQ(field.control->CanPlay(), c.demo);
+    field.RunFor(0.5f);
+    EXPECT_EQ(field.control->AfterBossScoreWindow_()->activeSelf(), !c.demo);
   }
 }
 

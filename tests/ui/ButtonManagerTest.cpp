@@ -13,7 +13,9 @@
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/ButtonManager.h"
+#include "ui/InGameNotificationManager.h"
 #include "weapons/WeaponManager.h"
 
 namespace spindrop {
@@ -160,6 +162,23 @@ TEST_F(ButtonManagerTest, SocialButtonsOpenTheirLinks) {
     Call(operation);
     EXPECT_EQ(scene.engine.app().lastOpenedUrl(), *link) << operation;
   }
+}
+
+// A link that will not open is no silent button: the in-game notice says so.
+TEST_F(ButtonManagerTest, ALinkThatCannotOpenSaysSoInTheNotice) {
+  scene.Open();
+  Scene& active = scene.engine.scenes().active();
+  auto& notice = active.CreateObject("Notice").AddComponent<InGameNotificationManager>();
+  notice.message_ = &active.CreateObject("Message", &notice.transform());
+  notice.messageTitle_ = &notice.message_->AddComponent<Text>();
+  notice.message_->SetActive(false);
+
+  Call("GetVK");
+  EXPECT_FALSE(notice.message_->activeSelf()) << "a link that opened needs no notice";
+  data._ourVK = "vk.com/spindrop_game";  // no scheme: refused
+  Call("GetVK");
+  EXPECT_TRUE(notice.message_->activeSelf());
+  EXPECT_EQ(notice.messageTitle_->text, "LINK UNAVAILABLE");
 }
 
 TEST_F(ButtonManagerTest, SelectWeaponThreeStartsTheNextGameWithWeaponThree) {

@@ -72,8 +72,8 @@ TEST_F(DailyRewardsReminderTest, AClaimSchedulesTheReminderForTheNextPrizeAndItS
   now = now.AddSeconds(15 * 3600.0);
   Frames(1);
   EXPECT_TRUE(notifications().Scheduled().empty());
-  EXPECT_TRUE(Shown("Canvas/Notice/Reminder"));
-  EXPECT_EQ(LabelAt("Canvas/Notice/Reminder/Title"), "Ежедневная награда!");
+  EXPECT_TRUE(Shown("Canvas/Notice/Message"));
+  EXPECT_EQ(LabelAt("Canvas/Notice/Message/Title"), "Ежедневная награда!");
 }
 
 TEST_F(DailyRewardsReminderTest, AReminderThatCameDueWhileClosedShowsAtTheNextStart) {
@@ -87,8 +87,8 @@ TEST_F(DailyRewardsReminderTest, AReminderThatCameDueWhileClosedShowsAtTheNextSt
   }
   now = now.AddSeconds(3600.0);
   Open();
-  EXPECT_TRUE(Shown("Canvas/Notice/Reminder"));
-  EXPECT_EQ(LabelAt("Canvas/Notice/Reminder/Text"), "A prize waits");
+  EXPECT_TRUE(Shown("Canvas/Notice/Message"));
+  EXPECT_EQ(LabelAt("Canvas/Notice/Message/Text"), "A prize waits");
   EXPECT_TRUE(LocalNotifications::ReadSchedule(folder.path()).empty());
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "platform/Engine.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
@@ -40,14 +42,28 @@ TEST_F(MainSceneTest, FirstWeaponIsReadyRespawnTimeAfterTheStart) {
   EXPECT_FALSE(readyWeapon()->polygonCollider_->enabled()) << "its blade is off until the throw";
 }
 
-TEST_F(LauncherTest, TapAboveTheAttackLineDoesNothing) {
+// A tap before the target reaches the attack line throws nothing and is not
+// kept, but it is answered: the line lights up and the weapon wiggles, both
+// settling back as they were.
+TEST_F(LauncherTest, TapAboveTheAttackLineThrowsNothingButShowsTheLauncherWaiting) {
   ASSERT_TRUE(RunUntil([this] { return readyWeapon() != nullptr; }, 1.0f));
   ASSERT_FALSE(aimedEnemy()->IsAvailable_());
+  const Image& line = *engine.scenes().active().Find("Canvas/Field/AttackLine")->GetComponent<Image>();
+  const Color restingLine = line.color;
+  const Transform& weapon = readyWeapon()->transform();
   Tap();
   Frames(3);
   EXPECT_FALSE(launcher().IsInvoking("Attack"));
+  EXPECT_GT(line.color.a, restingLine.a + 0.1f) << "the line does not light up";
+  EXPECT_GT(std::abs(weapon.localRotation()), 1.0f) << "the weapon does not wiggle";
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(line.color.a, restingLine.a);
+  EXPECT_FLOAT_EQ(weapon.localRotation(), 0.0f);
+
+  PrepareTarget(0.0f);
+  RunFor(0.5f);
   EXPECT_NE(readyWeapon(), nullptr);
-  EXPECT_EQ(RunCounters::Get("throws"), 0);
+  EXPECT_EQ(RunCounters::Get("throws"), 0) << "the early tap was kept";
 }
 
 TEST_F(LauncherTest, SecondTapWhileAThrowIsPendingDoesNothing) {

@@ -39,10 +39,11 @@ struct Fixed {
   void (*paint)(Painter&);
 };
 
-const std::array<Fixed, 11> kFixed{{
+const Fixed kFixed[] = {
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
+    {"turn_arrow", Recipe::Fit::Scaled, kDiscUnits, false, PaintTurnArrow},
     {"background", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, false); }},
     {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
@@ -51,7 +52,7 @@ const std::array<Fixed, 11> kFixed{{
     {"badge", Recipe::Fit::Exact, {}, false, PaintBadge},
     {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},
     {"app_icon", Recipe::Fit::Scaled, kDiscUnits, false, PaintAppIcon},
-}};
+};
 
 const Disc* FindDisc(std::string_view name) {
   for (const Disc& disc : kDiscs)

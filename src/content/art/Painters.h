@@ -27,6 +27,8 @@ void PaintPiece(Painter& painter, const std::function<void(Painter&)>& paintDisc
 void PaintStar(Painter& painter);
 void PaintKey(Painter& painter);
 void PaintObstacle(Painter& painter);
+// The arrow of a coming reversal, pointing up, in a 2 x 2 square.
+void PaintTurnArrow(Painter& painter);
 
 // A throwing weapon pointing up, 36 x 160 units, blade in the upper half
 // (WeaponArt.cpp). Numbers past the drawn designs repeat them in new colours.

@@ -115,4 +115,19 @@ void PaintObstacle(Painter& painter) {
     painter.Layer([&](Vec2 p) { return Dome(p, {x, -12.0f}, 2.7f, Hex(0xb8c1c9), pixel); });
 }
 
+// A bold golden arrow pointing up, in a 2 x 2 square: the way a target is
+// about to turn.
+void PaintTurnArrow(Painter& painter) {
+  static constexpr std::array<Vec2, 7> kArrow{{{-0.32f, -0.9f},
+                                               {0.32f, -0.9f},
+                                               {0.32f, 0.05f},
+                                               {0.78f, 0.05f},
+                                               {0.0f, 0.92f},
+                                               {-0.78f, 0.05f},
+                                               {-0.32f, 0.05f}}};
+  auto arrow = [](Vec2 p) { return PolygonSd(p, kArrow) - 0.04f; };
+  DropShadow(painter, arrow, {0.05f, -0.07f}, 0.08f, 0.5f);
+  Metal(painter, arrow, Hex(0xc77800), Hex(0xffe066), Hex(0x4a2600), 0.18f, 0.07f);
+}
+
 }  // namespace spindrop::art

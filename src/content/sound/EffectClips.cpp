@@ -163,25 +163,24 @@ struct HitRecipe {
 
 const std::array<HitRecipe, 3>& HitRecipes() {
   static const std::array<HitRecipe, 3> recipes = {{
-      {{{190.0f, 0.09f, 1.0f},
-        {445.0f, 0.06f, 0.55f},
-        {1020.0f, 0.035f, 0.35f},
-        {2300.0f, 0.02f, 0.2f}},
-       {0.012f, 2500.0f, 0.8f, 0x417u},
-       0.35f},
-      {{{262.0f, 0.07f, 1.0f},
-        {612.0f, 0.05f, 0.5f},
-        {1420.0f, 0.03f, 0.3f},
-        {3150.0f, 0.015f, 0.15f}},
-       {0.01f, 3400.0f, 0.7f, 0x8c2u},
+      // A wooden thock: a dry knock in the upper mids.
+      {{{640.0f, 0.045f, 1.0f},
+        {1490.0f, 0.03f, 0.6f},
+        {2710.0f, 0.018f, 0.35f}},
+       {0.012f, 2800.0f, 0.9f, 0x417u},
        0.3f},
-      {{{180.0f, 0.05f, 0.8f},
-        {523.0f, 0.16f, 0.5f},
-        {1371.0f, 0.12f, 0.4f},
-        {2214.0f, 0.09f, 0.3f},
-        {3125.0f, 0.06f, 0.2f}},
-       {0.008f, 5000.0f, 0.6f, 0xd05u},
-       0.55f},
+      // A metal tink: high, inharmonic partials that ring a little.
+      {{{1320.0f, 0.06f, 1.0f},
+        {2870.0f, 0.045f, 0.6f},
+        {4460.0f, 0.03f, 0.35f}},
+       {0.004f, 6000.0f, 0.5f, 0x8c2u},
+       0.3f},
+      // A hollow crack: a mid body under a bright burst of noise.
+      {{{520.0f, 0.05f, 0.7f},
+        {1130.0f, 0.04f, 0.6f},
+        {2350.0f, 0.025f, 0.4f}},
+       {0.02f, 5200.0f, 1.2f, 0xd05u},
+       0.32f},
   }};
   return recipes;
 }
@@ -281,15 +280,16 @@ StereoBuffer FailedThrow() {
 }
 
 StereoBuffer BossPresentation() {
-  constexpr std::array<float, 4> kChord = {38.0f, 50.0f, 53.0f, 57.0f};  // D minor
+  // D minor an octave up from the old voicing, so it carries on a small
+  // speaker; it ends on the brass ringing out, the drums all at the start.
+  constexpr std::array<float, 4> kChord = {62.0f, 65.0f, 69.0f, 74.0f};
   StereoBuffer take;
-  take.Add(Kick(1.0f), 0, 1.0f, 0.0f);
-  take.Add(Tom(65.0f), 0, 0.7f, 0.0f);
+  take.Add(Kick(0.6f), 0, 0.8f, 0.0f);
+  take.Add(Tom(130.0f), 0, 0.7f, 0.0f);
   for (std::size_t i = 0; i < kChord.size(); ++i) {
     const float pan = 0.25f * (static_cast<float>(i) - 1.5f);
     take.Add(Brass(NoteHz(kChord[i]), 1.5f, 0.6f), At(0.05f), 0.35f, pan);
   }
-  take.Add(Kick(0.7f), At(1.55f), 0.6f, 0.0f);
   return take;
 }
 

@@ -118,7 +118,7 @@ void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::stri
       if (channel >= 0) Mix_Resume(channel);
       break;
     case Action::Stop:
-      if (channel >= 0) Mix_HaltChannel(channel);
+      if (channel >= 0) FadeAway(channel, FadeMs(source));
       break;
     case Action::Mute:
       SetMuted(source, true);
@@ -130,6 +130,12 @@ void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::stri
 }
 
 void SdlAudioBackend::Update() {
+  // The mixer ends a fade-in on the volume it began with: a source muted
+  // meanwhile is silenced again.
+  for (const auto& [source, channel] : channels_)
+    if (source->mute() && Mix_FadingChannel(channel) == MIX_NO_FADING &&
+        Mix_Volume(channel, -1) != 0)
+      Mix_Volume(channel, 0);
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (!clips_.IsMade(it->second)) {
       ++it;
@@ -166,18 +172,41 @@ void SdlAudioBackend::Preload() {
 
 void SdlAudioBackend::PrepareClips() { clips_.MakeAllInBackground(); }
 
-// A new clip cuts whatever the channel held, paused or not.
+// A new clip replaces whatever the source's channel held, paused or not: the
+// old one fades away on its channel while the new one starts on another, so
+// neither is cut off with a click. Loops (music) also fade in.
 void SdlAudioBackend::Play(AudioSource& source, const std::string& clip) {
-  const int channel = ChannelFor(source);
+  int channel = ChannelFor(source);
   if (channel < 0) return;
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) {
     Mix_HaltChannel(channel);
     return;
   }
+  if (Mix_Playing(channel)) {
+    FadeAway(channel, FadeMs(source));
+    freeChannels_.push_back(channel);
+    channels_.erase(&source);
+    channel = ChannelFor(source);
+    if (channel < 0) return;
+  }
   Mix_Volume(channel, source.mute() ? 0 : Volume(source.volume));
-  if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0)
-    Debug::LogWarning("Cannot play \"" + clip + "\": " + Mix_GetError());
+  const bool fadeIn = source.loop && !source.mute();
+  const int started = fadeIn ? Mix_FadeInChannel(channel, chunk, -1, kLoopFadeMs)
+                             : Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
+  if (started < 0) Debug::LogWarning("Cannot play \"" + clip + "\": " + Mix_GetError());
+}
+
+int SdlAudioBackend::FadeMs(const AudioSource& source) {
+  return source.loop ? kLoopFadeMs : kCutFadeMs;
+}
+
+// A paused channel would hold its fade until resumed: it is simply halted.
+void SdlAudioBackend::FadeAway(int channel, int ms) {
+  if (Mix_Playing(channel) && !Mix_Paused(channel))
+    Mix_FadeOutChannel(channel, ms);
+  else
+    Mix_HaltChannel(channel);
 }
 
 // A muted source's one-shot is not heard at all: it is simply not started.
@@ -219,10 +248,13 @@ SdlAudioBackend::OneShot* SdlAudioBackend::SpareOneShot() {
   return &oneShots_.emplace_back(OneShot{channel, nullptr, kMaxVolume});
 }
 
+// A free channel still fading out its last clip is passed over.
 int SdlAudioBackend::NewChannel() {
-  if (!freeChannels_.empty()) {
-    const int channel = freeChannels_.back();
-    freeChannels_.pop_back();
+  // The latest freed first.
+  for (auto free = freeChannels_.rbegin(); free != freeChannels_.rend(); ++free) {
+    if (Mix_Playing(*free)) continue;
+    const int channel = *free;
+    freeChannels_.erase(std::next(free).base());
     return channel;
   }
   const int count = Mix_AllocateChannels(-1);

@@ -20,6 +20,10 @@ namespace spindrop {
 class SdlAudioBackend : public AudioBackend {
  public:
   static constexpr int kMaxVolume = 128;  // SDL_mixer's full channel volume
+  // Fades that keep starts and stops free of clicks: loops fade in and out
+  // over this many milliseconds, other clips fade out over the shorter one.
+  static constexpr int kLoopFadeMs = 20;
+  static constexpr int kCutFadeMs = 5;
 
   // Opens the sound device; nullptr, with one info line, when there is none.
   static std::unique_ptr<SdlAudioBackend> Open(ClipCatalog clips);
@@ -52,6 +56,8 @@ class SdlAudioBackend : public AudioBackend {
   void Play(AudioSource& source, const std::string& clip);
   void PlayOneShot(AudioSource& source, const std::string& clip);
   void SetMuted(const AudioSource& source, bool muted);
+  static int FadeMs(const AudioSource& source);
+  static void FadeAway(int channel, int ms);
   int ChannelFor(const AudioSource& source);
   OneShot* SpareOneShot();
   int NewChannel();

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiSystem.h"
 
 namespace spindrop {
 
@@ -193,7 +194,9 @@ std::vector<Button*> KeyboardFocus::Reachable() {
 }
 
 void KeyboardFocus::Update() {
+  if (Button* tapped = Engine::Current().ui().TakeTapped()) focused_ = tapped;
   if (focused_) DropUnreachable();
+  if (!focused_) ComeBack();
   if (Input::GetKeyDown(KeyCode::Tab) || Input::GetKeyDown(KeyCode::Down) ||
       Input::GetKeyDown(KeyCode::Right))
     Next();
@@ -227,7 +230,23 @@ bool KeyboardFocus::Press() {
 }
 
 void KeyboardFocus::DropUnreachable() {
-  if (!Known(ReachableControls(), focused_.get())) focused_ = nullptr;
+  if (Known(ReachableControls(), focused_.get())) return;
+  dropped_.push_back(focused_);
+  focused_ = nullptr;
+}
+
+// The latest control dropped that can be reached again takes the focus; the
+// ones dropped after it (inside the window that closed) are forgotten.
+void KeyboardFocus::ComeBack() {
+  std::erase_if(dropped_, [](const Ref<Button>& button) { return !button; });
+  if (dropped_.empty()) return;
+  const std::vector<Control> controls = ReachableControls();
+  for (auto at = dropped_.rbegin(); at != dropped_.rend(); ++at) {
+    if (!Known(controls, at->get())) continue;
+    focused_ = *at;
+    dropped_.erase(std::prev(at.base()), dropped_.end());
+    return;
+  }
 }
 
 }  // namespace spindrop

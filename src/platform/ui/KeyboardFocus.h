@@ -18,8 +18,10 @@ class Button;
 // Buttons with a tap-taking picture (on their object or below it) that is
 // drawn, not fully transparent, centred on the canvas, and not covered at its
 // centre by another tap-taking picture such as a panel's backdrop. They are taken in reading
-// order: top to bottom, then left to right within a row. The focus drops when
-// its control can no longer be reached.
+// order: top to bottom, then left to right within a row. A tap on a control
+// moves the focus to it. The focus drops when its control can no longer be
+// reached (a window laid over it), and comes back to it once it can be
+// reached again (the window closed), unless the focus has gone elsewhere.
 class KeyboardFocus : public ComponentOf<KeyboardFocus> {
  public:
   void Update() override;
@@ -39,7 +41,11 @@ class KeyboardFocus : public ComponentOf<KeyboardFocus> {
   void Move(int step);
   void DropUnreachable();
 
+  // Taking the focus back after a drop: the controls it dropped from, latest last.
+  void ComeBack();
+
   Ref<Button> focused_;
+  std::vector<Ref<Button>> dropped_;
 };
 
 }  // namespace spindrop

@@ -73,11 +73,21 @@ Button* UiSystem::Tap(Vec2 canvasPoint) {
   for (GameObject* o = &top->gameObject(); o; o = o->parent()) {
     auto* button = o->GetComponent<Button>();
     if (!button) continue;
-    if (!topClip) return button->Click() ? button : nullptr;
+    if (!topClip) {
+      if (!button->Click()) return nullptr;
+      tapped_ = button;
+      return button;
+    }
     topClip->HoldTap(*button);
     return nullptr;
   }
   return nullptr;
+}
+
+Button* UiSystem::TakeTapped() {
+  Button* tapped = tapped_.get();
+  tapped_ = nullptr;
+  return tapped;
 }
 
 void UiSystem::Draw(RenderBackend& backend) {

@@ -2,6 +2,7 @@
 
 #include "platform/common/Vec2.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace spindrop {
 
@@ -18,6 +19,8 @@ class UiSystem {
   // Under a scroll view only what shows in its viewport takes taps, and the
   // view presses the button once the pointer comes up without a drag.
   Button* Tap(Vec2 canvasPoint);
+  // The last button a tap pressed, once: the keyboard focus moves to it.
+  Button* TakeTapped();
   // Draws every active image and label of the scenes, in hierarchy order,
   // what lies under a scroll view cut to its viewport.
   void Draw(RenderBackend& backend);
@@ -27,6 +30,8 @@ class UiSystem {
   // Visits drawn components with the scroll view that clips them (or null).
   template <class F>
   static void Walk(GameObject& object, F& visit, ScrollView* clip);
+
+  Ref<Button> tapped_;
 };
 
 }  // namespace spindrop

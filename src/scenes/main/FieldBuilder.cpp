@@ -18,6 +18,7 @@
 #include "ui/CurrentLevelImageRotate.h"
 #include "ui/PopOnChange.h"
 #include "ui/ScreenFlash.h"
+#include "weapons/WaitingCue.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
 
@@ -101,6 +102,10 @@ Field BuildField(Scene& scene, GameObject& field, GameControl& control) {
   control.enemyScneCleanerTriggerCollider_ = &sweepBox;
 
   WeaponManager& launcher = BuildLauncher(scene, field);
+  WaitingCue& waiting = launcher.gameObject().AddComponent<WaitingCue>();
+  waiting.line = &attackLine;
+  waiting.lineColor = attackLine.color;
+  waiting.lineHeight = attackLine.size.y;
 
   GameObject& weaponZone = Group(scene, field, "WeaponDestroyZone", {0.0f, kWeaponZoneY});
   Zone(weaponZone, kWeaponZoneSize, kWeaponZoneBit, kWeaponBit);
@@ -114,6 +119,11 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   tapArea.gameObject().AddComponent<Button>().Bind(launcher, "AttackButton");
   Picture(scene, layer, "BottomBand", "", {0.0f, kBottomLineY}, {1080.0f, kBottomLineHeight},
           kBottomBandColor);
+  // The bar of level, score and pause lies over the targets' way in: they
+  // come out from under it, never sit behind the score.
+  Picture(scene, layer, "TopBand", "", {0.0f, kTopBandY}, {1080.0f, kTopBandHeight}, kTopBandColor);
+  Picture(scene, layer, "TopBandEdge", "", {0.0f, kTopBandY - kTopBandHeight * 0.5f},
+          {1080.0f, 4.0f}, kTopBandEdgeColor);
   Picture(scene, layer, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
       .gameObject()
       .AddComponent<ScreenFlash>();

@@ -32,9 +32,9 @@
 //   Canvas/AfterBossWindow/Collect, Double, Stars, DoubleStars
 //   Canvas/ComingSoon/Ok, Canvas/BossText, Canvas/NoInternet
 //   Canvas/DemoLosePanel, Canvas/PlayNowWindow/Install, Again   (demo runs only)
-//   Canvas/Notice/Reward, Weapon, Reminder   the in-game notice's contents
+//   Canvas/Notice/Reward, Weapon, Message    the in-game notice's contents
 //   Canvas/AdCard/Card                   the house advertisement: Countdown, Progress, Close
-//   Canvas/Field                         the shake target: spawner, attack line, bottom
+//   Canvas/Field                         the shake targets (FieldShake on it): spawner, attack line, bottom
 //                                        line, sweep zone, launcher, weapon destroy zone
 //   Keyboard                             keyboard focus and shortcuts
 //   SoundManager/Music, Weapon, Game, Enemy   the four channels
@@ -59,6 +59,7 @@
 #include "scenes/main/SettingsBuilder.h"
 #include "scenes/main/ShopBuilder.h"
 #include "scenes/main/TasksBuilder.h"
+#include "ui/FieldShake.h"
 #include "ui/KeyboardShortcuts.h"
 #include "ui/SoundManager.h"
 #include "ui/Window.h"
@@ -78,6 +79,7 @@ GameControl& MakeController(GameObject& object, const Layers& layers, const Scen
   control.playNowClip_ = "music_menu";
   control.game_Data = &GameData::Shared();
   control.shakeTarget_ = layers.field;
+  layers.field->AddComponent<FieldShake>();
   control.canvas_ = layers.canvas->GetComponent<Canvas>();
   control.levelTarget_ = kLevelTarget;
   control.finishTarget_ = kFinishTarget;

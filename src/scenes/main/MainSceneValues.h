@@ -14,6 +14,9 @@ inline constexpr float kSpawnerHalfBand = 330.0f;  // x_min / x_max of the spawn
 inline constexpr float kAttackLineY = 380.0f;      // a target below this may be thrown at
 inline constexpr float kBottomLineY = -440.0f;     // a target touching it loses the game
 inline constexpr float kBottomLineHeight = 40.0f;
+// The bar of level, score and pause along the top edge, over the targets' way in.
+inline constexpr float kTopBandHeight = 250.0f;
+inline constexpr float kTopBandY = 960.0f - kTopBandHeight * 0.5f;
 inline constexpr float kLauncherY = -660.0f;
 inline constexpr float kWeaponZoneY = 1500.0f;  // weapons flying past everything end here
 inline constexpr Vec2 kWeaponZoneSize{2400.0f, 400.0f};
@@ -59,7 +62,8 @@ inline constexpr Vec2 kObstacleSize{40.0f, 36.0f};
 inline constexpr float kStarRadius = 24.0f;
 inline constexpr float kKeyRadius = 26.0f;
 inline constexpr float kInnerColliderShare = 0.5f;
-inline constexpr Vec2 kHintSize{60.0f, 60.0f};
+inline constexpr Vec2 kHintSize{96.0f, 96.0f};
+inline constexpr float kHealthBarHeight = 18.0f;
 
 // Broken targets: the push and spin act for one physics step, so the pieces
 // are light enough for them to show: 400 units per second outward and about

@@ -158,8 +158,8 @@ PausePanel BuildPausePanel(Scene& scene, GameObject& panel, GameControl& control
 void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<PanelTransition>();
   Title(scene, panel, "BOSS DEFEATED!", 320.0f);
-  Caption(scene, panel, "Hint", "Keep the stars of this game, or double them", {0.0f, 220.0f},
-          {820.0f, 56.0f});
+  // Its words depend on the stars of the game; the controller writes them on opening.
+  control.afterBossHint_ = &Caption(scene, panel, "Hint", "", {0.0f, 220.0f}, {820.0f, 56.0f});
   struct Column {
     const char* name;
     const char* caption;
@@ -180,8 +180,8 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
   }
   MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f}, {340.0f, 140.0f},
                          {{&control, "CollectReward"}}));
-  MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f}, {340.0f, 140.0f},
-             {{&control, "DoubleReward"}});
+  control.doubleRewardButton_ = &MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f},
+                                            {340.0f, 140.0f}, {{&control, "DoubleReward"}});
   control.afterBossScoreWindow_ = &panel;
 }
 
@@ -214,6 +214,12 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   GameObject& saveFailed = Group(scene, notice, "SaveFailed");
   Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, 60.0f, {760.0f, 90.0f});
   saveFailed.SetActive(false);
+  GameObject& message = Group(scene, notice, "Message");
+  Text& title = Label(scene, message, "Title", "", {0.0f, 30.0f}, 50.0f, {780.0f, 70.0f});
+  title.color = kSelectedMark;
+  title.bold = true;
+  Text& text = Label(scene, message, "Text", "", {0.0f, -40.0f}, 28.0f, {780.0f, 70.0f});
+  message.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();
   manager.startXPosition_ = kNoticeHiddenY;
@@ -226,6 +232,9 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
   manager.newRewardMessage_ = &reward;
   manager.newWeaponMessage_ = &weapon;
   manager.saveFailedMessage_ = &saveFailed;
+  manager.message_ = &message;
+  manager.messageTitle_ = &title;
+  manager.messageText_ = &text;
 }
 
 void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) {

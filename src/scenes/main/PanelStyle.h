@@ -20,6 +20,8 @@ inline constexpr Color kBackdrop{0.05f, 0.04f, 0.12f, 0.72f};
 inline constexpr Color kCaptionColor{0.85f, 0.88f, 1.0f, 0.75f};
 inline constexpr Color kOffMark{0.95f, 0.2f, 0.25f, 0.9f};
 inline constexpr Color kBottomBandColor{0.9f, 0.2f, 0.25f, 0.35f};
+inline constexpr Color kTopBandColor{0.06f, 0.05f, 0.14f, 1.0f};
+inline constexpr Color kTopBandEdgeColor{0.55f, 0.6f, 1.0f, 0.35f};
 inline constexpr Color kFailFlash{0.95f, 0.12f, 0.15f, 0.0f};  // its peak is ScreenFlash's
 inline constexpr Color kSelectedMark{1.0f, 0.82f, 0.2f, 1.0f};
 inline constexpr Vec2 kWideButton{560.0f, 140.0f};

@@ -78,19 +78,9 @@ void BuildAnalytics(Scene& scene) {
 }
 
 NotificationManager& BuildReminder(Scene& scene, GameObject& notice) {
-  GameObject& reminder = Group(scene, notice, "Reminder");
-  Text& title = Label(scene, reminder, "Title", "", {0.0f, 30.0f}, 50.0f, {780.0f, 70.0f});
-  title.color = kSelectedMark;
-  title.bold = true;
-  Text& text = Label(scene, reminder, "Text", "", {0.0f, -40.0f}, 28.0f, {780.0f, 70.0f});
-  reminder.SetActive(false);
-
   NotificationManager& manager =
       scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
   manager.notice_ = notice.GetComponent<InGameNotificationManager>();
-  manager.reminderMessage_ = &reminder;
-  manager.reminderTitle_ = &title;
-  manager.reminderText_ = &text;
   return manager;
 }
 

@@ -38,6 +38,7 @@ const std::vector<Named> kAgreedNames = {
     {"obstacle", {40, 36}},
     {"star", {48, 48}},
     {"key", {52, 52}},
+    {"turn_arrow", {96, 96}},
     {"piece_0", {120, 120}},
     {"piece_1", {120, 120}},
     {"piece_2", {120, 120}},

@@ -114,29 +114,53 @@ TEST_F(SdlAudioBackendTest, PauseHoldsTheChannelUntilUnPauseOrANewPlay) {
   EXPECT_FALSE(Mix_Paused(channel));
   music_->Pause();
   music_->Play();
-  EXPECT_FALSE(Mix_Paused(channel));
-  EXPECT_TRUE(Mix_Playing(channel));
+  EXPECT_FALSE(Mix_Paused(ChannelOf(*music_)));
+  EXPECT_TRUE(Mix_Playing(ChannelOf(*music_)));
 }
 
-TEST_F(SdlAudioBackendTest, StopHaltsTheChannel) {
+bool EndsWithin(int channel, int ms) {
+  for (int waited = 0; waited < ms && Mix_Playing(channel); waited += 2) SDL_Delay(2);
+  return !Mix_Playing(channel);
+}
+
+// No clip is cut off with a click: a stop fades the channel out, and a new
+// clip lets the old one fade out on its channel while it starts on another.
+TEST_F(SdlAudioBackendTest, StopAndReplacementFadeTheOldClipOut) {
   music_->Play();
+  const int first = ChannelOf(*music_);
+  SDL_Delay(30);
+  music_->Play();
+  const int second = ChannelOf(*music_);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Mix_FadingChannel(first), MIX_FADING_OUT);
+  EXPECT_EQ(Mix_FadingChannel(second), MIX_FADING_IN) << "music fades in";
+  EXPECT_TRUE(EndsWithin(first, 500));
+  EXPECT_TRUE(Mix_Playing(second));
+
   music_->Stop();
-  EXPECT_FALSE(Mix_Playing(ChannelOf(*music_)));
+  EXPECT_EQ(Mix_FadingChannel(second), MIX_FADING_OUT);
+  EXPECT_TRUE(EndsWithin(second, 500));
+
+  effects_->Play();
+  effects_->Play();
+  EXPECT_EQ(Mix_FadingChannel(ChannelOf(*effects_)), MIX_NO_FADING) << "an effect starts crisp";
 }
 
 TEST_F(SdlAudioBackendTest, MuteSilencesTheChannelWithoutStoppingIt) {
   music_->volume = 0.5f;
   music_->Play();
+  SDL_Delay(60);  // past its fade-in
   const int channel = ChannelOf(*music_);
   EXPECT_EQ(VolumeOf(channel), 64);
   music_->SetMute(true);
   EXPECT_EQ(VolumeOf(channel), 0);
   EXPECT_TRUE(Mix_Playing(channel));
   music_->Play();  // a muted channel still starts clips, silently
-  EXPECT_EQ(VolumeOf(channel), 0);
-  EXPECT_TRUE(Mix_Playing(channel));
+  const int replaced = ChannelOf(*music_);
+  EXPECT_EQ(VolumeOf(replaced), 0);
+  EXPECT_TRUE(Mix_Playing(replaced));
   music_->SetMute(false);
-  EXPECT_EQ(VolumeOf(channel), 64);
+  EXPECT_EQ(VolumeOf(replaced), 64);
 }
 
 TEST_F(SdlAudioBackendTest, AOneShotOverlapsOnASpareChannelAtTheSourcesVolume) {

@@ -127,5 +127,33 @@ TEST_F(KeyboardFocusTest, TheFocusDropsWhenItsControlHidesOrLocks) {
   EXPECT_FALSE(focus->Press());  // and no default is left to press
 }
 
+// A tap moves the focus to the control it pressed; a window laid over it
+// takes the focus away, and closing the window gives it back, also when the
+// focus had moved into the window meanwhile.
+TEST_F(KeyboardFocusTest, TheFocusFollowsATapAndComesBackWhenAWindowCloses) {
+  engine.input().QueueTap({300, 10});
+  Frames(1);
+  EXPECT_EQ(Focused(), "Right");
+
+  panel->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(Focused(), "(none)");
+  panel->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(Focused(), "Right");
+
+  panel->SetActive(true);
+  Walk(KeyCode::Tab, 2);
+  ASSERT_EQ(Focused(), "Cancel");
+  panel->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(Focused(), "Right");
+  panel->SetActive(true);
+  Frames(1);
+  panel->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(Focused(), "Right") << "the window's own controls were not forgotten";
+}
+
 }  // namespace
 }  // namespace spindrop::testing

@@ -18,6 +18,11 @@ constexpr float kStep = 1.0f / kSampleRate;
 constexpr float kHighestPartial = 0.42f * kSampleRate;
 
 // A rounded overdrive that thickens low drums without a hard edge.
+// A decay of time constant tc has fallen by 60 dB after this many of them: a
+// struck sound is rendered that long, so that it ends in silence, not a cut.
+constexpr float kTimeConstantsToSilence = 6.9f;
+float Decayed(float tc) { return kTimeConstantsToSilence * tc; }
+
 float Warm(float x, float drive) { return std::tanh(drive * x) / std::tanh(drive); }
 
 // exp2(cents / 1200) to first order: within 0.01% over a vibrato's few tens
@@ -30,7 +35,7 @@ Mono Kick(float weight) {
   Noise noise(0x6b1cu);
   Filter click(2500.0f, 0.7f);
   float phase = 0.0f;
-  return Render(0.32f + 0.2f * weight, [&](std::size_t, float t) {
+  return Render(Decayed(0.11f + 0.1f * weight), [&](std::size_t, float t) {
     const float hz = 46.0f + (80.0f + 70.0f * weight) * Decay(t, 0.028f);
     phase = Advance(phase, hz * kStep);
     const float body = Warm(Sine(phase), 1.0f + 1.5f * weight) * Decay(t, 0.11f + 0.1f * weight);
@@ -44,7 +49,7 @@ Mono Snare(std::uint32_t seed) {
   Filter air(7000.0f, 0.6f);
   float low = 0.0f;
   float high = 0.0f;
-  return Render(0.26f, [&](std::size_t, float t) {
+  return Render(Decayed(0.09f), [&](std::size_t, float t) {
     low = Advance(low, 185.0f * kStep);
     high = Advance(high, 330.0f * kStep);
     const float tone = 0.5f * Sine(low) * Decay(t, 0.045f) + 0.2f * Sine(high) * Decay(t, 0.03f);
@@ -80,7 +85,7 @@ Mono Crash(std::uint32_t seed) {
   Filter cut(4500.0f, 0.7f);
   Filter ring(6300.0f, 3.0f);
   Filter soften(11000.0f, 0.6f);
-  return Render(1.8f, [&](std::size_t, float t) {
+  return Render(Decayed(0.55f), [&](std::size_t, float t) {
     const float hiss = cut.High(noise.Next());
     return soften.Low(0.7f * hiss + 0.3f * ring.Band(hiss)) * Decay(t, 0.55f);
   });
@@ -90,7 +95,7 @@ Mono Tom(float hz) {
   Noise noise(0x70u);
   Filter skin(900.0f, 0.8f);
   float phase = 0.0f;
-  return Render(0.4f, [&](std::size_t, float t) {
+  return Render(Decayed(0.16f), [&](std::size_t, float t) {
     phase = Advance(phase, hz * (1.0f + 0.45f * Decay(t, 0.05f)) * kStep);
     const float body = Warm(Sine(phase), 1.5f) * Decay(t, 0.16f);
     return body + 0.15f * skin.Low(noise.Next()) * Decay(t, 0.02f);
