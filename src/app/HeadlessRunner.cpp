@@ -7,7 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/services/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/LocalClock.h"

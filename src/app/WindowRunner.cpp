@@ -21,7 +21,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
-#include "platform/storage/PrefStore.h"
 #include "platform/ui/Input.h"
 
 namespace spindrop {

@@ -1,7 +1,6 @@
 #include "platform/scene/Component.h"
 
 #include "platform/Engine.h"
-#include "platform/common/Log.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"

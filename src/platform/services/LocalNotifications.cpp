@@ -7,7 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
 #include "platform/services/DesktopNotifier.h"
-#include "platform/services/EventLogFile.h"
 #include "platform/storage/Files.h"
 
 namespace spindrop {
