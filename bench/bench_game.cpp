@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SeededAutoplay.h"
 #include "app/HeadlessRunner.h"
-#include "app/LaunchOptions.h"
 #include "gameflow/GameControl.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
@@ -157,13 +157,8 @@ BENCHMARK(BM_FrameWith30SinkingTargets)
 
 void BM_SeededTenMinuteAutoplay(benchmark::State& state) {
   for (auto _ : state) {
-    LaunchOptions options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 1;
+    LaunchOptions options = SeededAutoplay();
     options.seconds = 600.0;
-    options.memoryPrefs = true;
-    options.quiet = true;
     std::ostringstream out, err;
     HeadlessRunner runner(options, out, err);
     runner.Run();

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "SeededAutoplay.h"
 #include "app/HeadlessRunner.h"
-#include "app/LaunchOptions.h"
 
 namespace spindrop {
 namespace {
@@ -25,13 +25,8 @@ double ResidentMegabytes() {
 void BM_ResidentMemoryOverSimulatedHours(benchmark::State& state) {
   const int hours = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    LaunchOptions options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 1;
+    LaunchOptions options = SeededAutoplay();
     options.frames = 1;
-    options.memoryPrefs = true;
-    options.quiet = true;
     std::ostringstream out, err;
     HeadlessRunner runner(options, out, err);
     runner.Run();  // loads the scene and plays the first frame
@@ -45,10 +40,7 @@ void BM_ResidentMemoryOverSimulatedHours(benchmark::State& state) {
     state.counters["growthMBPerHour"] = (atEnd - afterFirstHour) / (hours - 1);
   }
 }
-BENCHMARK(BM_ResidentMemoryOverSimulatedHours)
-    ->Arg(10)
-    ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+BENCHMARK(BM_ResidentMemoryOverSimulatedHours)->Arg(10)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace spindrop
