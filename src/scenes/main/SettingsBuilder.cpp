@@ -40,7 +40,7 @@ EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager
                                GameControl& control, SoundManager& sound,
                                const Confirmation& what) {
   GameObject& dialog = Panel(scene, settings, what.name, kBackdrop, kConfirmFrame, {});
-  Title(scene, dialog, what.title, kConfirmTitleY, 80.0f);
+  Title(scene, dialog, what.title, kConfirmTitleY, 66.0f);
   Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, 40.0f, {820.0f, 300.0f});
   Button& confirm = MakeButton(scene, dialog, "Confirm", what.confirm, {-200.0f, -250.0f},
                                {340.0f, 120.0f}, {{&control, what.operation}});
@@ -62,17 +62,17 @@ Button& BuildWeaponEntry(Scene& scene, GameObject& panel) {
 }
 
 void BuildSocialRow(Scene& scene, GameObject& panel, ButtonManager& buttons) {
-  Caption(scene, panel, "SocialCaption", "FOLLOW US", {0.0f, 60.0f});
+  Caption(scene, panel, "SocialCaption", "FOLLOW US", {0.0f, 130.0f});
   struct Link {
     const char* name;
     const char* caption;
     const char* operation;
     Vec2 position;
   };
-  const Link links[] = {{"VK", "VK", "GetVK", {-200.0f, -20.0f}},
-                        {"FB", "FACEBOOK", "GetFB", {200.0f, -20.0f}},
-                        {"Instagram", "INSTAGRAM", "GetInstagram", {-200.0f, -140.0f}},
-                        {"YouTube", "YOUTUBE", "GetYouTube", {200.0f, -140.0f}}};
+  const Link links[] = {{"VK", "VK", "GetVK", {-200.0f, 50.0f}},
+                        {"FB", "FACEBOOK", "GetFB", {200.0f, 50.0f}},
+                        {"Instagram", "INSTAGRAM", "GetInstagram", {-200.0f, -70.0f}},
+                        {"YouTube", "YOUTUBE", "GetYouTube", {200.0f, -70.0f}}};
   for (const Link& link : links)
     MakeButton(scene, panel, link.name, link.caption, link.position, {340.0f, 100.0f},
                {{&buttons, link.operation}});
@@ -96,16 +96,16 @@ Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, So
   Button& weapons = BuildWeaponEntry(scene, panel);
   BuildSocialRow(scene, panel, buttons);
 
-  Caption(scene, panel, "ProgressCaption", "PROGRESS", {0.0f, -260.0f});
+  Caption(scene, panel, "ProgressCaption", "PROGRESS", {0.0f, -200.0f});
   const EscapeDialog reset =
       BuildConfirmation(scene, panel, buttons, control, sound, kConfirmReset);
   const EscapeDialog resetAll =
       BuildConfirmation(scene, panel, buttons, control, sound, kConfirmResetAll);
   MakeButton(
-      scene, panel, "ClearProgress", "RESET", {-200.0f, -340.0f}, {340.0f, 100.0f},
+      scene, panel, "ClearProgress", "RESET", {-200.0f, -280.0f}, {340.0f, 100.0f},
       {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmReset"}}, {&sound, "PlayButtonSound"}});
   MakeButton(
-      scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -340.0f}, {340.0f, 100.0f},
+      scene, panel, "GrandClearProgress", "RESET ALL", {200.0f, -280.0f}, {340.0f, 100.0f},
       {{&buttons, "OpenPanel", {"Canvas/Settings/ConfirmResetAll"}}, {&sound, "PlayButtonSound"}});
   Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -540.0f}, kWideButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
