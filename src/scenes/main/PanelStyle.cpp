@@ -26,7 +26,7 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const s
 }
 
 Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {
-  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {860.0f, 140.0f});
+  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {780.0f, 140.0f});
   title.bold = true;
   return title;
 }
