@@ -6,6 +6,7 @@
 #include "minishooter/MiniShooterControls.h"
 #include "platform/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "weapons/WeaponManager.h"
@@ -77,7 +78,22 @@ void Autoplayer::PlayMainScene(GameControl& control) {
     Press("Canvas/Menu/Play");
     return;
   }
-  if (launcher_ && planner_.ShouldThrow(*launcher_)) Engine::Current().input().QueueTap(kFieldTap);
+  if (launcher_ && WantsToThrow(*launcher_)) Engine::Current().input().QueueTap(kFieldTap);
+}
+
+bool Autoplayer::WantsToThrow(const WeaponManager& launcher) {
+  if (skill_.Perfect()) return planner_.ShouldThrow(launcher);
+  NoteChance(launcher);
+  if (Time::time() < reactionEnds_) return false;
+  return planner_.ShouldThrow(launcher, slips_.timingErrorSeconds);
+}
+
+void Autoplayer::NoteChance(const WeaponManager& launcher) {
+  if (launcher._weaponInScene == chanceWeapon_ && launcher.target_ == chanceTarget_) return;
+  chanceWeapon_ = launcher._weaponInScene;
+  chanceTarget_ = launcher.target_;
+  slips_ = skill_.NextThrow();
+  reactionEnds_ = Time::time() + slips_.reactionSeconds;
 }
 
 }  // namespace spindrop

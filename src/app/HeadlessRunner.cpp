@@ -55,7 +55,8 @@ HeadlessRunner::HeadlessRunner(LaunchOptions options, std::ostream& out, std::os
       out_(out),
       err_(err),
       setup_(std::move(setup)),
-      engine_(std::make_unique<Engine>(SettingsFor(options_))) {
+      engine_(std::make_unique<Engine>(SettingsFor(options_))),
+      autoplayer_(BotSkill(options_.botSkill, options_.seed)) {
   stats_.seed = options_.seed;
 }
 
@@ -104,7 +105,9 @@ FrameDrawing HeadlessRunner::DrawingOfRun() const {
                                         : FrameDrawing::WhenAPictureMayFollow;
 }
 
-bool HeadlessRunner::Ended() const { return Closed() || engine_->app().quitRequested(); }
+bool HeadlessRunner::Ended() const {
+  return Closed() || GameOver() || engine_->app().quitRequested();
+}
 
 bool HeadlessRunner::LimitReached() const {
   if (options_.frames) return stats_.frames >= *options_.frames;

@@ -48,6 +48,8 @@ class HeadlessRunner {
   virtual void StepEngine();
   // The player closed the run's window.
   virtual bool Closed() const { return false; }
+  // The run plays one game, and it is over.
+  virtual bool GameOver() const { return false; }
   // Whether the game's wall clock is the real one; otherwise it follows the
   // simulated time of the run.
   virtual bool FollowsRealTime() const { return false; }

@@ -25,6 +25,8 @@ struct RawFlags {
   double adFill = 0.0;
   double adSeconds = 0.0;
   std::string adViewer;
+  // The balance report's.
+  std::string balanceGames;
 };
 
 // "network,video": the services named are on, the others off; "none": all off.
@@ -174,6 +176,35 @@ void AddSceneFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
       ->check(kNetworkState);
 }
 
+// The balance report and the autoplayer's skill. A balance run plays the main
+// scene's ordinary game in fresh folders of its own, so what would pick
+// another game, folder or driver does not go with it.
+void AddBalanceFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
+  auto* balance =
+      app.add_option("--balance", raw.balanceGames,
+                     "Play N games with the autoplayer, each from a fresh start with its own seed "
+                     "(from --seed on) and up to --seconds long (default 600), and print a table of "
+                     "scores, levels, bosses, stars, throws per hit and how the games ended; "
+                     "--report writes it as JSON, --screenshot a histogram of the scores")
+          ->type_name("N")
+          ->check(DecimalBetween<int>(1, "1 to 2147483647"));
+  for (const char* other : {"--script", "--data-dir", "--frames", "--scene", "--timed-rewards",
+                            "--demo", "--demo-boss-only", "--demo-presentation"})
+    balance->excludes(other);
+  app.add_option("--bot-skill", options.botSkill,
+                 "How well the autoplayer plays, 0 to 1 (default 1, its best): lower, it reacts "
+                 "later and taps less exactly, like a person")
+      ->type_name("S")
+      ->check(kShare);
+}
+
+void ApplyBalanceFlags(const RawFlags& raw, LaunchOptions& options) {
+  if (raw.balanceGames.empty()) return;
+  options.balanceGames = *ParseDecimal<int>(raw.balanceGames);
+  options.headless = true;
+  options.autoplay = true;
+}
+
 void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& options) {
   if (app.count("--seconds")) options.seconds = raw.seconds;
   if (app.count("--frames")) options.frames = ParseDecimal<std::int64_t>(raw.frames);
@@ -201,6 +232,7 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
   AddRunFlags(app, options, raw);
   AddSceneFlags(app, options, raw);
   AddAdFlags(app, options, raw);
+  AddBalanceFlags(app, options, raw);
 
   CommandLine result;
   try {
@@ -217,6 +249,7 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
     return result;
   }
   ApplyRawFlags(app, raw, options);
+  ApplyBalanceFlags(raw, options);
   result.options = options;
   return result;
 }

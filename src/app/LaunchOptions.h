@@ -32,6 +32,11 @@ struct LaunchOptions {
   // Keeps preferences in memory (tests only, no flag).
   bool memoryPrefs = false;
 
+  // The balance report: games to play (none: an ordinary run) and how well
+  // the autoplayer plays, 1 being its best.
+  int balanceGames = 0;
+  float botSkill = 1.0f;
+
   static constexpr double kDefaultSeconds = 60.0;
 };
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/BalanceRunner.h"
 #include "app/ClipExport.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
@@ -87,6 +88,8 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
   }
   LaunchOptions& options = *commandLine.options;
   if (!options.exportClipsDir.empty()) return ExportClips(options.exportClipsDir, out, err);
+  // Its games play in fresh folders of their own: the player's stays untouched.
+  if (options.balanceGames) return BalanceRunner(options, out, err).Run();
   if (!PrepareDataFolder(options, err)) return 1;
   InitLogging(options.dataDir, options.quiet);
   if (options.listNotifications) return ListNotifications(options.dataDir, out);

@@ -252,7 +252,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManage
   return std::nullopt;
 }
 
-bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher) const {
+bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError) const {
   if (!launcher._weaponInScene || launcher.IsInvoking("Attack")) return false;
   if (!launcher.gameControl_ || !launcher.gameControl_->CanPlay()) return false;
   const Enemy* target = AimedEnemy(launcher);
@@ -268,7 +268,8 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher) const {
   const std::optional<Impact> impact = ImpactFrame(launcher, *target);
   if (!impact) return false;
   // The body turns once in each frame before the one whose physics meets it.
-  const TurnRange turn = PossibleTurn(*target, static_cast<float>(impact->frame) * FrameStep());
+  const TurnRange turn =
+      PossibleTurn(*target, static_cast<float>(impact->frame) * FrameStep() + timingError);
   const float rotation = target->transform().rotation();
   // Seen from the body, the weapon meets the rim at its lowest point, or beside it.
   const float meet = -90.0f + std::asin(offset / rim) * kDegrees - rotation;

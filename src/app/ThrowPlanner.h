@@ -19,8 +19,10 @@ class ThrowPlanner {
   // Once per frame, before the frame: notes the turning speed of every target,
   // so that it knows when each last changed its motion.
   void Observe();
-  // Whether a tap queued now should be made.
-  bool ShouldThrow(const WeaponManager& launcher) const;
+  // Whether a tap queued now should be made. A timing error (seconds) has the
+  // target judged as if it turned that much longer before the weapon meets
+  // it: a tap so judged lands that much off the right moment.
+  bool ShouldThrow(const WeaponManager& launcher, float timingError = 0.0f) const;
 
   // The frame (counted from the coming one) in whose physics the weapon's tip
   // first reaches the body's rim, and how far past the rim the tip then is

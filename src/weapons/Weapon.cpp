@@ -139,6 +139,8 @@ bool Weapon::TryStick(GameObject& other) {
 bool Weapon::TryFail(GameObject& other) {
   if (!other.GetComponent<LoseTriggerForWeapon>()) return false;
   RunCounters::Add("failedThrows");
+  const GameObject* owner = other.parent();
+  struckStuckWeapon_ = owner && owner->GetComponent<Weapon>();
   transform().SetParent(&gameControl_->transform(), true);
   _physicsBody->SetBodyType(Rigidbody2D::BodyType::Kinematic);
   if (polygonCollider_) polygonCollider_->SetEnabled(false);

@@ -43,6 +43,9 @@ class Weapon : public ComponentOf<Weapon> {
   // No operation uses it; written only by the weapon itself.
   Object* SceneManagment() const { return sceneManagment_.get(); }
   Rigidbody2D* PhysicsBody() const { return _physicsBody.get(); }
+  // After a failed throw: whether it struck a stuck weapon rather than an
+  // obstacle of the target (the balance report tells the two apart).
+  bool StruckStuckWeapon() const { return struckStuckWeapon_; }
   void SetPhysicsBody(Rigidbody2D* body) { _physicsBody = body; }
 
   void Awake() override;
@@ -64,6 +67,7 @@ class Weapon : public ComponentOf<Weapon> {
 
   Ref<Object> sceneManagment_;
   Vec2 sweptFrom_;  // where the blade was last swept to
+  bool struckStuckWeapon_ = false;
 };
 
 }  // namespace spindrop

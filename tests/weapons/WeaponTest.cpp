@@ -88,6 +88,7 @@ TEST_F(WeaponThrowTest, ObstacleFailsTheThrowAndLosesTheGameHalfASecondLater) {
   EXPECT_EQ(weapon._physicsBody->bodyType(), Rigidbody2D::BodyType::Kinematic);
   EXPECT_FALSE(weapon.polygonCollider_->enabled());
   EXPECT_EQ(RunCounters::Get("failedThrows"), 1);
+  EXPECT_FALSE(weapon.StruckStuckWeapon());
   // Obstacle and rim are met in one physics step; the hit may count first.
   EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 0);
   EXPECT_FALSE(control()._losePanel->activeSelf());
@@ -140,6 +141,11 @@ TEST_F(WeaponThrowTest, StrikingAStuckWeaponFails) {
   Tap();  // the same angle again: into the handle of the first
   ASSERT_TRUE(RunUntil([&] { return RunCounters::Get("failedThrows") > 0; }, 2.0f));
   EXPECT_EQ(enemy.weaponsIn->transform().childCount(), 1);
+  const auto weapons = FindObjectsOfType<Weapon>();
+  const auto failed = std::find_if(weapons.begin(), weapons.end(),
+                                   [](const Weapon* weapon) { return weapon->_isLose; });
+  ASSERT_NE(failed, weapons.end());
+  EXPECT_TRUE((*failed)->StruckStuckWeapon());
 }
 
 TEST_F(WeaponThrowTest, TouchingABodyWhilePlayIsStoppedFliesOn) {

@@ -1,0 +1,80 @@
+#include "app/BalanceGame.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "app/ScratchFolder.h"
+#include "gameflow/GameControl.h"
+#include "platform/common/RunCounters.h"
+#include "platform/scene/Component.h"
+#include "weapons/Weapon.h"
+
+namespace spindrop {
+
+std::string GameEndingName(GameEnding ending) {
+  switch (ending) {
+    case GameEnding::Obstacle:
+      return "obstacle";
+    case GameEnding::StuckWeapon:
+      return "stuck weapon";
+    case GameEnding::BottomLine:
+      return "bottom line";
+    case GameEnding::TimeLimit:
+      return "time limit";
+  }
+  return "";
+}
+
+BalanceGame::BalanceGame(LaunchOptions options, std::ostream& out, std::ostream& err)
+    : HeadlessRunner(std::move(options), out, err) {}
+
+GameResult BalanceGame::Play(LaunchOptions options) {
+  const ScratchFolder folder;
+  options.dataDir = folder.path();
+  options.headless = true;
+  options.autoplay = true;
+  options.quiet = true;
+  options.scriptPath.clear();
+  options.screenshotDir.clear();
+  options.reportPath.clear();
+  // Nobody sits at the screen to close an advertisement.
+  if (!options.sceneOptions.ads.viewer) options.sceneOptions.ads.viewer = AdShowResult::Finished;
+  std::ostringstream out, err;
+  BalanceGame game(std::move(options), out, err);
+  if (game.Run() != 0) throw std::runtime_error(err.str());
+  return game.Result();
+}
+
+void BalanceGame::StepEngine() {
+  HeadlessRunner::StepEngine();
+  if (!control_) control_ = FindObjectOfType<GameControl>();
+  if (control_ && control_->IsThrowFailing()) NoteFailedThrow();
+  lost_ = RunCounters::Get("gamesLost") > 0;
+}
+
+void BalanceGame::NoteFailedThrow() {
+  for (const Weapon* weapon : FindObjectsOfType<Weapon>())
+    if (weapon->_isLose) struckStuckWeapon_ = weapon->StruckStuckWeapon();
+}
+
+GameResult BalanceGame::Result() const {
+  GameResult result;
+  result.seed = stats().seed;
+  if (control_) {
+    result.score = control_->enemyDestroyedCount_;
+    result.level = control_->currentLevelValue_;
+    result.starsCollected = control_->_starCollect;
+  }
+  result.bossesBeaten = RunCounters::Get("bossesDestroyed");
+  result.throws = RunCounters::Get("throws");
+  result.hits = RunCounters::Get("hits");
+  if (!lost_)
+    result.ending = GameEnding::TimeLimit;
+  else if (RunCounters::Get("targetsReachedBottom") > 0)
+    result.ending = GameEnding::BottomLine;
+  else
+    result.ending = struckStuckWeapon_ ? GameEnding::StuckWeapon : GameEnding::Obstacle;
+  return result;
+}
+
+}  // namespace spindrop
