@@ -31,6 +31,9 @@ BalanceGame::BalanceGame(LaunchOptions options, std::ostream& out, std::ostream&
 GameResult BalanceGame::Play(LaunchOptions options) {
   const ScratchFolder folder;
   options.dataDir = folder.path();
+  // A fresh store plays the same in memory as on disk, and a fifth faster
+  // without a commit to disk at every write.
+  options.memoryPrefs = true;
   options.headless = true;
   options.autoplay = true;
   options.quiet = true;

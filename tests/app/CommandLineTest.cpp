@@ -136,5 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--timed-rewards", "--scene", "main"}, "--timed-rewards"},
         BadFlag{{"--seconds", "inf"}, "--seconds"}, BadFlag{{"--headless=maybe"}, "--headless"}));
 
+// The balance report plays fresh games of the main scene with the autoplayer.
+TEST(CommandLineTest, BalanceRunsHeadlessWithTheAutoplayerAndItsSkill) {
+  const auto parsed = Parse({"--balance", "050", "--bot-skill", "0.3", "--seconds", "60"});
+  ASSERT_TRUE(parsed.options) << parsed.output;
+  const LaunchOptions& o = *parsed.options;
+  EXPECT_EQ(o.balanceGames, 50);
+  EXPECT_FLOAT_EQ(o.botSkill, 0.3f);
+  EXPECT_TRUE(o.headless && o.autoplay);
+  EXPECT_EQ(o.seconds, 60.0);
+  EXPECT_EQ(Parse({}).options->balanceGames, 0);
+  EXPECT_EQ(Parse({}).options->botSkill, 1.0f);
+  const std::string help = Parse({"--help"}).output;
+  EXPECT_THAT(help, HasSubstr("--balance"));
+  EXPECT_THAT(help, HasSubstr("--bot-skill"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BalanceFlags, BadFlagTest,
+    ::testing::Values(BadFlag{{"--balance", "0"}, "--balance"},
+                      BadFlag{{"--balance", "many"}, "--balance"},
+                      BadFlag{{"--bot-skill", "1.5"}, "--bot-skill"},
+                      BadFlag{{"--bot-skill", "-0.1"}, "--bot-skill"},
+                      BadFlag{{"--balance", "3", "--data-dir", "/tmp/d"}, "--data-dir"},
+                      BadFlag{{"--balance", "3", "--demo"}, "--demo"},
+                      BadFlag{{"--balance", "3", "--frames", "9"}, "--frames"}));
+
 }  // namespace
 }  // namespace spindrop

@@ -15,9 +15,9 @@ class ThrowPlannerTest : public MainSceneTest {
     OnlySteadyTargets();
     StartGame();
   }
-  bool ShouldThrow() {
+  bool ShouldThrow(float timingError = 0.0f) {
     planner.Observe();
-    return planner.ShouldThrow(launcher());
+    return planner.ShouldThrow(launcher(), timingError);
   }
   ThrowPlanner planner;
 };
@@ -52,6 +52,22 @@ TEST_F(ThrowPlannerTest, PredictsTheTurnOfATurningTarget) {
   float error = std::atan2(local.y, local.x) * 57.29578f - predicted;
   error = std::remainder(error, 360.0f);
   EXPECT_NEAR(error, 0.0f, 1.0f);
+}
+
+// A slip of half a second on a target turning 90 degrees a second is judged
+// as 45 degrees more turn: it brings the obstacle 45 degrees short of the path
+// into it, and the other way leaves it clear.
+TEST_F(ThrowPlannerTest, ATimingErrorJudgesTheTargetAsTurnedOnByIt) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  enemy.obstacles[0]->SetActive(true);
+  enemy.SetRotateSpeed(90.0f);
+  const auto impact = ThrowPlanner::ImpactFrame(launcher(), enemy);
+  ASSERT_TRUE(impact);
+  const float flight = kFrame * static_cast<float>(impact->frame);
+  enemy.transform().SetRotation(enemy.transform().rotation() - 90.0f * flight - 45.0f);
+  EXPECT_TRUE(ShouldThrow());
+  EXPECT_FALSE(ShouldThrow(0.5f));
+  EXPECT_TRUE(ShouldThrow(-0.5f));
 }
 
 TEST_F(ThrowPlannerTest, NeverThrowsIntoTheHandleOfAStuckWeapon) {
