@@ -11,20 +11,6 @@
 
 namespace spindrop {
 
-std::string GameEndingName(GameEnding ending) {
-  switch (ending) {
-    case GameEnding::Obstacle:
-      return "obstacle";
-    case GameEnding::StuckWeapon:
-      return "stuck weapon";
-    case GameEnding::BottomLine:
-      return "bottom line";
-    case GameEnding::TimeLimit:
-      return "time limit";
-  }
-  return "";
-}
-
 BalanceGame::BalanceGame(LaunchOptions options, std::ostream& out, std::ostream& err)
     : HeadlessRunner(std::move(options), out, err) {}
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <string>
 
 #include "app/HeadlessRunner.h"
 #include "platform/scene/Ref.h"
@@ -15,10 +14,19 @@ class GameControl;
 // obstacle or on a weapon stuck in it, a target reached the bottom line, or
 // the time limit ran out first.
 enum class GameEnding { Obstacle, StuckWeapon, BottomLine, TimeLimit };
-inline constexpr GameEnding kGameEndings[] = {GameEnding::Obstacle, GameEnding::StuckWeapon,
-                                              GameEnding::BottomLine, GameEnding::TimeLimit};
-// "obstacle", "stuck weapon", "bottom line", "time limit".
-std::string GameEndingName(GameEnding ending);
+// Each ending in the order the report lists them, with its name in the table
+// and its key in the JSON report.
+struct GameEndingNames {
+  GameEnding ending;
+  const char* name;
+  const char* key;
+};
+inline constexpr GameEndingNames kGameEndings[] = {
+    {GameEnding::Obstacle, "obstacle", "obstacle"},
+    {GameEnding::StuckWeapon, "stuck weapon", "stuckWeapon"},
+    {GameEnding::BottomLine, "bottom line", "bottomLine"},
+    {GameEnding::TimeLimit, "time limit", "timeLimit"},
+};
 
 // What one game came to.
 struct GameResult {

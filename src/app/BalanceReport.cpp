@@ -27,17 +27,9 @@ std::string SkillText(float skill) {
   return text;
 }
 
-std::string JsonKey(GameEnding ending) {
-  switch (ending) {
-    case GameEnding::Obstacle:
-      return "obstacle";
-    case GameEnding::StuckWeapon:
-      return "stuckWeapon";
-    case GameEnding::BottomLine:
-      return "bottomLine";
-    case GameEnding::TimeLimit:
-      return "timeLimit";
-  }
+const char* JsonKey(GameEnding ending) {
+  for (const GameEndingNames& names : kGameEndings)
+    if (names.ending == ending) return names.key;
   return "";
 }
 
@@ -109,8 +101,9 @@ std::vector<int> BalanceReport::Scores() const {
 }
 
 int BalanceReport::GamesEndedBy(GameEnding ending) const {
-  return static_cast<int>(std::count_if(games_.begin(), games_.end(),
-                                        [ending](const GameResult& game) { return game.ending == ending; }));
+  return static_cast<int>(
+      std::count_if(games_.begin(), games_.end(),
+                    [ending](const GameResult& game) { return game.ending == ending; }));
 }
 
 std::string BalanceReport::Table() const {
@@ -122,16 +115,15 @@ std::string BalanceReport::Table() const {
       table += Row(figure.name, {"-", "-", "-", "-"});
       continue;
     }
-    table += Row(figure.name, {Number(spread->min, figure.fractional),
-                               Number(spread->median, figure.fractional),
-                               Number(spread->p90, figure.fractional),
-                               Number(spread->max, figure.fractional)});
+    table += Row(figure.name,
+                 {Number(spread->min, figure.fractional), Number(spread->median, figure.fractional),
+                  Number(spread->p90, figure.fractional), Number(spread->max, figure.fractional)});
   }
   table += "\n" + Row("ended by", {"games", "share"});
-  for (GameEnding ending : kGameEndings) {
-    const int count = GamesEndedBy(ending);
+  for (const GameEndingNames& names : kGameEndings) {
+    const int count = GamesEndedBy(names.ending);
     const double share = games_.empty() ? 0.0 : 100.0 * count / static_cast<double>(games_.size());
-    table += Row(GameEndingName(ending), {std::to_string(count), Number(share, false) + "%"});
+    table += Row(names.name, {std::to_string(count), Number(share, false) + "%"});
   }
   return table;
 }
@@ -143,7 +135,8 @@ nlohmann::ordered_json BalanceReport::Json() const {
   json["botSkill"] = setup_.botSkill;
   json["secondsPerGame"] = setup_.secondsPerGame;
   json["wallSeconds"] = wallSeconds_;
-  json["gamesPerSecond"] = wallSeconds_ > 0.0 ? static_cast<double>(games_.size()) / wallSeconds_ : 0.0;
+  json["gamesPerSecond"] =
+      wallSeconds_ > 0.0 ? static_cast<double>(games_.size()) / wallSeconds_ : 0.0;
   for (const Figure& figure : Figures()) {
     const std::optional<Spread> spread = SpreadOf(figure);
     json[figure.key] = spread ? nlohmann::ordered_json{{"min", spread->min},
@@ -153,7 +146,7 @@ nlohmann::ordered_json BalanceReport::Json() const {
                               : nlohmann::ordered_json();
   }
   nlohmann::ordered_json endings = nlohmann::ordered_json::object();
-  for (GameEnding ending : kGameEndings) endings[JsonKey(ending)] = GamesEndedBy(ending);
+  for (const GameEndingNames& names : kGameEndings) endings[names.key] = GamesEndedBy(names.ending);
   json["endedBy"] = endings;
   nlohmann::ordered_json each = nlohmann::ordered_json::array();
   for (const GameResult& game : games_)

@@ -29,10 +29,10 @@ BotSkill::BotSkill(float skill, std::uint32_t runSeed)
 BotSkill::Slips BotSkill::NextThrow() {
   if (Perfect()) return {};
   const float clumsiness = kPerfect - skill_;
-  const float reaction = kSlowestReaction * clumsiness *
-                         random_.Range(1.0f - kReactionSpread, 1.0f + kReactionSpread);
-  const float error = kWidestTimingError * clumsiness *
-                      std::clamp(Normal(), -kLargestError, kLargestError);
+  const float reaction =
+      kSlowestReaction * clumsiness * random_.Range(1.0f - kReactionSpread, 1.0f + kReactionSpread);
+  const float error =
+      kWidestTimingError * clumsiness * std::clamp(Normal(), -kLargestError, kLargestError);
   return {reaction, error};
 }
 

@@ -181,11 +181,12 @@ void AddSceneFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
 // another game, folder or driver does not go with it.
 void AddBalanceFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
   auto* balance =
-      app.add_option("--balance", raw.balanceGames,
-                     "Play N games with the autoplayer, each from a fresh start with its own seed "
-                     "(from --seed on) and up to --seconds long (default 600), and print a table of "
-                     "scores, levels, bosses, stars, throws per hit and how the games ended; "
-                     "--report writes it as JSON, --screenshot a histogram of the scores")
+      app.add_option(
+             "--balance", raw.balanceGames,
+             "Play N games with the autoplayer, each from a fresh start with its own seed "
+             "(from --seed on) and up to --seconds long (default 600), and print a table of "
+             "scores, levels, bosses, stars, throws per hit and how the games ended; "
+             "--report writes it as JSON, --screenshot a histogram of the scores")
           ->type_name("N")
           ->check(DecimalBetween<int>(1, "1 to 2147483647"));
   for (const char* other : {"--script", "--data-dir", "--frames", "--scene", "--timed-rewards",

@@ -61,18 +61,24 @@ Text& Line(Scene& scene, GameObject& parent, const std::string& name, const std:
 class Chart {
  public:
   Chart(Scene& scene, GameObject& frame, const BalanceReport& report)
-      : scene_(scene), frame_(frame), report_(report),
+      : scene_(scene),
+        frame_(frame),
         bands_(ScoreHistogram::Bands(report.Scores())) {
-    for (const ScoreHistogram::Band& band : bands_) mostGames_ = std::max(mostGames_, band.games);
-    gamesStep_ = ScoreHistogram::GamesStep(mostGames_);
+    const std::vector<int> scores = report.Scores();
+    spread_ = Spread::Of({scores.begin(), scores.end()});
+    int mostGames = 0;
+    for (const ScoreHistogram::Band& band : bands_) mostGames = std::max(mostGames, band.games);
+    gamesStep_ = ScoreHistogram::GamesStep(mostGames);
     // A step above the tallest bar keeps room for its count and the median's name.
-    gamesTop_ = (mostGames_ / gamesStep_ + 1) * gamesStep_;
+    gamesTop_ = (mostGames / gamesStep_ + 1) * gamesStep_;
   }
 
   void Draw() {
     GamesAxis();
     Bars();
+    if (!spread_) return;
     Median();
+    Figures();
   }
 
  private:
@@ -109,8 +115,8 @@ class Chart {
         Picture(scene_, frame_, "Bar " + name, "", {centre, kPlotBottom + height * 0.5f},
                 {width * kBarShare, height}, kBarColour);
         Text& count = Line(scene_, frame_, "Count " + name, std::to_string(band.games),
-                           {centre, kPlotBottom + height + 34.0f}, type::kCaption,
-                           Color::White(), {width, 56.0f});
+                           {centre, kPlotBottom + height + 34.0f}, type::kCaption, Color::White(),
+                           {width, 56.0f});
         count.bold = true;
       }
       if (i % labelEvery != 0) continue;
@@ -120,39 +126,38 @@ class Chart {
       Line(scene_, frame_, "Score " + name, std::to_string(band.low), {x, kPlotBottom - 44.0f},
            type::kCaption, kAxisColour, {std::max(width * labelEvery, 90.0f), 56.0f});
     }
-    Line(scene_, frame_, "Score axis", "score", {(kPlotLeft + kPlotRight) * 0.5f, kPlotBottom - 120.0f},
-         type::kSmall, main_scene::kCaptionColor, {300.0f, 60.0f});
+    Line(scene_, frame_, "Score axis", "score",
+         {(kPlotLeft + kPlotRight) * 0.5f, kPlotBottom - 120.0f}, type::kSmall,
+         main_scene::kCaptionColor, {300.0f, 60.0f});
   }
 
   void Median() {
-    const std::vector<int> scores = report_.Scores();
-    const std::optional<Spread> spread = Spread::Of({scores.begin(), scores.end()});
-    if (!spread || bands_.empty()) return;
-    const float perScore = (kPlotRight - kPlotLeft) /
-                           static_cast<float>(bands_.back().high + 1);
-    const float x = kPlotLeft + perScore * (static_cast<float>(spread->median) + 0.5f);
+    const float perScore = (kPlotRight - kPlotLeft) / static_cast<float>(bands_.back().high + 1);
+    const float x = kPlotLeft + perScore * (static_cast<float>(spread_->median) + 0.5f);
     Picture(scene_, frame_, "Median", "", {x, (kPlotBottom + kPlotTop) * 0.5f + 20.0f},
             {kLineWidth, kPlotTop - kPlotBottom + 40.0f}, kMedianColour);
     // Its name beside the top of the line, on the side with room.
     const bool nameLeft = x > kPlotRight - kMedianNameWidth;
     const float nameX = x + (nameLeft ? -1.0f : 1.0f) * (kMedianNameWidth * 0.5f + 12.0f);
-    Text& label = Line(scene_, frame_, "Median label",
-                       "median " + std::to_string(static_cast<int>(spread->median)),
-                       {nameX, kPlotTop + 22.0f}, type::kCaption, kMedianColour,
-                       {kMedianNameWidth, 56.0f});
+    Text& label =
+        Line(scene_, frame_, "Median label",
+             "median " + std::to_string(static_cast<int>(spread_->median)),
+             {nameX, kPlotTop + 22.0f}, type::kCaption, kMedianColour, {kMedianNameWidth, 56.0f});
     label.align = nameLeft ? Text::Align::Right : Text::Align::Left;
     label.bold = true;
+  }
+
+  void Figures() {
     Line(scene_, frame_, "Figures",
-         "90th percentile " + std::to_string(static_cast<int>(spread->p90)) + "      best " +
-             std::to_string(static_cast<int>(spread->max)),
+         "90th percentile " + std::to_string(static_cast<int>(spread_->p90)) + "      best " +
+             std::to_string(static_cast<int>(spread_->max)),
          {0.0f, kPlotBottom - 210.0f}, type::kSmall, Color::White());
   }
 
   Scene& scene_;
   GameObject& frame_;
-  const BalanceReport& report_;
   std::vector<ScoreHistogram::Band> bands_;
-  int mostGames_ = 0;
+  std::optional<Spread> spread_;
   int gamesStep_ = 1;
   int gamesTop_ = 1;
 };
@@ -174,7 +179,8 @@ void BuildPicture(Scene& scene, const BalanceReport& report) {
 }  // namespace
 
 std::vector<ScoreHistogram::Band> ScoreHistogram::Bands(const std::vector<int>& scores) {
-  const int best = scores.empty() ? 0 : std::max(0, *std::max_element(scores.begin(), scores.end()));
+  const int best =
+      scores.empty() ? 0 : std::max(0, *std::max_element(scores.begin(), scores.end()));
   const int width = RoundStep((best + kMostBands) / kMostBands);
   std::vector<Band> bands;
   for (int low = 0; low <= best; low += width) bands.push_back({low, low + width - 1, 0});

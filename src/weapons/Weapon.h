@@ -44,7 +44,7 @@ class Weapon : public ComponentOf<Weapon> {
   Object* SceneManagment() const { return sceneManagment_.get(); }
   Rigidbody2D* PhysicsBody() const { return _physicsBody.get(); }
   // After a failed throw: whether it struck a stuck weapon rather than an
-  // obstacle of the target (the balance report tells the two apart).
+  // obstacle of the target, for reports on how games are lost.
   bool StruckStuckWeapon() const { return struckStuckWeapon_; }
   void SetPhysicsBody(Rigidbody2D* body) { _physicsBody = body; }
 

@@ -48,12 +48,11 @@ GameResult Game(std::uint32_t seed, int score, int throws, int hits, GameEnding 
 }
 
 BalanceReport FourGames() {
-  return BalanceReport({5, 0.3f, 60.0},
-                       {Game(5, 12, 30, 24, GameEnding::BottomLine),
-                        Game(6, 0, 1, 0, GameEnding::Obstacle),
-                        Game(7, 31, 40, 40, GameEnding::StuckWeapon),
-                        Game(8, 20, 33, 30, GameEnding::BottomLine)},
-                       2.0);
+  return BalanceReport(
+      {5, 0.3f, 60.0},
+      {Game(5, 12, 30, 24, GameEnding::BottomLine), Game(6, 0, 1, 0, GameEnding::Obstacle),
+       Game(7, 31, 40, 40, GameEnding::StuckWeapon), Game(8, 20, 33, 30, GameEnding::BottomLine)},
+      2.0);
 }
 
 TEST(BalanceReportTest, TableShowsTheSpreadsAndTheEndings) {

@@ -65,8 +65,9 @@ TEST(BalanceRunnerTest, ALowSkillScoresLowerThanTheBest) {
     return Spread::Of({scores.begin(), scores.end()})->median;
   };
   EXPECT_LT(median(clumsy), median(best));
-  EXPECT_GT(clumsy.GamesEndedBy(GameEnding::Obstacle) + clumsy.GamesEndedBy(GameEnding::StuckWeapon),
-            best.GamesEndedBy(GameEnding::Obstacle) + best.GamesEndedBy(GameEnding::StuckWeapon))
+  EXPECT_GT(
+      clumsy.GamesEndedBy(GameEnding::Obstacle) + clumsy.GamesEndedBy(GameEnding::StuckWeapon),
+      best.GamesEndedBy(GameEnding::Obstacle) + best.GamesEndedBy(GameEnding::StuckWeapon))
       << "its slips fail throws";
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 struct BandCase {
   std::vector<int> scores;
-  int width;    // of every band
+  int width;  // of every band
   int bands;
   int lastGames;  // in the highest band
 };
@@ -77,9 +77,9 @@ TEST(ScoreHistogramTest, SavesAPictureWithItsBars) {
 TEST(ScoreHistogramTest, AFolderThatCannotBeMadeIsAnError) {
   TempFolder folder;
   std::ofstream(folder / "taken") << "a file";
-  EXPECT_THROW(ScoreHistogram::Save(BalanceReport({1, 1.0f, 60.0}, {GameResult{}}, 1.0),
-                                    folder / "taken"),
-               std::runtime_error);
+  EXPECT_THROW(
+      ScoreHistogram::Save(BalanceReport({1, 1.0f, 60.0}, {GameResult{}}, 1.0), folder / "taken"),
+      std::runtime_error);
 }
 
 }  // namespace
