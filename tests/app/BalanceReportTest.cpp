@@ -13,6 +13,8 @@ struct SpreadCase {
   Spread spread;
 };
 
+void PrintTo(const SpreadCase& values, std::ostream* os) { *os << values.values.size() << " values"; }
+
 class SpreadTest : public ::testing::TestWithParam<SpreadCase> {};
 
 // Nearest rank: the median of an even count is the lower middle value.

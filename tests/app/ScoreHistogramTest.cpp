@@ -18,6 +18,10 @@ struct BandCase {
   int lastGames;  // in the highest band
 };
 
+void PrintTo(const BandCase& band, std::ostream* os) {
+  *os << band.scores.size() << " scores, bands of " << band.width;
+}
+
 class BandsTest : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(BandsTest, RoundWidthsFromZeroToTheBestScore) {
