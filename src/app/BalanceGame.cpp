@@ -7,6 +7,7 @@
 #include "gameflow/GameControl.h"
 #include "platform/common/RunCounters.h"
 #include "platform/scene/Component.h"
+#include "targets/EnemySpawner.h"
 #include "weapons/Weapon.h"
 
 namespace spindrop {
@@ -38,7 +39,16 @@ void BalanceGame::StepEngine() {
   HeadlessRunner::StepEngine();
   if (!control_) control_ = FindObjectOfType<GameControl>();
   if (control_ && control_->IsThrowFailing()) NoteFailedThrow();
+  CountBossThrows();
   lost_ = RunCounters::Get("gamesLost") > 0;
+}
+
+void BalanceGame::CountBossThrows() {
+  const int throws = RunCounters::Get("throws");
+  const bool bossTime =
+      control_ && control_->enemySpawner_ && control_->enemySpawner_->IsBossTime_();
+  if (bossTime) bossThrows_ += throws - throwsSeen_;
+  throwsSeen_ = throws;
 }
 
 void BalanceGame::NoteFailedThrow() {
@@ -55,7 +65,7 @@ GameResult BalanceGame::Result() const {
     result.starsCollected = control_->_starCollect;
   }
   result.bossesBeaten = RunCounters::Get("bossesDestroyed");
-  result.throws = RunCounters::Get("throws");
+  result.throws = RunCounters::Get("throws") - bossThrows_;
   result.hits = RunCounters::Get("hits");
   if (!lost_)
     result.ending = GameEnding::TimeLimit;

@@ -35,6 +35,8 @@ struct GameResult {
   int level = 0;  // the level the game stood at when it ended
   int bossesBeaten = 0;
   int starsCollected = 0;
+  // At ordinary targets: the game counts no hits on a boss, so the throws at
+  // one are left out too.
   int throws = 0;
   int hits = 0;
   GameEnding ending = GameEnding::TimeLimit;
@@ -55,6 +57,8 @@ class BalanceGame : public HeadlessRunner {
   BalanceGame(LaunchOptions options, std::ostream& out, std::ostream& err);
 
   void StepEngine() override;
+  // Notes the throws of the frame that went at a boss.
+  void CountBossThrows();
   bool GameOver() const override { return lost_; }
   // The failed throw's weapon falls for half a second before the game is
   // lost: what it struck is noted while it falls.
@@ -64,6 +68,8 @@ class BalanceGame : public HeadlessRunner {
   Ref<GameControl> control_;
   bool lost_ = false;
   bool struckStuckWeapon_ = false;
+  int throwsSeen_ = 0;
+  int bossThrows_ = 0;
 };
 
 }  // namespace spindrop
