@@ -1,7 +1,10 @@
 #include "app/BalanceRunner.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -28,7 +31,10 @@ bool IsWarningOrError(const std::string& line) {
 }  // namespace
 
 BalanceRunner::BalanceRunner(LaunchOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {
+    : options_(std::move(options)),
+      out_(out),
+      err_(err),
+      errIsTerminal_(&err == &std::cerr && isatty(STDERR_FILENO)) {
   if (!options_.seconds) options_.seconds = kDefaultGameSeconds;
 }
 
@@ -65,13 +71,16 @@ BalanceReport BalanceRunner::PlayGames() {
 void BalanceRunner::ShowProgress(int done, double wallSeconds) const {
   if (options_.quiet) return;
   const int total = options_.balanceGames;
+  // A terminal redraws one bar in place; a log or a pipe gets a line a tenth.
+  if (!errIsTerminal_ && done != total && done * 10 / total == (done - 1) * 10 / total) return;
   const int filled = kProgressBarWidth * done / total;
   char line[160];
-  std::snprintf(line, sizeof line, "\rbalance [%s%s] %d/%d games, %.1f games/s",
+  std::snprintf(line, sizeof line, "balance [%s%s] %d/%d games, %.1f games/s",
                 std::string(static_cast<std::size_t>(filled), '#').c_str(),
                 std::string(static_cast<std::size_t>(kProgressBarWidth - filled), '.').c_str(),
                 done, total, wallSeconds > 0.0 ? done / wallSeconds : 0.0);
-  err_ << line << (done == total ? "\n" : "") << std::flush;
+  if (errIsTerminal_) err_ << '\r';
+  err_ << line << (done == total || !errIsTerminal_ ? "\n" : "") << std::flush;
 }
 
 void BalanceRunner::ShowLoggedLines() const {

@@ -37,6 +37,7 @@ class BalanceRunner {
   LaunchOptions options_;
   std::ostream& out_;
   std::ostream& err_;
+  const bool errIsTerminal_;
   std::map<std::string, int> loggedLines_;
 };
 

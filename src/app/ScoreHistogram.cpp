@@ -97,9 +97,9 @@ class Chart {
                          {kPlotLeft - 70.0f, y}, type::kCaption, kAxisColour, {110.0f, 60.0f});
       label.align = Text::Align::Right;
     }
-    Text& name = Line(scene_, frame_, "Games axis", "games", {kPlotLeft - 35.0f, kPlotTop + 80.0f},
+    Text& name = Line(scene_, frame_, "Games axis", "games", {kPlotLeft + 5.0f, kPlotTop + 80.0f},
                       type::kSmall, main_scene::kCaptionColor, {150.0f, 60.0f});
-    name.align = Text::Align::Right;
+    name.align = Text::Align::Left;
   }
 
   void Bars() {
