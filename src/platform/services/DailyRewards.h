@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "platform/services/Subscribers.h"
+#include "platform/common/Subscribers.h"
 
 namespace spindrop {
 
