@@ -10,6 +10,8 @@
 
 #include "AppTestScene.h"
 #include "app/Program.h"
+#include "platform/services/EventLogFile.h"
+#include "platform/time/LocalClock.h"
 
 namespace spindrop {
 namespace {
@@ -78,6 +80,40 @@ TEST_F(ProgramBinaryTest, WithoutADisplayRunsHeadlessAndSaysSo) {
   EXPECT_THAT(ReadFile(folder_ / "out.txt"),
               ::testing::StartsWith("spindrop: no display found, running headless with the autoplayer\n"
                                     "spindrop: 3 frames"));
+}
+
+// A run schedules the reminder the way the daily-rewards window does; a
+// later listing prints it as fire time, title and text.
+TEST_F(ProgramBinaryTest, ListNotificationsPrintsTheScheduledReminder) {
+  const std::string data = "--data-dir '" + (folder_ / "data") + "'";
+  ASSERT_EQ(RunBinary(folder_, "--list-notifications " + data), 0) << ReadFile(folder_ / "err.txt");
+  EXPECT_EQ(ReadFile(folder_ / "out.txt"), "No notifications are scheduled.\n");
+
+  const std::string script = folder_ / "remind.script";
+  std::ofstream(script) << "call NotificationManager.SendGetDailyRewardNotification 3600\n";
+  const std::string earliest = DateTimeText(LocalClock::Now().AddSeconds(3600));
+  ASSERT_EQ(RunBinary(folder_, "--headless --quiet --frames 2 --script '" + script + "' " + data), 0)
+      << ReadFile(folder_ / "err.txt");
+  const std::string latest = DateTimeText(LocalClock::Now().AddSeconds(3600));
+
+  ASSERT_EQ(RunBinary(folder_, "--list-notifications " + data), 0) << ReadFile(folder_ / "err.txt");
+  const std::string listing = ReadFile(folder_ / "out.txt");
+  const std::string rest = "  Ежедневная награда!  У Вас готова ежедневная награда. Не забудь её "
+                           "взять пока она не изчезла!\n";
+  ASSERT_EQ(listing.size(), earliest.size() + rest.size()) << listing;
+  const std::string fireTime = listing.substr(0, earliest.size());
+  EXPECT_GE(fireTime, earliest);
+  EXPECT_LE(fireTime, latest);
+  EXPECT_EQ(listing.substr(earliest.size()), rest);
+}
+
+TEST_F(ProgramBinaryTest, ListNotificationsReportsAnUnusableScheduleAndKeepsIt) {
+  std::filesystem::create_directories(folder_ / "data");
+  std::ofstream(folder_ / "data/notifications.json") << "{ not json";
+  ASSERT_EQ(RunBinary(folder_, "--list-notifications --data-dir '" + (folder_ / "data") + "'"), 0);
+  EXPECT_EQ(ReadFile(folder_ / "out.txt"), "No notifications are scheduled.\n");
+  EXPECT_THAT(ReadFile(folder_ / "err.txt"), HasSubstr("is unusable"));
+  EXPECT_EQ(ReadFile(folder_ / "data/notifications.json.bad"), "{ not json");
 }
 
 TEST(ProgramTest, DataFolderThatCannotBeMadeFailsWithOneLine) {
