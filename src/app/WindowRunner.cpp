@@ -21,6 +21,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
+#include "platform/storage/InstanceLock.h"
 #include "platform/ui/Input.h"
 
 namespace spindrop {
@@ -36,6 +37,8 @@ constexpr float kIconPixels = 128.0f;
 // counts as still.
 constexpr std::uint32_t kStillDrawMs = 200;
 constexpr std::uint32_t kStillAfterMs = 1500;
+// How often the window looks whether a second copy asked it to come forward.
+constexpr std::uint32_t kShowRequestCheckMs = 500;
 // What closing the window during a game asks.
 constexpr const char* kQuitQuestion = "Canvas/PausePanel/Quit";
 
@@ -165,6 +168,14 @@ void WindowRunner::NoteWindowedPlace() {
   SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
 }
 
+// A second copy was started: the player looks for this one.
+void WindowRunner::ComeToFront() {
+  SDL_Window* window = window_->window();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+  Debug::Log("Another copy of the game was started; this window comes to the front");
+}
+
 // Closing the window during a game asks first, as leaving for the menu does:
 // the game pauses under the question. A close while it is asked, or outside a
 // game, ends the run.
@@ -216,6 +227,10 @@ void WindowRunner::StepEngine() {
     lastDrawn_ = now;
   }
   HideIdleCursor();
+  if (now - lastShowRequestCheck_ >= kShowRequestCheckMs) {
+    lastShowRequestCheck_ = now;
+    if (InstanceLock::TakeShowRequest(engine().settings().dataDir)) ComeToFront();
+  }
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     const auto waited = std::chrono::steady_clock::now() - opened_;
