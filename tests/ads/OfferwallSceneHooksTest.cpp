@@ -20,9 +20,7 @@ using ::testing::ElementsAre;
 
 SceneOptions OfferwallOnly() {
   SceneOptions options;
-  options.ads.adNetwork = false;
-  options.ads.video = false;
-  options.ads.offerwall = true;
+  options.ads = {.adNetwork = false, .video = false, .offerwall = true};
   return options;
 }
 
