@@ -19,7 +19,9 @@ void OfferwallSceneHooks::Install(Offerwall& offerwall, SceneManager& scenes) {
   offerwall.SetSceneQueries({
       .sceneCount = [&scenes] { return scenes.sceneCount(); },
       .activeScene =
-          [&scenes] { return Wrap(scenes.HasActive() ? SceneHandle(scenes.active()) : SceneHandle()); },
+          [&scenes] {
+            return Wrap(scenes.HasActive() ? SceneHandle(scenes.active()) : SceneHandle());
+          },
       .sceneAt = [&scenes](int index) { return Wrap(scenes.GetSceneAt(index)); },
       .toJson = [](const nlohmann::ordered_json& value) { return value.dump(); },
   });

@@ -81,7 +81,8 @@ void SaveReminderIcon(SDL_Surface* icon, const std::string& dataFolder) {
       Files::Combine(dataFolder, std::string(NotificationManager::kReminderIcon) + ".png");
   if (Files::Exists(path)) return;
   const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-  if (IMG_SavePNG(icon, temporary.c_str()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0)
+  if (IMG_SavePNG(icon, temporary.c_str()) == 0 &&
+      std::rename(temporary.c_str(), path.c_str()) == 0)
     return;
   Debug::LogWarning("Cannot save the reminder's icon " + path + "; reminders show without it");
   std::remove(temporary.c_str());

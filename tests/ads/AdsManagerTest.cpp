@@ -11,8 +11,8 @@
 #include "platform/storage/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
-#include "scenes/main/MainSceneValues.h"
 #include "scenes/MainSceneFixture.h"
+#include "scenes/main/MainSceneValues.h"
 
 namespace spindrop {
 namespace {
@@ -188,8 +188,7 @@ class PlayerAtTheCardTest : public AdsTest {
     ASSERT_TRUE(card().IsShowing());
     EXPECT_EQ(Focused(), "Close");
     EXPECT_THAT(KeyboardFocus::Reachable(), ::testing::ElementsAre(ButtonAt(kClose)));
-    for (KeyCode key : {KeyCode::Tab, KeyCode::Down, KeyCode::Up, KeyCode::Left})
-      Press(key);
+    for (KeyCode key : {KeyCode::Tab, KeyCode::Down, KeyCode::Up, KeyCode::Left}) Press(key);
     EXPECT_EQ(Focused(), "Close") << "nothing under the card can be reached";
   }
 };

@@ -61,10 +61,11 @@ TEST_F(OfferwallSceneHooksTest, EveryLoadReachesTheOfferwallInTheEnginesOrder) {
 
   log.Clear();
   engine.scenes().LoadNow(kMiniShooterSceneIndex);
-  EXPECT_THAT(SceneLines(),
-              ElementsAre("[info] Offerwall: scene \"Main Menu\" unloaded",
-                          "[info] Offerwall: the player is on scene \"Mini Shooter\" (build index 2)",
-                          "[info] Offerwall: scene \"Mini Shooter\" loaded"));
+  EXPECT_THAT(
+      SceneLines(),
+      ElementsAre("[info] Offerwall: scene \"Main Menu\" unloaded",
+                  "[info] Offerwall: the player is on scene \"Mini Shooter\" (build index 2)",
+                  "[info] Offerwall: scene \"Mini Shooter\" loaded"));
   ASSERT_TRUE(offerwall().currentScene());
   ExpectRecord(*offerwall().currentScene(), "Mini Shooter", kMiniShooterSceneIndex);
   ASSERT_EQ(offerwall().loadedScenes().size(), 1u);

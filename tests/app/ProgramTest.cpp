@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -103,8 +103,8 @@ class RunningCopy {
  public:
   explicit RunningCopy(const std::string& dataDir) {
     const std::string binary = std::getenv("SPINDROP_BINARY");
-    const std::vector<std::string> args = {binary, "--headless", "--quiet", "--seconds", "86400",
-                                           "--data-dir", dataDir};
+    const std::vector<std::string> args = {binary,  "--headless", "--quiet", "--seconds",
+                                           "86400", "--data-dir", dataDir};
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -141,11 +141,12 @@ TEST_F(ProgramBinaryTest, ASecondCopyOnTheSameFolderIsRefusedAndTouchesNothing) 
     before = Contents(dataDir);
 
     EXPECT_EQ(RunBinary(folder_, "--headless --frames 3 --data-dir '" + dataDir + "'"), 1);
-    EXPECT_EQ(ReadFile(folder_ / "err.txt"), "spindrop: the game is already running on the data "
-                                             "folder " + dataDir +
-                                                 "; this copy exits and leaves it alone\n");
+    const std::string refusal = "spindrop: the game is already running on the data folder " +
+                                dataDir + "; this copy exits and leaves it alone\n";
+    EXPECT_EQ(ReadFile(folder_ / "err.txt"), refusal);
     std::map<std::string, std::string> after = Contents(dataDir);
-    EXPECT_EQ(after.erase(InstanceLock::kShowRequestFile), 1u) << "the running copy is asked to show";
+    EXPECT_EQ(after.erase(InstanceLock::kShowRequestFile), 1u)
+        << "the running copy is asked to show";
     EXPECT_EQ(after, before);
   }
   // The lock went with the killed copy; the next start takes the folder over.
@@ -165,14 +166,16 @@ TEST_F(ProgramBinaryTest, ListNotificationsPrintsTheScheduledReminder) {
   const std::string script = folder_ / "remind.script";
   std::ofstream(script) << "call NotificationManager.SendGetDailyRewardNotification 3600\n";
   const std::string earliest = DateTimeText(LocalClock::Now().AddSeconds(3600));
-  ASSERT_EQ(RunBinary(folder_, "--headless --quiet --frames 2 --script '" + script + "' " + data), 0)
+  ASSERT_EQ(RunBinary(folder_, "--headless --quiet --frames 2 --script '" + script + "' " + data),
+            0)
       << ReadFile(folder_ / "err.txt");
   const std::string latest = DateTimeText(LocalClock::Now().AddSeconds(3600));
 
   ASSERT_EQ(RunBinary(folder_, "--list-notifications " + data), 0) << ReadFile(folder_ / "err.txt");
   const std::string listing = ReadFile(folder_ / "out.txt");
-  const std::string rest = "  Ежедневная награда!  У Вас готова ежедневная награда. Не забудь её "
-                           "взять пока она не изчезла!\n";
+  const std::string rest =
+      "  Ежедневная награда!  У Вас готова ежедневная награда. Не забудь её "
+      "взять пока она не изчезла!\n";
   ASSERT_EQ(listing.size(), earliest.size() + rest.size()) << listing;
   const std::string fireTime = listing.substr(0, earliest.size());
   EXPECT_GE(fireTime, earliest);

@@ -155,11 +155,10 @@ TEST(WindowSmokeTest, ASecondCopyBringsTheRunningWindowForward) {
   ASSERT_TRUE(OnPath("xvfb-run") && OnPath("xdotool"));
   TempFolder folder;
   const std::string game = ShellQuoted(binary), data = ShellQuoted(folder / "data");
-  const std::string session =
-      game + " --seconds 4 --data-dir " + data + " & first=$!; " +
-      "xdotool search --sync --onlyvisible --name Spindrop >/dev/null; " + game +
-      " --headless --frames 3 --data-dir " + data + " 2>second.txt; echo $? >second.rc; " +
-      "wait $first";
+  const std::string session = game + " --seconds 4 --data-dir " + data + " & first=$!; " +
+                              "xdotool search --sync --onlyvisible --name Spindrop >/dev/null; " +
+                              game + " --headless --frames 3 --data-dir " + data +
+                              " 2>second.txt; echo $? >second.rc; " + "wait $first";
   const std::string command = "cd " + ShellQuoted(folder.path().string()) +
                               " && xvfb-run -a -s '-screen 0 1366x768x24' bash -c " +
                               ShellQuoted(session) + " >out.txt 2>&1";

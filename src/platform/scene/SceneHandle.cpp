@@ -7,7 +7,10 @@
 namespace spindrop {
 
 SceneHandle::SceneHandle(const Scene& scene)
-    : id_(scene.handleId()), buildIndex_(scene.buildIndex()), name_(scene.name()), path_(scene.path()) {}
+    : id_(scene.handleId()),
+      buildIndex_(scene.buildIndex()),
+      name_(scene.name()),
+      path_(scene.path()) {}
 
 bool SceneHandle::IsValid() const {
   return id_ != 0 && Engine::HasCurrent() && Engine::Current().scenes().IsLoaded(*this);

@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/common/Subscribers.h"
 #include "platform/scene/SceneHandle.h"
@@ -81,6 +80,7 @@ class Offerwall {
   // What the last content request told the offerwall's server, as JSON text;
   // empty before the first request or without the engine's JSON writer.
   const std::string& lastRequestContext() const { return lastRequestContext_; }
+
   bool IsConnected() const { return connected_; }
   // Completes later; without an SDK key it never does.
   void Connect();

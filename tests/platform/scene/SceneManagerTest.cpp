@@ -99,9 +99,10 @@ void JournalSceneNotifications(SceneManager& scenes, std::vector<std::string>& j
   };
   scenes.sceneUnloaded.Subscribe(
       [&, describe](const SceneHandle& s) { journal.push_back("unloaded " + describe(s)); });
-  scenes.activeSceneChanged.Subscribe([&, describe](const SceneHandle& old, const SceneHandle& now) {
-    journal.push_back("active " + describe(old) + " -> " + describe(now));
-  });
+  scenes.activeSceneChanged.Subscribe(
+      [&, describe](const SceneHandle& old, const SceneHandle& now) {
+        journal.push_back("active " + describe(old) + " -> " + describe(now));
+      });
   scenes.sceneLoaded.Subscribe([&, describe](const SceneHandle& s, LoadSceneMode) {
     journal.push_back("loaded " + describe(s));
   });
@@ -111,9 +112,9 @@ TEST_F(SceneManagerTest, ALoadAnnouncesTheUnloadTheChangeAndTheLoadOnceTheNewSce
   JournalSceneNotifications(engine.scenes(), journal);
   const SceneHandle first = engine.scenes().GetSceneAt(0);
   engine.scenes().LoadNow(1);
-  EXPECT_THAT(Take(), ElementsAre("old.OnDisable", "old.OnDestroy", "unloaded Test#0(gone)",
-                                  "fresh.Awake", "fresh.OnEnable", "active Test#0(gone) -> Second#1",
-                                  "loaded Second#1"));
+  EXPECT_THAT(Take(),
+              ElementsAre("old.OnDisable", "old.OnDestroy", "unloaded Test#0(gone)", "fresh.Awake",
+                          "fresh.OnEnable", "active Test#0(gone) -> Second#1", "loaded Second#1"));
   EXPECT_FALSE(first.IsValid());
   EXPECT_EQ(first.path(), "scenes/Test") << "a gone scene's handle still names it";
 
