@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 
+#include "ads/OfferwallSceneHooks.h"
 #include "gameflow/GameControl.h"
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
@@ -16,7 +17,7 @@ AdNetwork& TheAdNetwork() { return Services::Current().adNetwork; }
 VideoAdNetwork& TheVideoAds() { return Services::Current().videoAds; }
 }  // namespace
 
-bool AdsManager::initialized = false;
+bool AdsManager::initialized() { return TheOfferwall().bindingInstalled(); }
 
 AdsManager::AdsManager()
     : appLaunchPlacement_(std::make_shared<OfferwallPlacement>("AppLaunch")),
@@ -34,10 +35,7 @@ void AdsManager::Awake() {
   gameControl_ = FindObjectOfType<GameControl>();
   if (!isOfferwall_) return;
   Offerwall& offerwall = TheOfferwall();
-  if (!initialized) {
-    initialized = true;
-    offerwall.InstallBinding();
-  }
+  if (!initialized()) OfferwallSceneHooks::Install(offerwall, Engine::Current().scenes());
   if (!offerwall.IsConnected()) offerwall.Connect();
   RequestAll();
   using P = const Offerwall::Placement&;

@@ -72,7 +72,9 @@ class AdsManager : public ComponentOf<AdsManager>, public VideoAdListener {
   Offerwall::Placement appLaunchPlacement_;            // made at construction
   Offerwall::Placement doubleCollectRewardPlacement_;  // made at construction
   Offerwall::Placement continueRewardPlacement_;       // made at construction
-  static bool initialized;  // the offerwall's scene hooks are installed
+  // The offerwall's scene hooks are installed. They last as long as the
+  // services, which stand for the process: one run of the engine.
+  static bool initialized();
   std::string videoGameID_;
   std::string continueRewardID = "rewardedVideo";
   std::string doubleRewardID = "doubleReward";

@@ -14,7 +14,10 @@ namespace {
 constexpr double kFailAfterSeconds = 0.5;
 }  // namespace
 
-void HouseAdCard::Awake() { Services::Current().adStage.SetPresenter(this); }
+void HouseAdCard::Awake() {
+  Services::Current().adStage.SetPresenter(this);
+  focus_ = FindObjectOfType<KeyboardFocus>();
+}
 
 void HouseAdCard::OnDestroy() {
   if (Engine::HasCurrent()) Services::Current().adStage.RemovePresenter(this);
@@ -28,6 +31,7 @@ void HouseAdCard::Present(const AdShowing& showing, Done done) {
   done_ = std::move(done);
   elapsed_ = 0.0;
   SetShown(card_, true);
+  if (focus_ && closeButton_) focus_->Focus(*closeButton_);
   Refresh();
 }
 

@@ -4,7 +4,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/services/AdStage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Text.h"
 
 namespace spindrop {
@@ -12,6 +14,8 @@ namespace spindrop {
 // The game's own advertisement: a full-screen card with a countdown and a
 // close button, on which every advertising service shows its content. The
 // reward is earned once the countdown has run out; closing earlier is a skip.
+// The close button takes the keyboard focus while the card shows; the focus
+// goes back to where it was when the card closes.
 // With a viewer's answer set (runs without a player) the card answers by
 // itself: it closes at the end, halfway (a skip), or fails to play.
 class HouseAdCard : public ComponentOf<HouseAdCard>, public AdPresenter {
@@ -28,10 +32,12 @@ class HouseAdCard : public ComponentOf<HouseAdCard>, public AdPresenter {
 
   // Scene values: the card (hidden while no advertisement runs) and its parts.
   Ref<GameObject> card_;
+  Ref<Button> closeButton_;
   Ref<Text> countdownText_;
   Ref<Text> closeText_;
   Ref<Image> progressFill_;
   float progressWidth_ = 0.0f;  // the fill's width at the end of the countdown
+  Ref<KeyboardFocus> focus_;    // found at creation; a scene without one has no keyboard
 
  private:
   void End(AdShowResult result);

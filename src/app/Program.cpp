@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/InstanceLock.h"
 
 namespace spindrop {
 
@@ -78,6 +81,29 @@ int ListNotifications(const std::string& dataFolder, std::ostream& out) {
   return 0;
 }
 
+// The data folder is this copy's alone while it runs. A second copy on it
+// says so (in a message box too, when it would have opened a window), asks
+// the running copy to come to the front and leaves the folder as it was.
+std::unique_ptr<InstanceLock> HoldDataFolder(const LaunchOptions& options, std::ostream& err) {
+  std::unique_ptr<InstanceLock> lock;
+  try {
+    lock = InstanceLock::Take(options.dataDir);
+  } catch (const std::exception& error) {
+    err << "spindrop: " << error.what() << "\n";
+    return nullptr;
+  }
+  if (lock) return lock;
+  err << "spindrop: the game is already running on the data folder " << options.dataDir
+      << "; this copy exits and leaves it alone\n";
+  if (!options.headless && HasDisplay())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spindrop",
+                             "Spindrop is already running.\n\nThis copy closes; the open game "
+                             "comes to the front.",
+                             nullptr);
+  InstanceLock::AskHolderToShow(options.dataDir);
+  return nullptr;
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
@@ -91,6 +117,12 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
   // Its games play in fresh folders of their own: the player's stays untouched.
   if (options.balanceGames) return BalanceRunner(options, out, err).Run();
   if (!PrepareDataFolder(options, err)) return 1;
+  // Listing reads the schedule alone, so it may run beside the game.
+  std::unique_ptr<InstanceLock> lock;
+  if (!options.listNotifications) {
+    lock = HoldDataFolder(options, err);
+    if (!lock) return 1;
+  }
   InitLogging(options.dataDir, options.quiet);
   if (options.listNotifications) return ListNotifications(options.dataDir, out);
   if (const int removed = AtomicFile::RemoveLeftovers(options.dataDir))

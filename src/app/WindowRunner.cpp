@@ -1,10 +1,13 @@
 #include "app/WindowRunner.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -21,7 +24,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Application.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/InstanceLock.h"
 #include "platform/ui/Input.h"
+#include "ui/NotificationManager.h"
 
 namespace spindrop {
 
@@ -36,6 +42,8 @@ constexpr float kIconPixels = 128.0f;
 // counts as still.
 constexpr std::uint32_t kStillDrawMs = 200;
 constexpr std::uint32_t kStillAfterMs = 1500;
+// How often the window looks whether a second copy asked it to come forward.
+constexpr std::uint32_t kShowRequestCheckMs = 500;
 // What closing the window during a game asks.
 constexpr const char* kQuitQuestion = "Canvas/PausePanel/Quit";
 
@@ -58,13 +66,26 @@ std::vector<WindowRect> UsableAreasFor(SDL_Window* window) {
   return areas;
 }
 
-void SetIcon(SDL_Window* window) {
+// The game's icon, for the window and the reminder; null when it cannot be painted.
+SDL_Surface* PaintIcon() {
   const auto icon =
       SpriteLibrary::Paint(GameSprites(), "app_icon", {kIconPixels, kIconPixels}, 1.0f);
-  SDL_Surface* surface = icon ? icon->ToSurface() : nullptr;
-  if (!surface) return;
-  SDL_SetWindowIcon(window, surface);
-  SDL_FreeSurface(surface);
+  return icon ? icon->ToSurface() : nullptr;
+}
+
+// The desktop shows the reminder with the picture the data folder holds under
+// its icon's name. Written whole (through a temporary file) and only once.
+void SaveReminderIcon(SDL_Surface* icon, const std::string& dataFolder) {
+  if (dataFolder.empty()) return;
+  const std::string path =
+      Files::Combine(dataFolder, std::string(NotificationManager::kReminderIcon) + ".png");
+  if (Files::Exists(path)) return;
+  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  if (IMG_SavePNG(icon, temporary.c_str()) == 0 &&
+      std::rename(temporary.c_str(), path.c_str()) == 0)
+    return;
+  Debug::LogWarning("Cannot save the reminder's icon " + path + "; reminders show without it");
+  std::remove(temporary.c_str());
 }
 
 bool IsFullscreen(SDL_Window* window) {
@@ -142,7 +163,11 @@ void WindowRunner::PlaceWindow() {
   SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
   SDL_SetWindowSize(window, windowed_.width, windowed_.height);
   SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
-  SetIcon(window);
+  if (SDL_Surface* icon = PaintIcon()) {
+    SDL_SetWindowIcon(window, icon);
+    SaveReminderIcon(icon, engine().settings().dataDir);
+    SDL_FreeSurface(icon);
+  }
   SDL_ShowWindow(window);
   // Window managers frame a window as it shows; placed again once the frame
   // is known, its own area lands where it was, not a title bar lower.
@@ -163,6 +188,14 @@ void WindowRunner::NoteWindowedPlace() {
     return;
   SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
   SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+}
+
+// A second copy was started: the player looks for this one.
+void WindowRunner::ComeToFront() {
+  SDL_Window* window = window_->window();
+  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+  Debug::Log("Another copy of the game was started; this window comes to the front");
 }
 
 // Closing the window during a game asks first, as leaving for the menu does:
@@ -216,6 +249,10 @@ void WindowRunner::StepEngine() {
     lastDrawn_ = now;
   }
   HideIdleCursor();
+  if (now - lastShowRequestCheck_ >= kShowRequestCheckMs) {
+    lastShowRequestCheck_ = now;
+    if (InstanceLock::TakeShowRequest(engine().settings().dataDir)) ComeToFront();
+  }
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     const auto waited = std::chrono::steady_clock::now() - opened_;

@@ -59,6 +59,7 @@ class WindowRunner : public HeadlessRunner {
   void PlaceWindow();
   void NoteWindowedPlace();
   void RequestClose();
+  void ComeToFront();
   // A game is on (the play bars show and it is not lost yet), and is being
   // played: throws are taken.
   bool InGame();
@@ -78,6 +79,7 @@ class WindowRunner : public HeadlessRunner {
   bool cursorShown_ = true;
   std::uint32_t lastInput_ = 0;  // SDL ticks of the last event
   std::uint32_t lastDrawn_ = 0;
+  std::uint32_t lastShowRequestCheck_ = 0;  // SDL ticks
 };
 
 }  // namespace spindrop

@@ -24,7 +24,6 @@ const NotificationChannel kChannel{
 constexpr const char* kReminderTitle = "Ежедневная награда!";
 constexpr const char* kReminderText =
     "У Вас готова ежедневная награда. Не забудь её взять пока она не изчезла!";
-constexpr const char* kReminderIcon = "notification1icon";
 
 }  // namespace
 

@@ -16,6 +16,8 @@ struct ScheduledNotification;
 class NotificationManager : public ComponentOf<NotificationManager> {
  public:
   static constexpr const char* kChannelId = "channel_id";
+  // The reminder's large icon: a picture of that name in the data folder.
+  static constexpr const char* kReminderIcon = "notification1icon";
 
   void Start() override;
   void OnDestroy() override;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +9,10 @@
 #include "platform/common/RunCounters.h"
 #include "platform/services/Services.h"
 #include "platform/storage/PrefStore.h"
-#include "scenes/main/MainSceneValues.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "scenes/MainSceneFixture.h"
+#include "scenes/main/MainSceneValues.h"
 
 namespace spindrop {
 namespace {
@@ -150,6 +153,79 @@ TEST_F(SkippingViewerTest, SkippedPaysNothingAndTheLosePanelStillWorks) {
   EXPECT_FALSE(Shown("Canvas/LosePanel"));
   EXPECT_TRUE(control().CanPlay());
   EXPECT_EQ(PlayerPrefs::GetInt("TotalKeys"), 0);
+}
+
+// A player at the screen answers the card: nothing closes it by itself.
+class PlayerAtTheCardTest : public AdsTest {
+ protected:
+  PlayerAtTheCardTest() : AdsTest(AtTheScreen()) {}
+  static SceneOptions AtTheScreen() {
+    SceneOptions options = WithAds(true, false, false, AdShowResult::Finished);
+    options.ads.viewer.reset();
+    return options;
+  }
+  static constexpr const char* kClose = "Canvas/AdCard/Card/Close";
+
+  KeyboardFocus& focus() { return *FindObjectOfType<KeyboardFocus>(); }
+  Button* ButtonAt(const std::string& path) {
+    GameObject* object = engine.scenes().active().Find(path);
+    return object ? object->GetComponent<Button>() : nullptr;
+  }
+  std::string Focused() {
+    Button* focused = focus().focused();
+    return focused ? focused->gameObject().name() : "(none)";
+  }
+  // Tabs round until the control has the focus; false when it never gets it.
+  bool TabTo(const std::string& path) {
+    for (int i = 0; i < 12 && focus().focused() != ButtonAt(path); ++i) Press(KeyCode::Tab);
+    return focus().focused() == ButtonAt(path);
+  }
+  void TapOn(const std::string& path) {
+    engine.input().QueueTap(engine.scenes().active().Find(path)->transform().position());
+    Frames(1);
+  }
+  void ExpectTheCardHoldsTheFocus() {
+    ASSERT_TRUE(card().IsShowing());
+    EXPECT_EQ(Focused(), "Close");
+    EXPECT_THAT(KeyboardFocus::Reachable(), ::testing::ElementsAre(ButtonAt(kClose)));
+    for (KeyCode key : {KeyCode::Tab, KeyCode::Down, KeyCode::Up, KeyCode::Left}) Press(key);
+    EXPECT_EQ(Focused(), "Close") << "nothing under the card can be reached";
+  }
+};
+
+TEST_F(PlayerAtTheCardTest, EscapeSkipsTheCardAndTheFocusGoesBackToContinue) {
+  Open();
+  RunFor(static_cast<float>(main_scene::kAdLoadSeconds) + 0.5f);
+  StartGame();
+  control().ShowLosePanel();
+  Frames(1);
+  ASSERT_TRUE(TabTo("Canvas/LosePanel/Continue"));
+  Press(KeyCode::Return);
+  ExpectTheCardHoldsTheFocus();
+
+  Press(KeyCode::Escape);
+  EXPECT_FALSE(card().IsShowing());
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/LosePanel")) << "a skip pays nothing";
+  EXPECT_EQ(Focused(), "Continue");
+}
+
+TEST_F(PlayerAtTheCardTest, ReturnClosesTheCardOpenedByATapAndTheFocusGoesBackToDouble) {
+  Open();
+  RunFor(static_cast<float>(main_scene::kAdLoadSeconds) + 0.5f);
+  StartGame();
+  control().AddStarInSession(4);
+  control().OpenAfterBossScore();
+  RunFor(1.0f);
+  TapOn("Canvas/AfterBossWindow/Double");
+  ExpectTheCardHoldsTheFocus();
+
+  Press(KeyCode::Return);  // SKIP, long before the reward is earned
+  EXPECT_FALSE(card().IsShowing());
+  Frames(1);
+  EXPECT_TRUE(Shown("Canvas/AfterBossWindow"));
+  EXPECT_EQ(Focused(), "Double");
+  EXPECT_EQ(PlayerPrefs::GetInt("StarCollectInSession"), 4);
 }
 
 class NoAdsTest : public AdsTest {

@@ -1,15 +1,24 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "AppTestScene.h"
 #include "app/Program.h"
+#include "platform/services/EventLogFile.h"
+#include "platform/storage/InstanceLock.h"
+#include "platform/time/LocalClock.h"
 
 namespace spindrop {
 namespace {
@@ -78,6 +87,109 @@ TEST_F(ProgramBinaryTest, WithoutADisplayRunsHeadlessAndSaysSo) {
   EXPECT_THAT(ReadFile(folder_ / "out.txt"),
               ::testing::StartsWith("spindrop: no display found, running headless with the autoplayer\n"
                                     "spindrop: 3 frames"));
+}
+
+// Every file of the folder with its contents.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadFile(entry.path().string());
+  return files;
+}
+
+// A copy of the game playing on, started by the test and stopped where it
+// stands (still holding everything it holds) once its preferences exist.
+class RunningCopy {
+ public:
+  explicit RunningCopy(const std::string& dataDir) {
+    const std::string binary = std::getenv("SPINDROP_BINARY");
+    const std::vector<std::string> args = {binary,  "--headless", "--quiet", "--seconds",
+                                           "86400", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    if (::posix_spawn(&pid_, binary.c_str(), &quiet, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pid_ && !std::filesystem::exists(dataDir + "/prefs.db") &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (pid_) ::kill(pid_, SIGSTOP);
+  }
+  ~RunningCopy() {
+    if (!pid_) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool started() const { return pid_ != 0; }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+TEST_F(ProgramBinaryTest, ASecondCopyOnTheSameFolderIsRefusedAndTouchesNothing) {
+  const std::string dataDir = folder_ / "data";
+  std::map<std::string, std::string> before;
+  {
+    RunningCopy first(dataDir);
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(std::filesystem::exists(dataDir + "/prefs.db"));
+    before = Contents(dataDir);
+
+    EXPECT_EQ(RunBinary(folder_, "--headless --frames 3 --data-dir '" + dataDir + "'"), 1);
+    const std::string refusal = "spindrop: the game is already running on the data folder " +
+                                dataDir + "; this copy exits and leaves it alone\n";
+    EXPECT_EQ(ReadFile(folder_ / "err.txt"), refusal);
+    std::map<std::string, std::string> after = Contents(dataDir);
+    EXPECT_EQ(after.erase(InstanceLock::kShowRequestFile), 1u)
+        << "the running copy is asked to show";
+    EXPECT_EQ(after, before);
+  }
+  // The lock went with the killed copy; the next start takes the folder over.
+  ASSERT_EQ(RunBinary(folder_, "--headless --frames 3 --data-dir '" + dataDir + "'"), 0)
+      << ReadFile(folder_ / "err.txt");
+  EXPECT_FALSE(std::filesystem::exists(dataDir + "/" + InstanceLock::kShowRequestFile))
+      << "a request nobody took is not left for later";
+}
+
+// A run schedules the reminder the way the daily-rewards window does; a
+// later listing prints it as fire time, title and text.
+TEST_F(ProgramBinaryTest, ListNotificationsPrintsTheScheduledReminder) {
+  const std::string data = "--data-dir '" + (folder_ / "data") + "'";
+  ASSERT_EQ(RunBinary(folder_, "--list-notifications " + data), 0) << ReadFile(folder_ / "err.txt");
+  EXPECT_EQ(ReadFile(folder_ / "out.txt"), "No notifications are scheduled.\n");
+
+  const std::string script = folder_ / "remind.script";
+  std::ofstream(script) << "call NotificationManager.SendGetDailyRewardNotification 3600\n";
+  const std::string earliest = DateTimeText(LocalClock::Now().AddSeconds(3600));
+  ASSERT_EQ(RunBinary(folder_, "--headless --quiet --frames 2 --script '" + script + "' " + data),
+            0)
+      << ReadFile(folder_ / "err.txt");
+  const std::string latest = DateTimeText(LocalClock::Now().AddSeconds(3600));
+
+  ASSERT_EQ(RunBinary(folder_, "--list-notifications " + data), 0) << ReadFile(folder_ / "err.txt");
+  const std::string listing = ReadFile(folder_ / "out.txt");
+  const std::string rest =
+      "  Ежедневная награда!  У Вас готова ежедневная награда. Не забудь её "
+      "взять пока она не изчезла!\n";
+  ASSERT_EQ(listing.size(), earliest.size() + rest.size()) << listing;
+  const std::string fireTime = listing.substr(0, earliest.size());
+  EXPECT_GE(fireTime, earliest);
+  EXPECT_LE(fireTime, latest);
+  EXPECT_EQ(listing.substr(earliest.size()), rest);
+}
+
+TEST_F(ProgramBinaryTest, ListNotificationsReportsAnUnusableScheduleAndKeepsIt) {
+  std::filesystem::create_directories(folder_ / "data");
+  std::ofstream(folder_ / "data/notifications.json") << "{ not json";
+  ASSERT_EQ(RunBinary(folder_, "--list-notifications --data-dir '" + (folder_ / "data") + "'"), 0);
+  EXPECT_EQ(ReadFile(folder_ / "out.txt"), "No notifications are scheduled.\n");
+  EXPECT_THAT(ReadFile(folder_ / "err.txt"), HasSubstr("is unusable"));
+  EXPECT_EQ(ReadFile(folder_ / "data/notifications.json.bad"), "{ not json");
 }
 
 TEST(ProgramTest, DataFolderThatCannotBeMadeFailsWithOneLine) {

@@ -146,5 +146,36 @@ TEST(WindowSmokeTest, TheWindowFitsASmallScreenAndComesBackWhereItWasLeft) {
   EXPECT_EQ(value(second, "HEIGHT"), value(first, "HEIGHT")) << second;
 }
 
+// A second copy on the running window's folder is refused, and the window it
+// finds there comes forward; the window run leaves the game's icon for the
+// reminder in the folder.
+TEST(WindowSmokeTest, ASecondCopyBringsTheRunningWindowForward) {
+  const char* binary = std::getenv("SPINDROP_BINARY");
+  if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
+  ASSERT_TRUE(OnPath("xvfb-run") && OnPath("xdotool"));
+  TempFolder folder;
+  const std::string game = ShellQuoted(binary), data = ShellQuoted(folder / "data");
+  const std::string session = game + " --seconds 4 --data-dir " + data + " & first=$!; " +
+                              "xdotool search --sync --onlyvisible --name Spindrop >/dev/null; " +
+                              game + " --headless --frames 3 --data-dir " + data +
+                              " 2>second.txt; echo $? >second.rc; " + "wait $first";
+  const std::string command = "cd " + ShellQuoted(folder.path().string()) +
+                              " && xvfb-run -a -s '-screen 0 1366x768x24' bash -c " +
+                              ShellQuoted(session) + " >out.txt 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "out.txt");
+
+  EXPECT_EQ(ReadFile(folder / "second.rc"), "1\n");
+  EXPECT_NE(ReadFile(folder / "second.txt").find("already running"), std::string::npos)
+      << ReadFile(folder / "second.txt");
+  EXPECT_NE(ReadFile(folder / "data/spindrop.log").find("this window comes to the front"),
+            std::string::npos);
+  SDL_Surface* icon = IMG_Load((folder / "data/notification1icon.png").c_str());
+  ASSERT_NE(icon, nullptr) << IMG_GetError();
+  EXPECT_EQ(icon->w, 128);
+  EXPECT_GT(DistinctColours(icon), 2) << "the icon is painted, not blank";
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 }  // namespace spindrop

@@ -4,7 +4,8 @@
 
 namespace spindrop {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+Scene::Scene(std::string name, int buildIndex, int handleId)
+    : name_(std::move(name)), buildIndex_(buildIndex), handleId_(handleId) {}
 
 Scene::~Scene() = default;
 

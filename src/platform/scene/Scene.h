@@ -13,13 +13,18 @@ class Transform;
 // One loaded scene: its root objects and the templates its builder made.
 class Scene {
  public:
-  Scene(std::string name, int buildIndex);
+  // The handle id tells loads apart; 0 is no scene's.
+  Scene(std::string name, int buildIndex, int handleId);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
+  // Names the scene uniquely in the build list; the holder of objects kept
+  // across loads is in no build list and has no path.
+  std::string path() const { return buildIndex_ < 0 ? std::string() : "scenes/" + name_; }
+  int handleId() const { return handleId_; }
 
   // A new object under the parent, or at the scene root. Objects made while a
   // scene is being built wake together once the builder is done.
@@ -42,6 +47,7 @@ class Scene {
 
   std::string name_;
   int buildIndex_;
+  int handleId_;
   bool building_ = false;  // while the builder runs, new objects wait to wake
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> templates_;

@@ -20,7 +20,8 @@ std::vector<GameObject*> RootsOf(const Scene& scene) {
 
 }  // namespace
 
-SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+SceneManager::SceneManager()
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1, ++lastHandleId_)) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -50,8 +51,9 @@ const SceneManager::Entry& SceneManager::EntryAt(int buildIndex) const {
 
 void SceneManager::LoadNow(int buildIndex) {
   const Entry entry = EntryAt(buildIndex);  // a copy: the builder may register scenes
+  const SceneHandle previous = HasActive() ? SceneHandle(*active_) : SceneHandle();
   UnloadActive();
-  active_ = std::make_unique<Scene>(entry.name, entry.buildIndex);
+  active_ = std::make_unique<Scene>(entry.name, entry.buildIndex, ++lastHandleId_);
   Scene& scene = *active_;
   scene.building_ = true;
   try {
@@ -66,13 +68,18 @@ void SceneManager::LoadNow(int buildIndex) {
   const std::vector<GameObject*> roots = RootsOf(scene);
   for (GameObject* root : roots) lifecycle.RegisterTree(*root);
   for (GameObject* root : roots) lifecycle.WakeTree(*root);
+  const SceneHandle loaded(scene);
+  activeSceneChanged.Raise(previous, loaded);
+  sceneLoaded.Raise(loaded, LoadSceneMode::Single);
 }
 
 void SceneManager::UnloadActive() {
   if (!active_) return;
+  const SceneHandle unloaded(*active_);
   Lifecycle& lifecycle = Engine::Current().lifecycle();
   for (GameObject* root : RootsOf(*active_)) lifecycle.DestroyTreeNow(*root);
   active_.reset();
+  sceneUnloaded.Raise(unloaded);
 }
 
 void SceneManager::ApplyPendingLoad() {
@@ -102,6 +109,16 @@ void SceneManager::KeepOnLoad(GameObject& root) {
   persistent_->roots_.push_back(std::move(owned));
   root.SetPlaceRecursive(persistent_.get(), false);
   root.keepOnLoad_ = true;
+}
+
+SceneHandle SceneManager::GetSceneAt(int index) const {
+  if (index < 0 || index >= sceneCount())
+    throw std::out_of_range("no loaded scene has index " + std::to_string(index));
+  return SceneHandle(*active_);
+}
+
+bool SceneManager::IsLoaded(const SceneHandle& scene) const {
+  return (active_ && active_->handleId() == scene.id()) || persistent_->handleId() == scene.id();
 }
 
 void SceneManager::LoadScene(int buildIndex) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/services/Subscribers.h"
+#include "platform/common/Subscribers.h"
 
 namespace spindrop {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/Subscribers.h"
 #include "platform/scene/Component.h"
-#include "platform/services/Subscribers.h"
 
 namespace spindrop {
 

@@ -229,6 +229,12 @@ bool KeyboardFocus::Press() {
   return pressed && pressed->Click();
 }
 
+void KeyboardFocus::Focus(Button& control) {
+  if (Button* tapped = Engine::Current().ui().TakeTapped()) focused_ = tapped;
+  if (focused_ && focused_.get() != &control) dropped_.push_back(focused_);
+  focused_ = &control;
+}
+
 void KeyboardFocus::DropUnreachable() {
   if (Known(ReachableControls(), focused_.get())) return;
   dropped_.push_back(focused_);

@@ -33,6 +33,10 @@ class KeyboardFocus : public ComponentOf<KeyboardFocus> {
   // Presses the focused control, or the default one when none has focus.
   // Returns whether a control was pressed.
   bool Press();
+  // Hands the focus to a control laid over the others, whether or not the
+  // player is on the keyboard. The control it leaves (the one just tapped, if
+  // a tap opened it) takes the focus back once the new one cannot be reached.
+  void Focus(Button& control);
 
   // The controls the focus visits, in its order.
   static std::vector<Button*> Reachable();

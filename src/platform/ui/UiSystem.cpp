@@ -74,9 +74,11 @@ Button* UiSystem::Tap(Vec2 canvasPoint) {
     auto* button = o->GetComponent<Button>();
     if (!button) continue;
     if (!topClip) {
-      if (!button->Click()) return nullptr;
+      // Noted before its operations run: one of them may hand the focus on.
       tapped_ = button;
-      return button;
+      if (button->Click()) return button;
+      tapped_ = nullptr;
+      return nullptr;
     }
     topClip->HoldTap(*button);
     return nullptr;

@@ -33,7 +33,7 @@ void BuildAdContent(Scene& scene, GameObject& card) {
 
 }  // namespace
 
-void BuildHouseAd(Scene& scene, GameObject& canvas) {
+HouseAd BuildHouseAd(Scene& scene, GameObject& canvas) {
   // The card's component stays awake on an always-shown holder, so that it is
   // ready before the first advertisement opens the card.
   GameObject& holder = Group(scene, canvas, "AdCard");
@@ -53,11 +53,13 @@ void BuildHouseAd(Scene& scene, GameObject& canvas) {
                              {{&presenter, "Close"}});
   MarkDefault(close);
   presenter.card_ = &card;
+  presenter.closeButton_ = &close;
   presenter.countdownText_ = &countdown;
   presenter.closeText_ =
       close.gameObject().transform().GetChild(0)->gameObject().GetComponent<Text>();
   presenter.progressFill_ = &fill;
   presenter.progressWidth_ = kAdProgressWidth;
+  return {&card, &close};
 }
 
 }  // namespace spindrop::main_scene

@@ -126,12 +126,14 @@ void BuildMainScene(Scene& scene, const SceneOptions& options) {
   NotificationManager& reminder = BuildReminder(scene, *layers.notice);
   const Calendar calendar = BuildCalendar(scene, *layers.menu, reminder, sound);
   daily.Bind(*calendar.window, "OpenWindow");
-  BuildHouseAd(scene, *layers.canvas);
+  const HouseAd houseAd = BuildHouseAd(scene, *layers.canvas);
   // KeyboardBuilder: focus and shortcuts over all of it.
   KeyboardShortcuts& shortcuts =
       BuildKeyboard(scene, layers, control, settings, shop, tasks, pause);
   // The calendar lies under the settings window, which can slide over it.
   shortcuts.panels.insert(shortcuts.panels.begin(), {calendar.panel, calendar.close});
+  // The advertisement card lies over everything: Escape skips or closes it.
+  shortcuts.panels.push_back({houseAd.card, houseAd.close});
   // The menu plays its music as it shows; a demo goes straight to play.
   if (!options.demo) sound.Invoke("PlayMainMenuMusic", 0.0f);
 }

@@ -90,6 +90,49 @@ TEST_F(SceneManagerTest, OldScenesRoutinesDelayedCallsAndTweensEndWithIt) {
   EXPECT_NE(engine.scenes().persistent().Find("Kept"), nullptr);
 }
 
+// Writes every scene notification into the journal with what its handles
+// said at that moment.
+void JournalSceneNotifications(SceneManager& scenes, std::vector<std::string>& journal) {
+  auto describe = [](const SceneHandle& scene) {
+    return scene.name() + "#" + std::to_string(scene.buildIndex()) +
+           (scene.IsValid() ? "" : "(gone)");
+  };
+  scenes.sceneUnloaded.Subscribe(
+      [&, describe](const SceneHandle& s) { journal.push_back("unloaded " + describe(s)); });
+  scenes.activeSceneChanged.Subscribe(
+      [&, describe](const SceneHandle& old, const SceneHandle& now) {
+        journal.push_back("active " + describe(old) + " -> " + describe(now));
+      });
+  scenes.sceneLoaded.Subscribe([&, describe](const SceneHandle& s, LoadSceneMode) {
+    journal.push_back("loaded " + describe(s));
+  });
+}
+
+TEST_F(SceneManagerTest, ALoadAnnouncesTheUnloadTheChangeAndTheLoadOnceTheNewSceneHasWoken) {
+  JournalSceneNotifications(engine.scenes(), journal);
+  const SceneHandle first = engine.scenes().GetSceneAt(0);
+  engine.scenes().LoadNow(1);
+  EXPECT_THAT(Take(),
+              ElementsAre("old.OnDisable", "old.OnDestroy", "unloaded Test#0(gone)", "fresh.Awake",
+                          "fresh.OnEnable", "active Test#0(gone) -> Second#1", "loaded Second#1"));
+  EXPECT_FALSE(first.IsValid());
+  EXPECT_EQ(first.path(), "scenes/Test") << "a gone scene's handle still names it";
+
+  engine.scenes().LoadNow(1);
+  Take();
+  EXPECT_FALSE(engine.scenes().GetSceneAt(0) == first);
+  EXPECT_EQ(engine.scenes().GetSceneAt(0).name(), "Second");
+}
+
+TEST_F(SceneManagerTest, OnlyTheActiveSceneCountsAsLoaded) {
+  EXPECT_EQ(engine.scenes().sceneCount(), 1);
+  EXPECT_TRUE(engine.scenes().GetSceneAt(0).IsValid());
+  EXPECT_THROW(engine.scenes().GetSceneAt(1), std::out_of_range);
+  EXPECT_TRUE(SceneHandle(engine.scenes().persistent()).IsValid());
+  EXPECT_EQ(SceneHandle(engine.scenes().persistent()).path(), "");
+  EXPECT_FALSE(SceneHandle().IsValid());
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsAClearError) {
   try {
     SceneManager::LoadScene(7);

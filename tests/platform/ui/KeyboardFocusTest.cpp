@@ -14,6 +14,22 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+// Lays the panel over the controls and hands its Ok the focus, as an
+// announcement that asks for an answer does.
+class Announcer : public ComponentOf<Announcer> {
+ public:
+  void Announce() {
+    panel->SetActive(true);
+    focus->Focus(*ok);
+  }
+  void DeclareOperations(OperationList& ops) const override {
+    ops.Add("Announce", &Announcer::Announce);
+  }
+  GameObject* panel = nullptr;
+  KeyboardFocus* focus = nullptr;
+  Button* ok = nullptr;
+};
+
 class KeyboardFocusTest : public EngineTest {
  protected:
   // Built out of reading order on purpose, with controls the focus skips.
@@ -130,6 +146,37 @@ TEST_F(KeyboardFocusTest, TheFocusDropsWhenItsControlHidesOrLocks) {
 // A tap moves the focus to the control it pressed; a window laid over it
 // takes the focus away, and closing the window gives it back, also when the
 // focus had moved into the window meanwhile.
+TEST_F(KeyboardFocusTest, AControlGivenTheFocusHoldsItAndHandsItBackToWhereItWas) {
+  Announcer& announcer = scene().CreateObject("Announcer").AddComponent<Announcer>();
+  announcer.panel = panel;
+  announcer.focus = focus;
+  announcer.ok = scene().Find("Panel/Ok")->GetComponent<Button>();
+  Button& right = *scene().Find("Right")->GetComponent<Button>();
+  right.onClick.clear();
+  right.Bind(announcer, "Announce");
+
+  for (const bool byKeyboard : {false, true}) {
+    SCOPED_TRACE(byKeyboard ? "opened with Return" : "opened with a tap");
+    if (byKeyboard) {
+      focus->Previous();
+      Press(KeyCode::Tab);  // back onto Right by the keyboard
+      ASSERT_EQ(Focused(), "Right");
+      Press(KeyCode::Return);
+    } else {
+      engine.input().QueueTap({300, 10});
+      Frames(1);
+    }
+    EXPECT_EQ(Focused(), "Ok");
+    EXPECT_THAT(Walk(KeyCode::Tab, 2), ElementsAre("Cancel", "Ok")) << "nothing under the panel";
+    recorder->pressed.clear();
+    Press(KeyCode::Return);
+    EXPECT_THAT(recorder->pressed, ElementsAre("Ok"));
+    panel->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Focused(), "Right");
+  }
+}
+
 TEST_F(KeyboardFocusTest, TheFocusFollowsATapAndComesBackWhenAWindowCloses) {
   engine.input().QueueTap({300, 10});
   Frames(1);
