@@ -20,7 +20,7 @@ GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& na
 
 Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
               Vec2 position, Vec2 size) {
-  Text& caption = Label(scene, parent, name, text, position, 34.0f, size);
+  Text& caption = Label(scene, parent, name, text, position, type_scale::kCaption, size);
   caption.color = kCaptionColor;
   return caption;
 }

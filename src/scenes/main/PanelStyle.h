@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/common/Vec2.h"
+#include "scenes/TypeScale.h"
 
 namespace spindrop {
 class Button;
@@ -54,7 +55,7 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const s
               Vec2 position, Vec2 size = {400.0f, 56.0f});
 
 Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y = kPanelTitleY,
-            float fontSize = 96.0f);
+            float fontSize = type_scale::kTitle);
 
 // A music or sound switch bound to the buttons' operation, with the mark that
 // shows over it while its sound is off (returned).

@@ -4,6 +4,7 @@
 #include "gameflow/GameData.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 #include "ui/ButtonManager.h"
@@ -40,8 +41,9 @@ EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager
                                GameControl& control, SoundManager& sound,
                                const Confirmation& what) {
   GameObject& dialog = Panel(scene, settings, what.name, kBackdrop, kConfirmFrame, {});
-  Title(scene, dialog, what.title, kConfirmTitleY, 66.0f);
-  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, 40.0f, {820.0f, 300.0f});
+  Title(scene, dialog, what.title, kConfirmTitleY, type_scale::kHeading);
+  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, type_scale::kCaption,
+        {820.0f, 300.0f});
   Button& confirm = MakeButton(scene, dialog, "Confirm", what.confirm, {-200.0f, -250.0f},
                                {340.0f, 120.0f}, {{&control, what.operation}});
   Image& face = *confirm.GetComponent<Image>();
