@@ -17,8 +17,6 @@ constexpr float kButtonEndInset = 0.7f;
 // A caption's size, as a share of its button's height, before it goes to the
 // nearest step of the type scale.
 constexpr float kCaptionShare = 0.44f;
-// A box this many times the font size holds one line and not two.
-constexpr float kOneLine = 1.6f;
 }  // namespace
 
 GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position) {
@@ -56,7 +54,7 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
   // them. Its box is one line high, so a long caption never breaks in two.
   const float fontSize = type_scale::Nearest(size.y * kCaptionShare);
   const Vec2 captionBox{std::max(size.x - size.y * kButtonEndInset, size.x * 0.5f),
-                        fontSize * kOneLine};
+                        fontSize * type_scale::kOneLineBox};
   Label(scene, face.gameObject(), "Caption", caption, {}, fontSize, captionBox);
   return button;
 }

@@ -15,6 +15,9 @@ inline constexpr float kTitle = 96.0f;    // a panel's title
 inline constexpr float kDisplay = 128.0f; // the score, a big number on a badge
 inline constexpr float kHero = 160.0f;    // the game's name, as wide as a screen takes
 
+// A label's box this many times its size high holds one line and not two.
+inline constexpr float kOneLineBox = 1.6f;
+
 inline constexpr float kSteps[] = {kCaption, kSmall, kBody, kHeading, kTitle, kDisplay, kHero};
 
 // The step nearest to `size` (the smaller one of two as near): for labels

@@ -133,8 +133,9 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
                          {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
   badge.gameObject().AddComponent<CurrentLevelImageRotate>()._currentLevelRotateSpeed =
       kLevelBadgeTurnPerStep;
+  // Three digits still keep inside the badge's face.
   Text& level = Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, type_scale::kBody,
-                      {150.0f, 90.0f});
+                      {120.0f, 90.0f});
   level.bold = true;
   control._currentLevelValueText = &level;
   Caption(scene, layer, "LevelCaption", "LEVEL", {-420.0f, 748.0f}, {200.0f, 50.0f});
@@ -149,20 +150,17 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, {130.0f, 130.0f},
              {{&control, "PauseGame"}});
 
-  Caption(scene, layer, "GameStarsCaption", "THIS GAME", {-270.0f, -820.0f}, {300.0f, 50.0f});
-  Picture(scene, layer, "StarIcon", "star", {-320.0f, -885.0f}, kIcon);
+  // Room for five digits of stars and four of keys.
+  constexpr IconCountStyle kStars{"star", kIcon.x, type_scale::kSmall, 165.0f};
+  constexpr IconCountStyle kKeys{"key", kIcon.x, type_scale::kSmall, 140.0f};
+  Caption(scene, layer, "GameStarsCaption", "THIS GAME", {-245.0f, -820.0f}, {300.0f, 50.0f});
   control._starCountText =
-      &Label(scene, layer, "Stars", "0", {-220.0f, -885.0f}, type_scale::kSmall,
-                {140.0f, 70.0f});
-  Caption(scene, layer, "BalanceCaption", "BALANCE", {250.0f, -820.0f}, {400.0f, 50.0f});
-  Picture(scene, layer, "TotalStarIcon", "star", {110.0f, -885.0f}, kIcon);
+      &IconCount(scene, layer, "StarIcon", "Stars", {-330.0f, -885.0f}, kStars);
+  Caption(scene, layer, "BalanceCaption", "BALANCE", {260.0f, -820.0f}, {400.0f, 50.0f});
   control._totalStarCountText =
-      &Label(scene, layer, "TotalStars", "0", {210.0f, -885.0f}, type_scale::kSmall,
-                {140.0f, 70.0f});
-  Picture(scene, layer, "KeyIcon", "key", {330.0f, -885.0f}, kIcon);
+      &IconCount(scene, layer, "TotalStarIcon", "TotalStars", {40.0f, -885.0f}, kStars);
   control._totalKeysCounterInGame =
-      &Label(scene, layer, "Keys", "0", {430.0f, -885.0f}, type_scale::kSmall,
-                {140.0f, 70.0f});
+      &IconCount(scene, layer, "KeyIcon", "Keys", {320.0f, -885.0f}, kKeys);
 }
 
 }  // namespace spindrop::main_scene

@@ -41,14 +41,12 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
   control.currentScoreValueText =
       &Label(scene, layer, "CheckPoint", "0", {330.0f, 465.0f}, type_scale::kHeading, kValue);
 
-  Picture(scene, layer, "StarIcon", "star", {-230.0f, 280.0f}, {80.0f, 80.0f});
+  // Room for a balance of five digits and a hoard of four.
+  constexpr IconCountStyle kStars{"star", 80.0f, type_scale::kBody, 220.0f};
+  constexpr IconCountStyle kKeys{"key", 80.0f, type_scale::kBody, 150.0f};
   records._collectCoinsText =
-      &Label(scene, layer, "Stars", "0", {-110.0f, 280.0f}, type_scale::kBody,
-                {180.0f, 90.0f});
-  Picture(scene, layer, "KeyIcon", "key", {110.0f, 280.0f}, {80.0f, 80.0f});
-  control._totalKeyCounterText =
-      &Label(scene, layer, "Keys", "0", {230.0f, 280.0f}, type_scale::kBody,
-                {180.0f, 90.0f});
+      &IconCount(scene, layer, "StarIcon", "Stars", {-280.0f, 280.0f}, kStars);
+  control._totalKeyCounterText = &IconCount(scene, layer, "KeyIcon", "Keys", {90.0f, 280.0f}, kKeys);
 
   records._gameVersionText =
       &Caption(scene, layer, "Version", "", {0.0f, -905.0f}, {800.0f, 50.0f});

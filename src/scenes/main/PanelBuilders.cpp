@@ -175,10 +175,10 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
   for (const Column& column : columns) {
     const std::string name = column.name;
     Caption(scene, panel, name + "Caption", column.caption, {column.x, 130.0f}, {340.0f, 56.0f});
-    Picture(scene, panel, name + "Icon", "star", {column.x - 90.0f, 40.0f}, {80.0f, 80.0f});
+    // Room for four digits at the full size.
+    constexpr IconCountStyle kCount{"star", 80.0f, type_scale::kTitle, 270.0f};
     Text& value =
-        Label(scene, panel, name, "0", {column.x + 40.0f, 40.0f}, type_scale::kTitle,
-              {200.0f, 130.0f});
+        IconCount(scene, panel, name + "Icon", name, {column.x - 150.0f, 40.0f}, kCount);
     value.bold = true;
     *column.label = &value;
   }

@@ -11,6 +11,10 @@ namespace spindrop::main_scene {
 
 using namespace widgets;
 
+namespace {
+constexpr float kIconGap = 16.0f;
+}  // namespace
+
 GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name) {
   GameObject& panel = Panel(scene, parent, name, kBackdrop, kSettingsFrame, {});
   panel.transform().SetLocalPosition({kSettingsClosedX, 0.0f});
@@ -23,6 +27,16 @@ Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const s
   Text& caption = Label(scene, parent, name, text, position, type_scale::kCaption, size);
   caption.color = kCaptionColor;
   return caption;
+}
+
+Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,
+                const std::string& countName, Vec2 iconAt, const IconCountStyle& style) {
+  Picture(scene, parent, iconName, style.sprite, iconAt, {style.iconSize, style.iconSize});
+  const float left = iconAt.x + style.iconSize * 0.5f + kIconGap;
+  Text& count = Label(scene, parent, countName, "0", {left + style.width * 0.5f, iconAt.y},
+                      style.fontSize, {style.width, style.fontSize * type_scale::kOneLineBox});
+  count.align = Text::Align::Left;
+  return count;
 }
 
 Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {

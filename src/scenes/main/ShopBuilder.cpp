@@ -36,11 +36,13 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
   for (const Bound& bound : alsoOnTap) button.Bind(*bound.target, bound.operation, bound.args);
 
   Picture(scene, tile, "Picture", "", {0.0f, 38.0f}, kShopWeaponSize);
+  // A price of five digits is made smaller before it reaches the star.
   Image& price =
-      Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {210.0f, 62.0f}, kShopPricePanel);
-  Label(scene, price.gameObject(), "Value", "0", {22.0f, 0.0f}, type_scale::kSmall,
-        {150.0f, 60.0f}).bold = true;
-  Picture(scene, price.gameObject(), "Star", "star", {-72.0f, 0.0f}, {46.0f, 46.0f});
+      Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {230.0f, 62.0f}, kShopPricePanel);
+  Label(scene, price.gameObject(), "Value", "0", {35.0f, 0.0f}, type_scale::kSmall,
+        {150.0f, 60.0f})
+      .bold = true;
+  Picture(scene, price.gameObject(), "Star", "star", {-82.0f, 0.0f}, {46.0f, 46.0f});
 
   // The tile's own shape, darkened, so the lock covers it to its rounded edge.
   Image& lock = Picture(scene, tile, "Lock", "tile", {}, kShopCell, kShopLockCover);
@@ -70,11 +72,9 @@ ShopPageParts BuildShopPage(Scene& scene, GameObject& page, GameControl& control
   Title(scene, page, "SHOP", 670.0f);
   MainMenuController& balance = page.AddComponent<MainMenuController>();
   balance.game_Data = &GameData::Shared();
-  Picture(scene, page, "StarIcon", "star", {-60.0f, 560.0f}, {72.0f, 72.0f});
+  constexpr IconCountStyle kBalance{"star", 72.0f, type_scale::kBody, 220.0f};
   balance._collectCoinsText =
-      &Label(scene, page, "Stars", "0", {80.0f, 560.0f}, type_scale::kBody,
-                {180.0f, 90.0f});
-  balance._collectCoinsText->align = Text::Align::Left;
+      &IconCount(scene, page, "StarIcon", "Stars", {-90.0f, 560.0f}, kBalance);
   balance.Invoke("RefreshMainMenu", 0.0f);
 
   Image& viewport =
