@@ -90,10 +90,10 @@ EscapeDialog BuildQuestion(Scene& scene, GameObject& panel, ButtonManager& butto
   card.raycastTarget = true;
   GameObject& dialog = card.gameObject();
   Title(scene, dialog, question.title, 420.0f, type_scale::kHeading);
-  Label(scene, dialog, "Text", kGivenUp, {0.0f, 170.0f}, type_scale::kCaption,
-        {780.0f, 240.0f});
-  MakeButton(scene, dialog, "Confirm", question.confirm, {0.0f, -60.0f}, kWideButton, {confirm});
-  Button& stay = MakeButton(scene, dialog, "Stay", "STAY", {0.0f, -230.0f}, kWideButton,
+  Label(scene, dialog, "Text", kGivenUp, {0.0f, 180.0f}, type_scale::kSmall,
+        {840.0f, 300.0f});
+  MakeButton(scene, dialog, "Confirm", question.confirm, {0.0f, -150.0f}, kWideButton, {confirm});
+  Button& stay = MakeButton(scene, dialog, "Stay", "STAY", {0.0f, -320.0f}, kWideButton,
                             {{&buttons, "ClosePanel", {path}}});
   MarkDefault(stay);
   dialog.SetActive(false);
@@ -178,7 +178,7 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
     // Room for four digits at the full size.
     constexpr IconCountStyle kCount{"star", 80.0f, type_scale::kTitle, 270.0f};
     Text& value =
-        IconCount(scene, panel, name + "Icon", name, {column.x - 150.0f, 40.0f}, kCount);
+        IconCount(scene, panel, name + "Icon", name, {column.x - 110.0f, 40.0f}, kCount);
     value.bold = true;
     *column.label = &value;
   }
