@@ -35,8 +35,8 @@ void BuildCurtain(Scene& scene, GameObject& canvas, GameObject& open) {
   Picture(scene, curtain, "Backdrop", "", {}, Canvas::kReferenceSize,
           Color{0.05f, 0.04f, 0.12f, 0.6f})
       .raycastTarget = true;
-  Label(scene, curtain, "Text", "Getting the targets ready...", {0.0f, -80.0f},
-        type_scale::kSmall, {900.0f, 80.0f});
+  Label(scene, curtain, "Text", "Getting the targets ready...", {0.0f, -80.0f}, type_scale::kSmall,
+        {900.0f, 80.0f});
   LoadingManager& manager = curtain.AddComponent<LoadingManager>();
   manager.buttonObjectForOff = &open;
   manager.Invoke("Slide", kCurtainSlideAt);
@@ -51,8 +51,8 @@ void BuildLoadingScene(Scene& scene) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   Picture(scene, canvas, "Background", "background", {}, Canvas::kReferenceSize);
-  Label(scene, canvas, "Title", "SPINDROP", {0.0f, 400.0f}, type_scale::kHero,
-        {1000.0f, 220.0f}).bold = true;
+  Label(scene, canvas, "Title", "SPINDROP", {0.0f, 400.0f}, type_scale::kHero, {1000.0f, 220.0f})
+      .bold = true;
 
   GameObject& controlObject = Group(scene, canvas, "GameControl");
   GameControl& control = controlObject.AddComponent<GameControl>();

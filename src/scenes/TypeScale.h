@@ -7,13 +7,13 @@
 // few clear levels instead of many near-equal ones.
 namespace spindrop::type_scale {
 
-inline constexpr float kCaption = 40.0f;  // a dimmed name under or beside a control
-inline constexpr float kSmall = 50.0f;    // secondary lines, hints, counters
-inline constexpr float kBody = 64.0f;     // button labels and running text
-inline constexpr float kHeading = 80.0f;  // a section's name, a value that matters
-inline constexpr float kTitle = 96.0f;    // a panel's title
-inline constexpr float kDisplay = 128.0f; // the score, a big number on a badge
-inline constexpr float kHero = 160.0f;    // the game's name, as wide as a screen takes
+inline constexpr float kCaption = 40.0f;   // a dimmed name under or beside a control
+inline constexpr float kSmall = 50.0f;     // secondary lines, hints, counters
+inline constexpr float kBody = 64.0f;      // button labels and running text
+inline constexpr float kHeading = 80.0f;   // a section's name, a value that matters
+inline constexpr float kTitle = 96.0f;     // a panel's title
+inline constexpr float kDisplay = 128.0f;  // the score, a big number on a badge
+inline constexpr float kHero = 160.0f;     // the game's name, as wide as a screen takes
 
 // A label's box this many times its size high holds one line and not two.
 inline constexpr float kOneLineBox = 1.6f;

@@ -21,8 +21,9 @@ TEST_P(FieldEdgeTest, AWeaponStuckInATargetAtTheBandsEndStaysOnScreen) {
   const float side = GetParam();
   Open();
   const auto& kinds = main_scene::kOrdinaryTargets;
-  const auto largest = std::max_element(std::begin(kinds), std::end(kinds),
-                                        [](const auto& a, const auto& b) { return a.radius < b.radius; });
+  const auto largest =
+      std::max_element(std::begin(kinds), std::end(kinds),
+                       [](const auto& a, const auto& b) { return a.radius < b.radius; });
   spawner().enemyPrefabs_ = {spawner().enemyPrefabs_[largest - std::begin(kinds)]};
   spawner().x_min = spawner().x_max = side * main_scene::kSpawnerHalfBand;
   StartGame();

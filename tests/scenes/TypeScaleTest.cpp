@@ -57,9 +57,9 @@ TEST_F(TypeScaleTest, EveryLabelOfTheLoadingSceneIsOnTheScale) {
 TEST(TypeScale, NearestTakesTheCloserStepAndStaysWithinTheScale) {
   const struct {
     float size, step;
-  } cases[] = {{10.0f, type_scale::kCaption},  {44.0f, type_scale::kCaption},
-               {46.0f, type_scale::kSmall},    {61.6f, type_scale::kBody},
-               {83.6f, type_scale::kHeading},  {300.0f, type_scale::kHero}};
+  } cases[] = {{10.0f, type_scale::kCaption}, {44.0f, type_scale::kCaption},
+               {46.0f, type_scale::kSmall},   {61.6f, type_scale::kBody},
+               {83.6f, type_scale::kHeading}, {300.0f, type_scale::kHero}};
   for (const auto& c : cases) EXPECT_EQ(type_scale::Nearest(c.size), c.step) << c.size;
 }
 

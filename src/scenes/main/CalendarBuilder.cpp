@@ -44,11 +44,12 @@ DailyRewardsWindow::DayCell BuildDay(Scene& scene, GameObject& panel, int day,
       .bold = true;
   const bool keys = std::string(prize.unit) == "keys";
   Picture(scene, cell, "Icon", keys ? "key" : "star", {0.0f, 5.0f}, {100.0f, 100.0f});
-  Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f},
-        type_scale::kSmall, {200.0f, 70.0f})
+  Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f}, type_scale::kSmall,
+        {200.0f, 70.0f})
       .bold = true;
   GameObject& tick = Group(scene, cell, "Claimed");
-  Label(scene, tick, "Mark", "\u2713", {0.0f, 5.0f}, type_scale::kDisplay, {200.0f, 180.0f}).color = kTick;
+  Label(scene, tick, "Mark", "\u2713", {0.0f, 5.0f}, type_scale::kDisplay, {200.0f, 180.0f}).color =
+      kTick;
   tick.SetActive(false);
   return {&frame, &tick};
 }
@@ -77,8 +78,8 @@ Calendar BuildCalendar(Scene& scene, GameObject& menu, NotificationManager& remi
   view.claimedColor_ = kClaimedColor;
   view.notificationManager_ = &reminder;
 
-  view.statusText_ = &Label(scene, panel, "Status", "", {0.0f, -330.0f}, type_scale::kSmall,
-                                {860.0f, 70.0f});
+  view.statusText_ =
+      &Label(scene, panel, "Status", "", {0.0f, -330.0f}, type_scale::kSmall, {860.0f, 70.0f});
   Button& claim = MakeButton(scene, panel, "Claim", "CLAIM", {0.0f, -480.0f}, kWideButton,
                              {{&view, "ClaimPrize"}, {&sound, "PlayButtonSound"}});
   MarkDefault(claim);

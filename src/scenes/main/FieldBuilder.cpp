@@ -8,8 +8,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneWidgets.h"
-#include "scenes/TypeScale.h"
 #include "scenes/TargetTemplates.h"
+#include "scenes/TypeScale.h"
 #include "scenes/WeaponTemplate.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
@@ -134,15 +134,15 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   badge.gameObject().AddComponent<CurrentLevelImageRotate>()._currentLevelRotateSpeed =
       kLevelBadgeTurnPerStep;
   // Three digits still keep inside the badge's face.
-  Text& level = Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, type_scale::kBody,
-                      {120.0f, 90.0f});
+  Text& level =
+      Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, type_scale::kBody, {120.0f, 90.0f});
   level.bold = true;
   control._currentLevelValueText = &level;
   Caption(scene, layer, "LevelCaption", "LEVEL", {-420.0f, 748.0f}, {200.0f, 50.0f});
 
   Caption(scene, layer, "ScoreCaption", "SCORE", {0.0f, 918.0f}, {300.0f, 50.0f});
-  Text& score = Label(scene, layer, "Score", "0", {0.0f, 830.0f}, type_scale::kDisplay,
-                      {480.0f, 130.0f});
+  Text& score =
+      Label(scene, layer, "Score", "0", {0.0f, 830.0f}, type_scale::kDisplay, {480.0f, 130.0f});
   score.bold = true;
   score.gameObject().AddComponent<PopOnChange>();
   control._hitAmountsText = &score;

@@ -9,13 +9,13 @@
 namespace spindrop::main_scene {
 
 // Layout of the play field, top to bottom.
-inline constexpr float kSpawnerY = 1000.0f;        // targets enter just above the top edge
+inline constexpr float kSpawnerY = 1000.0f;  // targets enter just above the top edge
 // x_min / x_max of the spawn line. A weapon stuck in a target reaches at most
 // its length (160) beyond the rim, and the largest ordinary target's rim is
 // 140 from its centre: turned to the side, it stays on the 1080-wide field.
 inline constexpr float kSpawnerHalfBand = 240.0f;
-inline constexpr float kAttackLineY = 380.0f;      // a target below this may be thrown at
-inline constexpr float kBottomLineY = -440.0f;     // a target touching it loses the game
+inline constexpr float kAttackLineY = 380.0f;   // a target below this may be thrown at
+inline constexpr float kBottomLineY = -440.0f;  // a target touching it loses the game
 inline constexpr float kBottomLineHeight = 40.0f;
 // The bar of level, score and pause along the top edge, over the targets' way in.
 inline constexpr float kTopBandHeight = 250.0f;

@@ -32,11 +32,11 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
   constexpr Vec2 kCaption{320.0f, 56.0f};
   constexpr Vec2 kValue{320.0f, 100.0f};
   Caption(scene, layer, "BestCaption", "BEST SCORE", {-330.0f, 540.0f}, kCaption);
-  control.bestScoreValueText_ = &Label(scene, layer, "Best", "0", {-330.0f, 465.0f},
-                                       type_scale::kHeading, kValue);
+  control.bestScoreValueText_ =
+      &Label(scene, layer, "Best", "0", {-330.0f, 465.0f}, type_scale::kHeading, kValue);
   Caption(scene, layer, "BestLevelCaption", "BEST LEVEL", {0.0f, 540.0f}, kCaption);
-  records._bestLevelText = &Label(scene, layer, "BestLevel", "0", {0.0f, 465.0f},
-                                  type_scale::kHeading, kValue);
+  records._bestLevelText =
+      &Label(scene, layer, "BestLevel", "0", {0.0f, 465.0f}, type_scale::kHeading, kValue);
   Caption(scene, layer, "CheckPointCaption", "CHECK POINT", {330.0f, 540.0f}, kCaption);
   control.currentScoreValueText =
       &Label(scene, layer, "CheckPoint", "0", {330.0f, 465.0f}, type_scale::kHeading, kValue);
@@ -46,7 +46,8 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
   constexpr IconCountStyle kKeys{"key", 80.0f, type_scale::kBody, 150.0f};
   records._collectCoinsText =
       &IconCount(scene, layer, "StarIcon", "Stars", {-280.0f, 280.0f}, kStars);
-  control._totalKeyCounterText = &IconCount(scene, layer, "KeyIcon", "Keys", {90.0f, 280.0f}, kKeys);
+  control._totalKeyCounterText =
+      &IconCount(scene, layer, "KeyIcon", "Keys", {90.0f, 280.0f}, kKeys);
 
   records._gameVersionText =
       &Caption(scene, layer, "Version", "", {0.0f, -905.0f}, {800.0f, 50.0f});
@@ -57,8 +58,8 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
 
 Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
                   SoundManager& sound) {
-  Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, type_scale::kHero,
-        {1000.0f, 220.0f}).bold = true;
+  Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, type_scale::kHero, {1000.0f, 220.0f})
+      .bold = true;
   BuildMenuRecords(scene, layer, control);
 
   MarkDefault(MakeButton(scene, layer, "Play", "PLAY", {0.0f, 100.0f}, {620.0f, 190.0f},

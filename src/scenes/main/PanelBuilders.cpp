@@ -42,8 +42,7 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   Title(scene, panel, "GAME OVER");
   Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 390.0f});
   control._resultValue =
-      &Label(scene, panel, "Result", "0", {0.0f, 285.0f}, type_scale::kDisplay,
-                 {600.0f, 170.0f});
+      &Label(scene, panel, "Result", "0", {0.0f, 285.0f}, type_scale::kDisplay, {600.0f, 170.0f});
   GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 160.0f});
   Label(scene, record, "Text", "NEW BEST LEVEL!", {}, type_scale::kSmall).color = kSelectedMark;
   record.SetActive(false);
@@ -90,8 +89,7 @@ EscapeDialog BuildQuestion(Scene& scene, GameObject& panel, ButtonManager& butto
   card.raycastTarget = true;
   GameObject& dialog = card.gameObject();
   Title(scene, dialog, question.title, 420.0f, type_scale::kHeading);
-  Label(scene, dialog, "Text", kGivenUp, {0.0f, 180.0f}, type_scale::kSmall,
-        {840.0f, 300.0f});
+  Label(scene, dialog, "Text", kGivenUp, {0.0f, 180.0f}, type_scale::kSmall, {840.0f, 300.0f});
   MakeButton(scene, dialog, "Confirm", question.confirm, {0.0f, -150.0f}, kWideButton, {confirm});
   Button& stay = MakeButton(scene, dialog, "Stay", "STAY", {0.0f, -320.0f}, kWideButton,
                             {{&buttons, "ClosePanel", {path}}});
@@ -177,8 +175,7 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
     Caption(scene, panel, name + "Caption", column.caption, {column.x, 130.0f}, {340.0f, 56.0f});
     // Room for four digits at the full size.
     constexpr IconCountStyle kCount{"star", 80.0f, type_scale::kTitle, 270.0f};
-    Text& value =
-        IconCount(scene, panel, name + "Icon", name, {column.x - 110.0f, 40.0f}, kCount);
+    Text& value = IconCount(scene, panel, name + "Icon", name, {column.x - 110.0f, 40.0f}, kCount);
     value.bold = true;
     *column.label = &value;
   }
@@ -193,7 +190,8 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   BuildComingSoon(scene, *layers.comingSoon, control);
 
   // The entrance scales the banner up to twice its size: it still fits then.
-  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, type_scale::kBody, {520.0f, 90.0f}).bold = true;
+  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, type_scale::kBody, {520.0f, 90.0f})
+      .bold = true;
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 
@@ -210,22 +208,23 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
 void BuildInGameNotice(Scene& scene, GameObject& notice) {
   Picture(scene, notice, "Frame", "panel", {}, {820.0f, 170.0f});
   GameObject& reward = Group(scene, notice, "Reward");
-  Label(scene, reward, "Text", "NEW REWARD!", {}, type_scale::kBody, {760.0f, 90.0f}).color = kSelectedMark;
-  GameObject& weapon = Group(scene, notice, "Weapon");
-  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, type_scale::kBody, {760.0f, 90.0f}).color =
+  Label(scene, reward, "Text", "NEW REWARD!", {}, type_scale::kBody, {760.0f, 90.0f}).color =
       kSelectedMark;
+  GameObject& weapon = Group(scene, notice, "Weapon");
+  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, type_scale::kBody, {760.0f, 90.0f})
+      .color = kSelectedMark;
   weapon.SetActive(false);
   GameObject& saveFailed = Group(scene, notice, "SaveFailed");
   Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, type_scale::kBody,
         {760.0f, 90.0f});
   saveFailed.SetActive(false);
   GameObject& message = Group(scene, notice, "Message");
-  Text& title = Label(scene, message, "Title", "", {0.0f, 30.0f}, type_scale::kSmall,
-                       {780.0f, 70.0f});
+  Text& title =
+      Label(scene, message, "Title", "", {0.0f, 30.0f}, type_scale::kSmall, {780.0f, 70.0f});
   title.color = kSelectedMark;
   title.bold = true;
-  Text& text = Label(scene, message, "Text", "", {0.0f, -40.0f}, type_scale::kCaption,
-                      {780.0f, 70.0f});
+  Text& text =
+      Label(scene, message, "Text", "", {0.0f, -40.0f}, type_scale::kCaption, {780.0f, 70.0f});
   message.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();

@@ -42,8 +42,7 @@ EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager
                                const Confirmation& what) {
   GameObject& dialog = Panel(scene, settings, what.name, kBackdrop, kConfirmFrame, {});
   Title(scene, dialog, what.title, kConfirmTitleY, type_scale::kHeading);
-  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, type_scale::kCaption,
-        {820.0f, 300.0f});
+  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, type_scale::kCaption, {820.0f, 300.0f});
   Button& confirm = MakeButton(scene, dialog, "Confirm", what.confirm, {-200.0f, -250.0f},
                                {340.0f, 120.0f}, {{&control, what.operation}});
   Image& face = *confirm.GetComponent<Image>();

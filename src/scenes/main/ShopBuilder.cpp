@@ -39,8 +39,7 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
   // A price of five digits is made smaller before it reaches the star.
   Image& price =
       Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {230.0f, 62.0f}, kShopPricePanel);
-  Label(scene, price.gameObject(), "Value", "0", {35.0f, 0.0f}, type_scale::kSmall,
-        {150.0f, 60.0f})
+  Label(scene, price.gameObject(), "Value", "0", {35.0f, 0.0f}, type_scale::kSmall, {150.0f, 60.0f})
       .bold = true;
   Picture(scene, price.gameObject(), "Star", "star", {-82.0f, 0.0f}, {46.0f, 46.0f});
 
@@ -50,9 +49,8 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
         {240.0f, 60.0f})
       .bold = true;
   Caption(scene, lock.gameObject(), "Needs", "BEST SCORE", {0.0f, -10.0f}, {240.0f, 44.0f});
-  Text& needed =
-      Label(scene, lock.gameObject(), "Value", "0", {0.0f, -62.0f}, type_scale::kSmall,
-            {240.0f, 60.0f});
+  Text& needed = Label(scene, lock.gameObject(), "Value", "0", {0.0f, -62.0f}, type_scale::kSmall,
+                       {240.0f, 60.0f});
   needed.color = kSelectedMark;
   weapon.blockPanel = &lock.gameObject();
   weapon.desiredLevelValueText = &needed;

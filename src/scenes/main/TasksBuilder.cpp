@@ -73,9 +73,8 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   Picture(scene, object, "Bar", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarBack);
   Image& fill = Picture(scene, object, "Fill", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarFill);
   fill.fillOrigin = Image::FillOrigin::Left;
-  Text& progress =
-      Label(scene, object, "Progress", "0 / 0", {-130.0f, -38.0f}, type_scale::kCaption,
-            {520.0f, 44.0f});
+  Text& progress = Label(scene, object, "Progress", "0 / 0", {-130.0f, -38.0f},
+                         type_scale::kCaption, {520.0f, 44.0f});
   progress.bold = true;
 
   Image& face = Picture(scene, object, "Reward", "tile", {285.0f, 0.0f}, kGoalButton);
@@ -87,16 +86,15 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
         {200.0f, 44.0f})
       .bold = true;
   Picture(scene, face.gameObject(), "Star", "star", {-50.0f, -26.0f}, {44.0f, 44.0f});
-  Text& value =
-      Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, type_scale::kCaption,
-            {110.0f, 50.0f});
+  Text& value = Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, type_scale::kCaption,
+                      {110.0f, 50.0f});
   value.bold = true;
   value.align = Text::Align::Left;
 
   Image& done =
       Picture(scene, object, "Done", "", {}, kGoalCell - Vec2{40.0f, 40.0f}, kGoalDoneCover);
-  Label(scene, done.gameObject(), "Text", "\u2714 DONE", {}, type_scale::kSmall, {500.0f, 80.0f}).color =
-      kSelectedMark;
+  Label(scene, done.gameObject(), "Text", "\u2714 DONE", {}, type_scale::kSmall, {500.0f, 80.0f})
+      .color = kSelectedMark;
   done.gameObject().SetActive(false);
 
   panel.taskIsDoneObject = &done.gameObject();
