@@ -45,9 +45,9 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
   constexpr IconCountStyle kStars{"star", 80.0f, type_scale::kBody, 220.0f};
   constexpr IconCountStyle kKeys{"key", 80.0f, type_scale::kBody, 150.0f};
   records._collectCoinsText =
-      &IconCount(scene, layer, "StarIcon", "Stars", {-280.0f, 280.0f}, kStars);
+      &IconCount(scene, layer, "StarIcon", "Stars", {-230.0f, 280.0f}, kStars);
   control._totalKeyCounterText =
-      &IconCount(scene, layer, "KeyIcon", "Keys", {90.0f, 280.0f}, kKeys);
+      &IconCount(scene, layer, "KeyIcon", "Keys", {140.0f, 280.0f}, kKeys);
 
   records._gameVersionText =
       &Caption(scene, layer, "Version", "", {0.0f, -905.0f}, {800.0f, 50.0f});
