@@ -133,7 +133,7 @@ inline constexpr Vec2 kGoalCell{860.0f, 200.0f};
 inline constexpr float kGoalGap = 20.0f;
 inline constexpr Vec2 kGoalTab{400.0f, 100.0f};
 inline constexpr Vec2 kGoalBarSize{520.0f, 40.0f};
-inline constexpr Vec2 kGoalButton{220.0f, 130.0f};
+inline constexpr Vec2 kGoalButton{200.0f, 130.0f};
 inline constexpr Color kGoalBarBack{0.03f, 0.03f, 0.1f, 0.8f};
 inline constexpr Color kGoalBarFill{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Color kGoalReadyColor{0.45f, 0.9f, 0.5f, 1.0f};

@@ -66,8 +66,9 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   Image& card = Picture(scene, list, name, "panel", {}, kGoalCell);
   TaskAchievment& panel = card.gameObject().AddComponent<TaskAchievment>();
   GameObject& object = card.gameObject();
-  Text& text = Label(scene, object, "Text", goal.text, {-105.0f, 42.0f}, type_scale::kCaption,
-                     {570.0f, 60.0f});
+  // The longest goal keeps clear of the reward button at its full size.
+  Text& text = Label(scene, object, "Text", goal.text, {-100.0f, 42.0f}, type_scale::kCaption,
+                     {580.0f, 60.0f});
   text.align = Text::Align::Left;
 
   Picture(scene, object, "Bar", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarBack);
@@ -77,13 +78,13 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
                          type_scale::kCaption, {520.0f, 44.0f});
   progress.bold = true;
 
-  Image& face = Picture(scene, object, "Reward", "tile", {285.0f, 0.0f}, kGoalButton);
+  Image& face = Picture(scene, object, "Reward", "tile", {295.0f, 0.0f}, kGoalButton);
   face.raycastTarget = true;
   Button& reward = face.gameObject().AddComponent<Button>();
   reward.Bind(panel, "GetReward");
   reward.Bind(menuRecords, "RefreshMainMenu");
   Label(scene, face.gameObject(), "Caption", "CLAIM", {0.0f, 26.0f}, type_scale::kCaption,
-        {200.0f, 44.0f})
+        {180.0f, 44.0f})
       .bold = true;
   Picture(scene, face.gameObject(), "Star", "star", {-50.0f, -26.0f}, {44.0f, 44.0f});
   Text& value = Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, type_scale::kCaption,
