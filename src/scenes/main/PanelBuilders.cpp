@@ -36,6 +36,11 @@ void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
 
 }  // namespace
 
+// Wide enough for "CONTINUE (1 KEY)" at the caption's full size.
+constexpr Vec2 kLoseButton{700.0f, 140.0f};
+// Wide enough for "COLLECT" at the caption's full size.
+constexpr Vec2 kRewardButton{390.0f, 140.0f};
+
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
   panel.AddComponent<PanelTransition>();
@@ -53,18 +58,18 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   SecondChance& chance = secondChance.AddComponent<SecondChance>();
   control._secondChanceObject = &secondChance;
   Button& watch =
-      MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kWideButton,
+      MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kLoseButton,
                  {{&control, "WatchContinueRewardVideo"}, {&chance, "SecondChanceActivated"}});
   watch.gameObject().SetActive(false);
   control._continueRewardButton = &watch.gameObject();
   Button& withKey =
-      MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -200.0f}, kWideButton,
+      MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -200.0f}, kLoseButton,
                  {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
   withKey.gameObject().AddComponent<ContinueWithKey>().keyCount =
       &Caption(scene, panel, "KeyCount", "", {0.0f, -295.0f});
   // Return ends the game: a continue spends a key or watches an advertisement,
   // which only a deliberate press should do.
-  MarkDefault(MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kWideButton,
+  MarkDefault(MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kLoseButton,
                          {{&control, "GameLose"}, {&control, "Restart"}}));
   control._losePanel = &panel;
 }
@@ -179,10 +184,10 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
     value.bold = true;
     *column.label = &value;
   }
-  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f}, {340.0f, 140.0f},
+  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-210.0f, -250.0f}, kRewardButton,
                          {{&control, "CollectReward"}}));
-  control.doubleRewardButton_ = &MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f},
-                                            {340.0f, 140.0f}, {{&control, "DoubleReward"}});
+  control.doubleRewardButton_ = &MakeButton(scene, panel, "Double", "x2 (AD)", {210.0f, -250.0f},
+                                            kRewardButton, {{&control, "DoubleReward"}});
   control.afterBossScoreWindow_ = &panel;
 }
 
@@ -205,26 +210,31 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   control.noInternetImage_ = layers.noInternet;
 }
 
+// The notices are as wide as the field takes, so that the longest shows at
+// its full size.
+constexpr Vec2 kNoticeFrame{1000.0f, 170.0f};
+constexpr Vec2 kNoticeLine{940.0f, 90.0f};
+constexpr Vec2 kNoticeHalfLine{940.0f, 70.0f};
+
 void BuildInGameNotice(Scene& scene, GameObject& notice) {
-  Picture(scene, notice, "Frame", "panel", {}, {820.0f, 170.0f});
+  Picture(scene, notice, "Frame", "panel", {}, kNoticeFrame);
   GameObject& reward = Group(scene, notice, "Reward");
-  Label(scene, reward, "Text", "NEW REWARD!", {}, type_scale::kBody, {760.0f, 90.0f}).color =
+  Label(scene, reward, "Text", "NEW REWARD!", {}, type_scale::kBody, kNoticeLine).color =
       kSelectedMark;
   GameObject& weapon = Group(scene, notice, "Weapon");
-  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, type_scale::kBody, {760.0f, 90.0f})
-      .color = kSelectedMark;
+  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, type_scale::kBody, kNoticeLine).color =
+      kSelectedMark;
   weapon.SetActive(false);
   GameObject& saveFailed = Group(scene, notice, "SaveFailed");
-  Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, type_scale::kBody,
-        {760.0f, 90.0f});
+  Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, type_scale::kBody, kNoticeLine);
   saveFailed.SetActive(false);
   GameObject& message = Group(scene, notice, "Message");
   Text& title =
-      Label(scene, message, "Title", "", {0.0f, 30.0f}, type_scale::kSmall, {780.0f, 70.0f});
+      Label(scene, message, "Title", "", {0.0f, 30.0f}, type_scale::kSmall, kNoticeHalfLine);
   title.color = kSelectedMark;
   title.bold = true;
   Text& text =
-      Label(scene, message, "Text", "", {0.0f, -40.0f}, type_scale::kCaption, {780.0f, 70.0f});
+      Label(scene, message, "Text", "", {0.0f, -40.0f}, type_scale::kCaption, kNoticeHalfLine);
   message.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();

@@ -13,6 +13,8 @@ using namespace widgets;
 
 namespace {
 constexpr float kIconGap = 16.0f;
+// Wide enough for "\u266A MUSIC" at the caption's full size.
+constexpr Vec2 kSwitchSize{370.0f, 130.0f};
 }  // namespace
 
 GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name) {
@@ -48,7 +50,7 @@ Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, 
 GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
                         const char* caption, const char* operation, Vec2 position) {
   Button& button =
-      MakeButton(scene, panel, name, caption, position, {340.0f, 130.0f}, {{&buttons, operation}});
+      MakeButton(scene, panel, name, caption, position, kSwitchSize, {{&buttons, operation}});
   GameObject& mark = Group(scene, button.gameObject(), "Off");
   Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
   slash.transform().SetLocalRotation(-14.0f);
