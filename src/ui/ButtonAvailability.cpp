@@ -9,9 +9,9 @@ namespace spindrop {
 
 namespace {
 constexpr const char* kFace = "button";
-constexpr const char* kFaceOff = "button_off";
 // The off face is a picture of its own: a grey tint over the orange one
 // would only darken it to brown.
+constexpr const char* kFaceOff = "button_off";
 constexpr float kCaptionOffAlpha = 0.6f;
 }  // namespace
 
