@@ -15,6 +15,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "scenes/GameSound.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 
 namespace spindrop {
 
@@ -34,7 +35,7 @@ void BuildCurtain(Scene& scene, GameObject& canvas, GameObject& open) {
   Picture(scene, curtain, "Backdrop", "", {}, Canvas::kReferenceSize,
           Color{0.05f, 0.04f, 0.12f, 0.6f})
       .raycastTarget = true;
-  Label(scene, curtain, "Text", "Getting the targets ready...", {0.0f, -80.0f}, 48.0f,
+  Label(scene, curtain, "Text", "Getting the targets ready...", {0.0f, -80.0f}, type_scale::kSmall,
         {900.0f, 80.0f});
   LoadingManager& manager = curtain.AddComponent<LoadingManager>();
   manager.buttonObjectForOff = &open;
@@ -50,7 +51,8 @@ void BuildLoadingScene(Scene& scene) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   Picture(scene, canvas, "Background", "background", {}, Canvas::kReferenceSize);
-  Label(scene, canvas, "Title", "SPINDROP", {0.0f, 400.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
+  Label(scene, canvas, "Title", "SPINDROP", {0.0f, 400.0f}, type_scale::kHero, {1000.0f, 220.0f})
+      .bold = true;
 
   GameObject& controlObject = Group(scene, canvas, "GameControl");
   GameControl& control = controlObject.AddComponent<GameControl>();
@@ -63,7 +65,7 @@ void BuildLoadingScene(Scene& scene) {
 
   GameObject& loading = Group(scene, canvas, "Loading");
   Picture(scene, loading, "Backdrop", "panel", {}, Canvas::kReferenceSize);
-  Label(scene, loading, "Title", "Loading...", {0.0f, 0.0f}, 72.0f);
+  Label(scene, loading, "Title", "Loading...", {0.0f, 0.0f}, type_scale::kHeading);
   loading.SetActive(false);
   control.loadingWindow_ = &loading;
 

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "scenes/TypeScale.h"
 #include "ui/FocusHighlight.h"
 
 namespace spindrop::widgets {
@@ -13,6 +14,9 @@ namespace spindrop::widgets {
 namespace {
 // A share of the button's height kept free at its two ends together.
 constexpr float kButtonEndInset = 0.7f;
+// A caption's size, as a share of its button's height, before it goes to the
+// nearest step of the type scale.
+constexpr float kCaptionShare = 0.44f;
 }  // namespace
 
 GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position) {
@@ -46,9 +50,12 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
   face.raycastTarget = true;
   Button& button = face.gameObject().AddComponent<Button>();
   for (const Bound& bound : bindings) button.Bind(*bound.target, bound.operation, bound.args);
-  // The caption keeps clear of the rounded ends: it shrinks before it touches them.
-  const Vec2 captionBox{std::max(size.x - size.y * kButtonEndInset, size.x * 0.5f), size.y};
-  Label(scene, face.gameObject(), "Caption", caption, {}, size.y * 0.45f, captionBox);
+  // The caption keeps clear of the rounded ends: it shrinks before it touches
+  // them. Its box is one line high, so a long caption never breaks in two.
+  const float fontSize = type_scale::Nearest(size.y * kCaptionShare);
+  const Vec2 captionBox{std::max(size.x - size.y * kButtonEndInset, size.x * 0.5f),
+                        fontSize * type_scale::kOneLineBox};
+  Label(scene, face.gameObject(), "Caption", caption, {}, fontSize, captionBox);
   return button;
 }
 

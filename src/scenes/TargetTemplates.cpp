@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/TypeScale.h"
 #include "targets/BrokenPieces.h"
 #include "targets/HitReaction.h"
 #include "targets/EnemyDesctructableRigidBody.h"
@@ -236,7 +237,9 @@ GameObject& BuildTargetTemplate(Scene& scene, const TargetKind& kind) {
   moving.destroyedEnemy_ = &AddBrokenTarget(root, kind);
   GameObject& health = Child(root, "Health", {0.0f, kind.bodyOffsetY});
   Text& label = health.AddComponent<Text>();
-  label.fontSize = kind.radius * 0.55f;
+  // One size for every ordinary target, so the counts read as one kind of
+  // mark whatever the target; a boss's is larger, as its body is.
+  label.fontSize = (kind.isBoss || kind.isMiniBoss) ? type_scale::kTitle : type_scale::kBody;
   label.bold = true;
   label.size = {kind.radius * 1.6f, kind.radius * 0.8f};
   moving.healthObject_ = &health;

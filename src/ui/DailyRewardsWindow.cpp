@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/ButtonAvailability.h"
 #include "ui/NotificationManager.h"
 
 namespace spindrop {
@@ -51,11 +52,7 @@ void DailyRewardsWindow::Refresh() {
     }
     SetShown(days_[day].claimedMark, done);
   }
-  if (claimButton_) {
-    claimButton_->interactable = canClaim;
-    if (Image* face = claimButton_->GetComponent<Image>())
-      face->color = canClaim ? Color::White() : disabledColor_;
-  }
+  if (claimButton_) SetButtonAvailable(*claimButton_, canClaim);
   if (claimCaption_) claimCaption_->text = canClaim ? "CLAIM" : "CLAIMED";
   if (statusText_)
     statusText_->text = canClaim ? "Day " + std::to_string(today + 1) + " is ready!"

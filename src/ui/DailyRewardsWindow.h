@@ -41,7 +41,6 @@ class DailyRewardsWindow : public ComponentOf<DailyRewardsWindow> {
   std::string daySprite_;
   std::string todaySprite_;  // the prize waiting today
   Color claimedColor_ = Color::White();
-  Color disabledColor_ = Color::White();  // the claim button with nothing to claim
 
  private:
   void Refresh();

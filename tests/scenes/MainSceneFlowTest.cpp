@@ -186,11 +186,19 @@ TEST_F(BottomLineTest, ContinueWithAKeySweepsTheFieldAndRestartsSpawningOnce) {
 TEST_F(BottomLineTest, ContinueWithAKeyShowsTheKeysAndIsGreyedAtNone) {
   EXPECT_EQ(LabelAt("Canvas/LosePanel/KeyCount"), "NO KEYS LEFT");
   Button* withKey = engine.scenes().active().Find("Canvas/LosePanel/ContinueKey")->GetComponent<Button>();
+  const Image& face = *withKey->GetComponent<Image>();
+  const Text& caption = *withKey->gameObject().GetComponentInChildren<Text>(true);
   EXPECT_FALSE(withKey->interactable);
+  // Greyed out on a face of its own, not the orange one tinted to brown.
+  EXPECT_EQ(face.sprite, "button_off");
+  EXPECT_EQ(face.color, Color::White());
+  EXPECT_LT(caption.color.a, 1.0f);
   PlayerPrefs::SetInt("TotalKeys", 3);
   Frames(1);
   EXPECT_EQ(LabelAt("Canvas/LosePanel/KeyCount"), "3 KEYS LEFT");
   EXPECT_TRUE(withKey->interactable);
+  EXPECT_EQ(face.sprite, "button");
+  EXPECT_EQ(caption.color.a, 1.0f);
 }
 
 TEST_F(BottomLineTest, ContinueWithoutKeyOrAdvertisementLeavesThePanelOpen) {

@@ -48,6 +48,7 @@ const Fixed kFixed[] = {
     {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},
     {"button", Recipe::Fit::Exact, {}, false, PaintButton},
+    {"button_off", Recipe::Fit::Exact, {}, false, PaintButtonOff},
     {"tile", Recipe::Fit::Exact, {}, false, PaintTile},
     {"badge", Recipe::Fit::Exact, {}, false, PaintBadge},
     {"focus_ring", Recipe::Fit::Exact, {}, false, PaintFocusRing},

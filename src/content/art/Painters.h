@@ -41,6 +41,7 @@ void PaintBackground(Painter& painter, bool boss);
 // Interface pieces at the size they are drawn, in canvas units (UiArt.cpp).
 void PaintPanel(Painter& painter);
 void PaintButton(Painter& painter);
+void PaintButtonOff(Painter& painter);
 void PaintTile(Painter& painter);
 void PaintBadge(Painter& painter);
 void PaintFocusRing(Painter& painter);

@@ -85,6 +85,12 @@ void PaintButton(Painter& painter) {
   PaintRaised(painter, {Hex(0xf0650c), Hex(0xffb03a), Hex(0xc2410c), Hex(0x6e2a00)});
 }
 
+// The button's face greyed out: the same shape in cool slate greys, with no
+// hue left of the orange, so it reads as switched off rather than darker.
+void PaintButtonOff(Painter& painter) {
+  PaintRaised(painter, {Hex(0x7d8294), Hex(0xa3a8b8), Hex(0x5e6272), Hex(0x33363f)});
+}
+
 // The same face in light greys, made to take the colour its image gives it.
 void PaintTile(Painter& painter) {
   PaintRaised(painter, {Hex(0xc9ccd6), Hex(0xffffff), Hex(0x8d91a0), Hex(0x4a4d5a)});

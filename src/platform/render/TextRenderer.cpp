@@ -93,7 +93,9 @@ std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
   TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
   const bool breaks = text.find('\n') != std::string::npos;
   const bool tooWide = style.boxWidth > 0 && width > style.boxWidth;
-  if (breaks || (tooWide && LinesFit(font, width, style))) {
+  // A single word is never broken, or a long number would go on in a line below.
+  const bool wordsToBreak = text.find(' ') != std::string::npos;
+  if (breaks || (tooWide && wordsToBreak && LinesFit(font, width, style))) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
     // Zero breaks at new lines only, and keeps the label as narrow as its
     // longest line: a wrapped label is as wide as the length it wraps at.

@@ -43,7 +43,8 @@ class TextRenderer {
     Text::Align align = Text::Align::Center;
     // The label's box. A line wider than the box is broken into lines when
     // they fit its height, and made smaller to fit its width when they do not
-    // (a button's caption stays one line). '\n' always breaks.
+    // or when it is one word (a button's caption stays one line). '\n' always
+    // breaks.
     int boxWidth = 0;
     int boxHeight = 0;
   };

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/DailyRewards.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 #include "ui/DailyRewardsNotification.h"
@@ -25,7 +26,6 @@ constexpr float kCellStep = 222.0f;
 constexpr float kFirstRowY = 260.0f;
 constexpr float kSecondRowY = -80.0f;
 constexpr Color kClaimedColor{0.45f, 0.48f, 0.6f, 0.9f};
-constexpr Color kDisabledColor{0.5f, 0.5f, 0.58f, 1.0f};
 constexpr Color kTick{0.45f, 0.95f, 0.5f, 1.0f};
 
 // Four days on the first row, three on the second.
@@ -39,15 +39,17 @@ DailyRewardsWindow::DayCell BuildDay(Scene& scene, GameObject& panel, int day,
   const std::string name = "Day" + std::to_string(day + 1);
   Image& frame = Picture(scene, panel, name, "panel", CellPosition(day), kCell);
   GameObject& cell = frame.gameObject();
-  Label(scene, cell, "Caption", "DAY " + std::to_string(day + 1), {0.0f, 100.0f}, 36.0f,
-        {180.0f, 56.0f})
+  Label(scene, cell, "Caption", "DAY " + std::to_string(day + 1), {0.0f, 100.0f},
+        type_scale::kCaption, {180.0f, 56.0f})
       .bold = true;
   const bool keys = std::string(prize.unit) == "keys";
   Picture(scene, cell, "Icon", keys ? "key" : "star", {0.0f, 5.0f}, {100.0f, 100.0f});
-  Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f}, 56.0f, {200.0f, 70.0f})
+  Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f}, type_scale::kSmall,
+        {200.0f, 70.0f})
       .bold = true;
   GameObject& tick = Group(scene, cell, "Claimed");
-  Label(scene, tick, "Mark", "\u2713", {0.0f, 5.0f}, 150.0f, {200.0f, 180.0f}).color = kTick;
+  Label(scene, tick, "Mark", "\u2713", {0.0f, 5.0f}, type_scale::kDisplay, {200.0f, 180.0f}).color =
+      kTick;
   tick.SetActive(false);
   return {&frame, &tick};
 }
@@ -74,10 +76,10 @@ Calendar BuildCalendar(Scene& scene, GameObject& menu, NotificationManager& remi
   view.daySprite_ = "panel";
   view.todaySprite_ = "button";
   view.claimedColor_ = kClaimedColor;
-  view.disabledColor_ = kDisabledColor;
   view.notificationManager_ = &reminder;
 
-  view.statusText_ = &Label(scene, panel, "Status", "", {0.0f, -330.0f}, 50.0f, {860.0f, 70.0f});
+  view.statusText_ =
+      &Label(scene, panel, "Status", "", {0.0f, -330.0f}, type_scale::kSmall, {860.0f, 70.0f});
   Button& claim = MakeButton(scene, panel, "Claim", "CLAIM", {0.0f, -480.0f}, kWideButton,
                              {{&view, "ClaimPrize"}, {&sound, "PlayButtonSound"}});
   MarkDefault(claim);

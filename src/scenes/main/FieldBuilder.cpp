@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TargetTemplates.h"
+#include "scenes/TypeScale.h"
 #include "scenes/WeaponTemplate.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
@@ -132,13 +133,16 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
                          {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});
   badge.gameObject().AddComponent<CurrentLevelImageRotate>()._currentLevelRotateSpeed =
       kLevelBadgeTurnPerStep;
-  Text& level = Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, 70.0f, {150.0f, 90.0f});
+  // Three digits still keep inside the badge's face.
+  Text& level =
+      Label(scene, layer, "Level", "0", {-420.0f, 850.0f}, type_scale::kBody, {120.0f, 90.0f});
   level.bold = true;
   control._currentLevelValueText = &level;
   Caption(scene, layer, "LevelCaption", "LEVEL", {-420.0f, 748.0f}, {200.0f, 50.0f});
 
   Caption(scene, layer, "ScoreCaption", "SCORE", {0.0f, 918.0f}, {300.0f, 50.0f});
-  Text& score = Label(scene, layer, "Score", "0", {0.0f, 830.0f}, 120.0f, {480.0f, 130.0f});
+  Text& score =
+      Label(scene, layer, "Score", "0", {0.0f, 830.0f}, type_scale::kDisplay, {480.0f, 130.0f});
   score.bold = true;
   score.gameObject().AddComponent<PopOnChange>();
   control._hitAmountsText = &score;
@@ -146,17 +150,17 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, {130.0f, 130.0f},
              {{&control, "PauseGame"}});
 
-  Caption(scene, layer, "GameStarsCaption", "THIS GAME", {-270.0f, -820.0f}, {300.0f, 50.0f});
-  Picture(scene, layer, "StarIcon", "star", {-320.0f, -885.0f}, kIcon);
+  // Room for five digits of stars and four of keys.
+  constexpr IconCountStyle kStars{"star", kIcon.x, type_scale::kSmall, 165.0f};
+  constexpr IconCountStyle kKeys{"key", kIcon.x, type_scale::kSmall, 140.0f};
+  Caption(scene, layer, "GameStarsCaption", "THIS GAME", {-245.0f, -820.0f}, {300.0f, 50.0f});
   control._starCountText =
-      &Label(scene, layer, "Stars", "0", {-220.0f, -885.0f}, 54.0f, {140.0f, 70.0f});
-  Caption(scene, layer, "BalanceCaption", "BALANCE", {250.0f, -820.0f}, {400.0f, 50.0f});
-  Picture(scene, layer, "TotalStarIcon", "star", {110.0f, -885.0f}, kIcon);
+      &IconCount(scene, layer, "StarIcon", "Stars", {-330.0f, -885.0f}, kStars);
+  Caption(scene, layer, "BalanceCaption", "BALANCE", {260.0f, -820.0f}, {400.0f, 50.0f});
   control._totalStarCountText =
-      &Label(scene, layer, "TotalStars", "0", {210.0f, -885.0f}, 54.0f, {140.0f, 70.0f});
-  Picture(scene, layer, "KeyIcon", "key", {330.0f, -885.0f}, kIcon);
+      &IconCount(scene, layer, "TotalStarIcon", "TotalStars", {40.0f, -885.0f}, kStars);
   control._totalKeysCounterInGame =
-      &Label(scene, layer, "Keys", "0", {430.0f, -885.0f}, 54.0f, {140.0f, 70.0f});
+      &IconCount(scene, layer, "KeyIcon", "Keys", {320.0f, -885.0f}, kKeys);
 }
 
 }  // namespace spindrop::main_scene

@@ -3,6 +3,7 @@
 #include "ads/HouseAdCard.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 
@@ -18,7 +19,8 @@ constexpr float kProgressY = -560.0f;
 
 // What the card advertises: the game's bosses and their stars.
 void BuildAdContent(Scene& scene, GameObject& card) {
-  Label(scene, card, "Brand", "SPINDROP", {0.0f, 640.0f}, 130.0f, {1000.0f, 170.0f}).bold = true;
+  Label(scene, card, "Brand", "SPINDROP", {0.0f, 640.0f}, type_scale::kDisplay, {1000.0f, 170.0f})
+      .bold = true;
   Caption(scene, card, "Tagline", "THE BOSSES ARE WAITING", {0.0f, 530.0f}, {900.0f, 56.0f});
   Picture(scene, card, "Boss", "boss_2", {0.0f, 180.0f}, {560.0f, 560.0f});
   Picture(scene, card, "Weapon", "weapon_3", {0.0f, -190.0f}, {70.0f, 300.0f});
@@ -27,7 +29,7 @@ void BuildAdContent(Scene& scene, GameObject& card) {
   for (int i = 0; i < 4; ++i)
     Picture(scene, card, "Star" + std::to_string(i), "star", {starX[i], starY[i]}, {90.0f, 90.0f});
   Text& pitch = Label(scene, card, "Pitch", "Break them all. Double your stars.", {0.0f, -400.0f},
-                      52.0f, {960.0f, 80.0f});
+                      type_scale::kSmall, {960.0f, 80.0f});
   pitch.color = kSelectedMark;
 }
 
@@ -38,15 +40,15 @@ HouseAd BuildHouseAd(Scene& scene, GameObject& canvas) {
   // ready before the first advertisement opens the card.
   GameObject& holder = Group(scene, canvas, "AdCard");
   GameObject& card = Panel(scene, holder, "Card", kAdBackdrop, {1000.0f, 1820.0f}, {});
-  Label(scene, card, "Badge", "AD", {-420.0f, 850.0f}, 40.0f, {120.0f, 60.0f}).color =
-      kCaptionColor;
+  Label(scene, card, "Badge", "AD", {-420.0f, 850.0f}, type_scale::kCaption, {120.0f, 60.0f})
+      .color = kCaptionColor;
   BuildAdContent(scene, card);
 
   Picture(scene, card, "Track", "", {0.0f, kProgressY}, {kAdProgressWidth, 28.0f}, kBarTrack);
   Image& fill =
       Picture(scene, card, "Progress", "", {0.0f, kProgressY}, {0.0f, 28.0f}, kSelectedMark);
-  Text& countdown =
-      Label(scene, card, "Countdown", "", {0.0f, kProgressY - 80.0f}, 48.0f, {800.0f, 70.0f});
+  Text& countdown = Label(scene, card, "Countdown", "", {0.0f, kProgressY - 80.0f},
+                          type_scale::kSmall, {800.0f, 70.0f});
 
   auto& presenter = holder.AddComponent<HouseAdCard>();
   Button& close = MakeButton(scene, card, "Close", "SKIP", {0.0f, -800.0f}, kWideButton,

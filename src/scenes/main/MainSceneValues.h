@@ -9,10 +9,13 @@
 namespace spindrop::main_scene {
 
 // Layout of the play field, top to bottom.
-inline constexpr float kSpawnerY = 1000.0f;        // targets enter just above the top edge
-inline constexpr float kSpawnerHalfBand = 330.0f;  // x_min / x_max of the spawn line
-inline constexpr float kAttackLineY = 380.0f;      // a target below this may be thrown at
-inline constexpr float kBottomLineY = -440.0f;     // a target touching it loses the game
+inline constexpr float kSpawnerY = 1000.0f;  // targets enter just above the top edge
+// x_min / x_max of the spawn line. A weapon stuck in a target reaches at most
+// its length (160) beyond the rim, and the largest ordinary target's rim is
+// 140 from its centre: turned to the side, it stays on the 1080-wide field.
+inline constexpr float kSpawnerHalfBand = 240.0f;
+inline constexpr float kAttackLineY = 380.0f;   // a target below this may be thrown at
+inline constexpr float kBottomLineY = -440.0f;  // a target touching it loses the game
 inline constexpr float kBottomLineHeight = 40.0f;
 // The bar of level, score and pause along the top edge, over the targets' way in.
 inline constexpr float kTopBandHeight = 250.0f;
@@ -130,7 +133,7 @@ inline constexpr Vec2 kGoalCell{860.0f, 200.0f};
 inline constexpr float kGoalGap = 20.0f;
 inline constexpr Vec2 kGoalTab{400.0f, 100.0f};
 inline constexpr Vec2 kGoalBarSize{520.0f, 40.0f};
-inline constexpr Vec2 kGoalButton{220.0f, 130.0f};
+inline constexpr Vec2 kGoalButton{200.0f, 130.0f};
 inline constexpr Color kGoalBarBack{0.03f, 0.03f, 0.1f, 0.8f};
 inline constexpr Color kGoalBarFill{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Color kGoalReadyColor{0.45f, 0.9f, 0.5f, 1.0f};

@@ -5,6 +5,7 @@
 #include "gameflow/MainMenuController.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 #include "scenes/main/ShopBuilder.h"
@@ -31,19 +32,22 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
   constexpr Vec2 kCaption{320.0f, 56.0f};
   constexpr Vec2 kValue{320.0f, 100.0f};
   Caption(scene, layer, "BestCaption", "BEST SCORE", {-330.0f, 540.0f}, kCaption);
-  control.bestScoreValueText_ = &Label(scene, layer, "Best", "0", {-330.0f, 465.0f}, 80.0f, kValue);
+  control.bestScoreValueText_ =
+      &Label(scene, layer, "Best", "0", {-330.0f, 465.0f}, type_scale::kHeading, kValue);
   Caption(scene, layer, "BestLevelCaption", "BEST LEVEL", {0.0f, 540.0f}, kCaption);
-  records._bestLevelText = &Label(scene, layer, "BestLevel", "0", {0.0f, 465.0f}, 80.0f, kValue);
+  records._bestLevelText =
+      &Label(scene, layer, "BestLevel", "0", {0.0f, 465.0f}, type_scale::kHeading, kValue);
   Caption(scene, layer, "CheckPointCaption", "CHECK POINT", {330.0f, 540.0f}, kCaption);
   control.currentScoreValueText =
-      &Label(scene, layer, "CheckPoint", "0", {330.0f, 465.0f}, 80.0f, kValue);
+      &Label(scene, layer, "CheckPoint", "0", {330.0f, 465.0f}, type_scale::kHeading, kValue);
 
-  Picture(scene, layer, "StarIcon", "star", {-230.0f, 280.0f}, {80.0f, 80.0f});
+  // Room for a balance of five digits and a hoard of four.
+  constexpr IconCountStyle kStars{"star", 80.0f, type_scale::kBody, 220.0f};
+  constexpr IconCountStyle kKeys{"key", 80.0f, type_scale::kBody, 150.0f};
   records._collectCoinsText =
-      &Label(scene, layer, "Stars", "0", {-110.0f, 280.0f}, 64.0f, {180.0f, 90.0f});
-  Picture(scene, layer, "KeyIcon", "key", {110.0f, 280.0f}, {80.0f, 80.0f});
+      &IconCount(scene, layer, "StarIcon", "Stars", {-230.0f, 280.0f}, kStars);
   control._totalKeyCounterText =
-      &Label(scene, layer, "Keys", "0", {230.0f, 280.0f}, 64.0f, {180.0f, 90.0f});
+      &IconCount(scene, layer, "KeyIcon", "Keys", {140.0f, 280.0f}, kKeys);
 
   records._gameVersionText =
       &Caption(scene, layer, "Version", "", {0.0f, -905.0f}, {800.0f, 50.0f});
@@ -54,7 +58,8 @@ void BuildMenuRecords(Scene& scene, GameObject& layer, GameControl& control) {
 
 Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window& settings,
                   SoundManager& sound) {
-  Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, 150.0f, {1000.0f, 200.0f}).bold = true;
+  Label(scene, layer, "Title", "SPINDROP", {0.0f, 700.0f}, type_scale::kHero, {1000.0f, 220.0f})
+      .bold = true;
   BuildMenuRecords(scene, layer, control);
 
   MarkDefault(MakeButton(scene, layer, "Play", "PLAY", {0.0f, 100.0f}, {620.0f, 190.0f},
@@ -62,7 +67,7 @@ Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window&
   Caption(scene, layer, "Hint", "Tap or Space throws  -  Esc pauses", {0.0f, -45.0f},
           {900.0f, 56.0f});
 
-  constexpr Vec2 kRowButton{320.0f, 120.0f};
+  constexpr Vec2 kRowButton{320.0f, 100.0f};
   Button& miniGame =
       MakeButton(scene, layer, "MiniGame", "MINI GAME", {-345.0f, -240.0f}, kRowButton, {});
   miniGame.Bind(miniGame.gameObject().AddComponent<SceneLink>(), "Open", {kMiniShooterSceneIndex});
@@ -91,7 +96,7 @@ void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sou
   GameObject& icon =
       Picture(scene, goals.gameObject(), "Notification", "badge", kNotificationAt, {64.0f, 64.0f})
           .gameObject();
-  Label(scene, icon, "Mark", "!", {0.0f, 2.0f}, 46.0f, {64.0f, 64.0f}).bold = true;
+  Label(scene, icon, "Mark", "!", {0.0f, 2.0f}, type_scale::kSmall, {64.0f, 64.0f}).bold = true;
   icon.SetActive(false);
   tasks.manager->notificationIcon_ = &icon;
 }

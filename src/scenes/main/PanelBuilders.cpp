@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/Layers.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
@@ -27,7 +28,7 @@ namespace {
 void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
   Title(scene, panel, "COMING SOON", kDialogTitleY);
   Label(scene, panel, "Text", "You have beaten every level.\nMore are on their way!", {0.0f, 60.0f},
-        48.0f, {820.0f, 160.0f});
+        type_scale::kSmall, {820.0f, 160.0f});
   MarkDefault(MakeButton(scene, panel, "Ok", "OK", {0.0f, -200.0f}, kWideButton,
                          {{&control, "GameLose"}, {&control, "LoadGameScene"}}));
   control.comingSoonPanel_ = &panel;
@@ -35,15 +36,20 @@ void BuildComingSoon(Scene& scene, GameObject& panel, GameControl& control) {
 
 }  // namespace
 
+// Wide enough for "CONTINUE (1 KEY)" at the caption's full size.
+constexpr Vec2 kLoseButton{700.0f, 140.0f};
+// Wide enough for "COLLECT" at the caption's full size.
+constexpr Vec2 kRewardButton{390.0f, 140.0f};
+
 void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   panel.AddComponent<LosePanel>();
   panel.AddComponent<PanelTransition>();
   Title(scene, panel, "GAME OVER");
   Caption(scene, panel, "ResultCaption", "SCORE", {0.0f, 390.0f});
   control._resultValue =
-      &Label(scene, panel, "Result", "0", {0.0f, 285.0f}, 140.0f, {600.0f, 170.0f});
+      &Label(scene, panel, "Result", "0", {0.0f, 285.0f}, type_scale::kDisplay, {600.0f, 170.0f});
   GameObject& record = Group(scene, panel, "NewRecord", {0.0f, 160.0f});
-  Label(scene, record, "Text", "NEW BEST LEVEL!", {}, 56.0f).color = kSelectedMark;
+  Label(scene, record, "Text", "NEW BEST LEVEL!", {}, type_scale::kSmall).color = kSelectedMark;
   record.SetActive(false);
   control._newRecordObject = &record;
 
@@ -52,18 +58,18 @@ void BuildLosePanel(Scene& scene, GameObject& panel, GameControl& control) {
   SecondChance& chance = secondChance.AddComponent<SecondChance>();
   control._secondChanceObject = &secondChance;
   Button& watch =
-      MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kWideButton,
+      MakeButton(scene, panel, "Continue", "CONTINUE (AD)", {0.0f, -40.0f}, kLoseButton,
                  {{&control, "WatchContinueRewardVideo"}, {&chance, "SecondChanceActivated"}});
   watch.gameObject().SetActive(false);
   control._continueRewardButton = &watch.gameObject();
   Button& withKey =
-      MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -200.0f}, kWideButton,
+      MakeButton(scene, panel, "ContinueKey", "CONTINUE (1 KEY)", {0.0f, -200.0f}, kLoseButton,
                  {{&control, "UseKeys"}, {&chance, "SecondChanceActivated"}});
   withKey.gameObject().AddComponent<ContinueWithKey>().keyCount =
       &Caption(scene, panel, "KeyCount", "", {0.0f, -295.0f});
   // Return ends the game: a continue spends a key or watches an advertisement,
   // which only a deliberate press should do.
-  MarkDefault(MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kWideButton,
+  MarkDefault(MakeButton(scene, panel, "End", "END GAME", {0.0f, -410.0f}, kLoseButton,
                          {{&control, "GameLose"}, {&control, "Restart"}}));
   control._losePanel = &panel;
 }
@@ -87,10 +93,10 @@ EscapeDialog BuildQuestion(Scene& scene, GameObject& panel, ButtonManager& butto
   Image& card = Picture(scene, panel, question.name, "panel", kPanelFrameCentre, kPanelFrameSize);
   card.raycastTarget = true;
   GameObject& dialog = card.gameObject();
-  Title(scene, dialog, question.title, 420.0f, 80.0f);
-  Label(scene, dialog, "Text", kGivenUp, {0.0f, 170.0f}, 44.0f, {780.0f, 240.0f});
-  MakeButton(scene, dialog, "Confirm", question.confirm, {0.0f, -60.0f}, kWideButton, {confirm});
-  Button& stay = MakeButton(scene, dialog, "Stay", "STAY", {0.0f, -230.0f}, kWideButton,
+  Title(scene, dialog, question.title, 420.0f, type_scale::kHeading);
+  Label(scene, dialog, "Text", kGivenUp, {0.0f, 180.0f}, type_scale::kSmall, {840.0f, 300.0f});
+  MakeButton(scene, dialog, "Confirm", question.confirm, {0.0f, -150.0f}, kWideButton, {confirm});
+  Button& stay = MakeButton(scene, dialog, "Stay", "STAY", {0.0f, -320.0f}, kWideButton,
                             {{&buttons, "ClosePanel", {path}}});
   MarkDefault(stay);
   dialog.SetActive(false);
@@ -172,16 +178,16 @@ void BuildAfterBossWindow(Scene& scene, GameObject& panel, GameControl& control)
   for (const Column& column : columns) {
     const std::string name = column.name;
     Caption(scene, panel, name + "Caption", column.caption, {column.x, 130.0f}, {340.0f, 56.0f});
-    Picture(scene, panel, name + "Icon", "star", {column.x - 90.0f, 40.0f}, {80.0f, 80.0f});
-    Text& value =
-        Label(scene, panel, name, "0", {column.x + 40.0f, 40.0f}, 100.0f, {200.0f, 130.0f});
+    // Room for four digits at the full size.
+    constexpr IconCountStyle kCount{"star", 80.0f, type_scale::kTitle, 270.0f};
+    Text& value = IconCount(scene, panel, name + "Icon", name, {column.x - 110.0f, 40.0f}, kCount);
     value.bold = true;
     *column.label = &value;
   }
-  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-200.0f, -250.0f}, {340.0f, 140.0f},
+  MarkDefault(MakeButton(scene, panel, "Collect", "COLLECT", {-210.0f, -250.0f}, kRewardButton,
                          {{&control, "CollectReward"}}));
-  control.doubleRewardButton_ = &MakeButton(scene, panel, "Double", "x2 (AD)", {200.0f, -250.0f},
-                                            {340.0f, 140.0f}, {{&control, "DoubleReward"}});
+  control.doubleRewardButton_ = &MakeButton(scene, panel, "Double", "x2 (AD)", {210.0f, -250.0f},
+                                            kRewardButton, {{&control, "DoubleReward"}});
   control.afterBossScoreWindow_ = &panel;
 }
 
@@ -189,7 +195,8 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   BuildComingSoon(scene, *layers.comingSoon, control);
 
   // The entrance scales the banner up to twice its size: it still fits then.
-  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, 62.0f, {520.0f, 90.0f}).bold = true;
+  Label(scene, *layers.bossText, "Text", "BOSS FIGHT!", {}, type_scale::kBody, {520.0f, 90.0f})
+      .bold = true;
   layers.bossText->SetActive(false);
   control.bossTextObject_ = layers.bossText;
 
@@ -197,28 +204,37 @@ void BuildNotices(Scene& scene, const Layers& layers, GameControl& control) {
   // work while play waits for the network.
   GameObject& offline = *layers.noInternet;
   Picture(scene, offline, "Frame", "panel", {}, kNoConnectionFrame);
-  Title(scene, offline, "NO CONNECTION", 28.0f, 50.0f);
+  Title(scene, offline, "NO CONNECTION", 28.0f, type_scale::kSmall);
   Caption(scene, offline, "Hint", "Play waits for the network: check your Wi-Fi or mobile data",
           {0.0f, -36.0f}, {980.0f, 46.0f});
   control.noInternetImage_ = layers.noInternet;
 }
 
+// The notices are as wide as the field takes, so that the longest shows at
+// its full size.
+constexpr Vec2 kNoticeFrame{1000.0f, 170.0f};
+constexpr Vec2 kNoticeLine{940.0f, 90.0f};
+constexpr Vec2 kNoticeHalfLine{940.0f, 70.0f};
+
 void BuildInGameNotice(Scene& scene, GameObject& notice) {
-  Picture(scene, notice, "Frame", "panel", {}, {820.0f, 170.0f});
+  Picture(scene, notice, "Frame", "panel", {}, kNoticeFrame);
   GameObject& reward = Group(scene, notice, "Reward");
-  Label(scene, reward, "Text", "NEW REWARD!", {}, 64.0f, {760.0f, 90.0f}).color = kSelectedMark;
+  Label(scene, reward, "Text", "NEW REWARD!", {}, type_scale::kBody, kNoticeLine).color =
+      kSelectedMark;
   GameObject& weapon = Group(scene, notice, "Weapon");
-  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, 64.0f, {760.0f, 90.0f}).color =
+  Label(scene, weapon, "Text", "NEW WEAPON UNLOCKED!", {}, type_scale::kBody, kNoticeLine).color =
       kSelectedMark;
   weapon.SetActive(false);
   GameObject& saveFailed = Group(scene, notice, "SaveFailed");
-  Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, 60.0f, {760.0f, 90.0f});
+  Label(scene, saveFailed, "Text", "PROGRESS CANNOT BE SAVED", {}, type_scale::kBody, kNoticeLine);
   saveFailed.SetActive(false);
   GameObject& message = Group(scene, notice, "Message");
-  Text& title = Label(scene, message, "Title", "", {0.0f, 30.0f}, 50.0f, {780.0f, 70.0f});
+  Text& title =
+      Label(scene, message, "Title", "", {0.0f, 30.0f}, type_scale::kSmall, kNoticeHalfLine);
   title.color = kSelectedMark;
   title.bold = true;
-  Text& text = Label(scene, message, "Text", "", {0.0f, -40.0f}, 28.0f, {780.0f, 70.0f});
+  Text& text =
+      Label(scene, message, "Text", "", {0.0f, -40.0f}, type_scale::kCaption, kNoticeHalfLine);
   message.SetActive(false);
 
   auto& manager = notice.AddComponent<InGameNotificationManager>();
@@ -239,9 +255,9 @@ void BuildInGameNotice(Scene& scene, GameObject& notice) {
 
 void BuildDemoWindows(Scene& scene, const Layers& layers, GameControl& control) {
   Title(scene, *layers.demoLose, "NICE TRY!", kDialogTitleY);
-  Label(scene, *layers.demoLose, "Text", "The full game is waiting for you", {0.0f, 0.0f}, 48.0f,
-        {820.0f, 70.0f});
-  Title(scene, *layers.playNow, "PLAY THE FULL GAME", kDialogTitleY, 80.0f);
+  Label(scene, *layers.demoLose, "Text", "The full game is waiting for you", {0.0f, 0.0f},
+        type_scale::kSmall, {820.0f, 70.0f});
+  Title(scene, *layers.playNow, "PLAY THE FULL GAME", kDialogTitleY, type_scale::kHeading);
   MakeButton(scene, *layers.playNow, "Install", "INSTALL", {0.0f, 30.0f}, kWideButton,
              {{&control, "GetAndroidStoreURL"}});
   MarkDefault(MakeButton(scene, *layers.playNow, "Again", "PLAY AGAIN", {0.0f, -170.0f},

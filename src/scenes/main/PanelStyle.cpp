@@ -11,6 +11,12 @@ namespace spindrop::main_scene {
 
 using namespace widgets;
 
+namespace {
+constexpr float kIconGap = 16.0f;
+// Wide enough for "\u266A MUSIC" at the caption's full size.
+constexpr Vec2 kSwitchSize{370.0f, 130.0f};
+}  // namespace
+
 GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name) {
   GameObject& panel = Panel(scene, parent, name, kBackdrop, kSettingsFrame, {});
   panel.transform().SetLocalPosition({kSettingsClosedX, 0.0f});
@@ -20,9 +26,19 @@ GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& na
 
 Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
               Vec2 position, Vec2 size) {
-  Text& caption = Label(scene, parent, name, text, position, 34.0f, size);
+  Text& caption = Label(scene, parent, name, text, position, type_scale::kCaption, size);
   caption.color = kCaptionColor;
   return caption;
+}
+
+Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,
+                const std::string& countName, Vec2 iconAt, const IconCountStyle& style) {
+  Picture(scene, parent, iconName, style.sprite, iconAt, {style.iconSize, style.iconSize});
+  const float left = iconAt.x + style.iconSize * 0.5f + kIconGap;
+  Text& count = Label(scene, parent, countName, "0", {left + style.width * 0.5f, iconAt.y},
+                      style.fontSize, {style.width, style.fontSize * type_scale::kOneLineBox});
+  count.align = Text::Align::Left;
+  return count;
 }
 
 Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {
@@ -34,7 +50,7 @@ Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, 
 GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
                         const char* caption, const char* operation, Vec2 position) {
   Button& button =
-      MakeButton(scene, panel, name, caption, position, {340.0f, 130.0f}, {{&buttons, operation}});
+      MakeButton(scene, panel, name, caption, position, kSwitchSize, {{&buttons, operation}});
   GameObject& mark = Group(scene, button.gameObject(), "Off");
   Image& slash = Picture(scene, mark, "Slash", "", {}, {300.0f, 14.0f}, kOffMark);
   slash.transform().SetLocalRotation(-14.0f);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/common/Vec2.h"
+#include "scenes/TypeScale.h"
 
 namespace spindrop {
 class Button;
@@ -53,8 +54,19 @@ GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& na
 Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
               Vec2 position, Vec2 size = {400.0f, 56.0f});
 
+// A count beside its icon: the number starts just right of the icon, in a box
+// `width` wide; a number wider than that is made smaller to fit it.
+struct IconCountStyle {
+  const char* sprite;
+  float iconSize;
+  float fontSize;
+  float width;
+};
+Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,
+                const std::string& countName, Vec2 iconAt, const IconCountStyle& style);
+
 Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y = kPanelTitleY,
-            float fontSize = 96.0f);
+            float fontSize = type_scale::kTitle);
 
 // A music or sound switch bound to the buttons' operation, with the mark that
 // shows over it while its sound is off (returned).

@@ -4,6 +4,7 @@
 #include "gameflow/GameData.h"
 #include "platform/scene/Scene.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 #include "ui/ButtonManager.h"
@@ -36,19 +37,22 @@ constexpr Confirmation kConfirmResetAll{
     "every weapon bought and the daily rewards.\n\nMusic and sound are switched back on.",
     "RESET ALL", "GrandClearProgress"};
 
+// Wide enough for "RESET ALL" at the caption's full size.
+constexpr Vec2 kAnswerButton{360.0f, 120.0f};
+
 EscapeDialog BuildConfirmation(Scene& scene, GameObject& settings, ButtonManager& buttons,
                                GameControl& control, SoundManager& sound,
                                const Confirmation& what) {
   GameObject& dialog = Panel(scene, settings, what.name, kBackdrop, kConfirmFrame, {});
-  Title(scene, dialog, what.title, kConfirmTitleY, 66.0f);
-  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, 40.0f, {820.0f, 300.0f});
+  Title(scene, dialog, what.title, kConfirmTitleY, type_scale::kHeading);
+  Label(scene, dialog, "Text", what.text, {0.0f, 50.0f}, type_scale::kCaption, {820.0f, 300.0f});
   Button& confirm = MakeButton(scene, dialog, "Confirm", what.confirm, {-200.0f, -250.0f},
-                               {340.0f, 120.0f}, {{&control, what.operation}});
+                               kAnswerButton, {{&control, what.operation}});
   Image& face = *confirm.GetComponent<Image>();
   face.sprite = "tile";
   face.color = kDangerColor;
   Button& cancel =
-      MakeButton(scene, dialog, "Cancel", "CANCEL", {200.0f, -250.0f}, {340.0f, 120.0f},
+      MakeButton(scene, dialog, "Cancel", "CANCEL", {200.0f, -250.0f}, kAnswerButton,
                  {{&buttons, "ClosePanel", {"Canvas/Settings/" + std::string(what.name)}},
                   {&sound, "PlayButtonSound"}});
   MarkDefault(cancel);

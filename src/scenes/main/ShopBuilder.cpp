@@ -7,6 +7,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 #include "shop/Shop.h"
@@ -35,18 +36,21 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
   for (const Bound& bound : alsoOnTap) button.Bind(*bound.target, bound.operation, bound.args);
 
   Picture(scene, tile, "Picture", "", {0.0f, 38.0f}, kShopWeaponSize);
+  // A price of five digits is made smaller before it reaches the star.
   Image& price =
-      Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {210.0f, 62.0f}, kShopPricePanel);
-  Label(scene, price.gameObject(), "Value", "0", {22.0f, 0.0f}, 44.0f, {150.0f, 60.0f}).bold = true;
-  Picture(scene, price.gameObject(), "Star", "star", {-72.0f, 0.0f}, {46.0f, 46.0f});
+      Picture(scene, tile, "Price", "", {0.0f, -122.0f}, {230.0f, 62.0f}, kShopPricePanel);
+  Label(scene, price.gameObject(), "Value", "0", {35.0f, 0.0f}, type_scale::kSmall, {150.0f, 60.0f})
+      .bold = true;
+  Picture(scene, price.gameObject(), "Star", "star", {-82.0f, 0.0f}, {46.0f, 46.0f});
 
   // The tile's own shape, darkened, so the lock covers it to its rounded edge.
   Image& lock = Picture(scene, tile, "Lock", "tile", {}, kShopCell, kShopLockCover);
-  Label(scene, lock.gameObject(), "Caption", "LOCKED", {0.0f, 60.0f}, 40.0f, {240.0f, 60.0f}).bold =
-      true;
+  Label(scene, lock.gameObject(), "Caption", "LOCKED", {0.0f, 60.0f}, type_scale::kCaption,
+        {240.0f, 60.0f})
+      .bold = true;
   Caption(scene, lock.gameObject(), "Needs", "BEST SCORE", {0.0f, -10.0f}, {240.0f, 44.0f});
-  Text& needed =
-      Label(scene, lock.gameObject(), "Value", "0", {0.0f, -62.0f}, 44.0f, {240.0f, 60.0f});
+  Text& needed = Label(scene, lock.gameObject(), "Value", "0", {0.0f, -62.0f}, type_scale::kSmall,
+                       {240.0f, 60.0f});
   needed.color = kSelectedMark;
   weapon.blockPanel = &lock.gameObject();
   weapon.desiredLevelValueText = &needed;
@@ -66,10 +70,9 @@ ShopPageParts BuildShopPage(Scene& scene, GameObject& page, GameControl& control
   Title(scene, page, "SHOP", 670.0f);
   MainMenuController& balance = page.AddComponent<MainMenuController>();
   balance.game_Data = &GameData::Shared();
-  Picture(scene, page, "StarIcon", "star", {-60.0f, 560.0f}, {72.0f, 72.0f});
+  constexpr IconCountStyle kBalance{"star", 72.0f, type_scale::kBody, 220.0f};
   balance._collectCoinsText =
-      &Label(scene, page, "Stars", "0", {80.0f, 560.0f}, 64.0f, {180.0f, 90.0f});
-  balance._collectCoinsText->align = Text::Align::Left;
+      &IconCount(scene, page, "StarIcon", "Stars", {-90.0f, 560.0f}, kBalance);
   balance.Invoke("RefreshMainMenu", 0.0f);
 
   Image& viewport =

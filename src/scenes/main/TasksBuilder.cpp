@@ -5,6 +5,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
 #include "scenes/main/MainSceneValues.h"
 #include "scenes/main/PanelStyle.h"
 #include "tasks/TaskAchievment.h"
@@ -65,33 +66,36 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   Image& card = Picture(scene, list, name, "panel", {}, kGoalCell);
   TaskAchievment& panel = card.gameObject().AddComponent<TaskAchievment>();
   GameObject& object = card.gameObject();
-  Text& text = Label(scene, object, "Text", goal.text, {-105.0f, 42.0f}, 38.0f, {570.0f, 60.0f});
+  // The longest goal keeps clear of the reward button at its full size.
+  Text& text = Label(scene, object, "Text", goal.text, {-100.0f, 42.0f}, type_scale::kCaption,
+                     {580.0f, 60.0f});
   text.align = Text::Align::Left;
 
   Picture(scene, object, "Bar", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarBack);
   Image& fill = Picture(scene, object, "Fill", "", {-130.0f, -38.0f}, kGoalBarSize, kGoalBarFill);
   fill.fillOrigin = Image::FillOrigin::Left;
-  Text& progress =
-      Label(scene, object, "Progress", "0 / 0", {-130.0f, -38.0f}, 30.0f, {520.0f, 44.0f});
+  Text& progress = Label(scene, object, "Progress", "0 / 0", {-130.0f, -38.0f},
+                         type_scale::kCaption, {520.0f, 44.0f});
   progress.bold = true;
 
-  Image& face = Picture(scene, object, "Reward", "tile", {285.0f, 0.0f}, kGoalButton);
+  Image& face = Picture(scene, object, "Reward", "tile", {295.0f, 0.0f}, kGoalButton);
   face.raycastTarget = true;
   Button& reward = face.gameObject().AddComponent<Button>();
   reward.Bind(panel, "GetReward");
   reward.Bind(menuRecords, "RefreshMainMenu");
-  Label(scene, face.gameObject(), "Caption", "CLAIM", {0.0f, 26.0f}, 32.0f, {200.0f, 44.0f}).bold =
-      true;
+  Label(scene, face.gameObject(), "Caption", "CLAIM", {0.0f, 26.0f}, type_scale::kCaption,
+        {180.0f, 44.0f})
+      .bold = true;
   Picture(scene, face.gameObject(), "Star", "star", {-50.0f, -26.0f}, {44.0f, 44.0f});
-  Text& value =
-      Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, 38.0f, {110.0f, 50.0f});
+  Text& value = Label(scene, face.gameObject(), "Value", "0", {35.0f, -26.0f}, type_scale::kCaption,
+                      {110.0f, 50.0f});
   value.bold = true;
   value.align = Text::Align::Left;
 
   Image& done =
       Picture(scene, object, "Done", "", {}, kGoalCell - Vec2{40.0f, 40.0f}, kGoalDoneCover);
-  Label(scene, done.gameObject(), "Text", "\u2714 DONE", {}, 56.0f, {500.0f, 80.0f}).color =
-      kSelectedMark;
+  Label(scene, done.gameObject(), "Text", "\u2714 DONE", {}, type_scale::kSmall, {500.0f, 80.0f})
+      .color = kSelectedMark;
   done.gameObject().SetActive(false);
 
   panel.taskIsDoneObject = &done.gameObject();

@@ -47,6 +47,7 @@ const std::vector<Named> kAgreedNames = {
     {"background_boss", {1080, 1920}},
     {"panel", {920, 1180}},
     {"button", {620, 190}},
+    {"button_off", {340, 140}},
     {"weapon_0", {36, 160}},
     {"weapon_9", {36, 160}},
     {"weapon_23", {36, 160}},

@@ -64,6 +64,16 @@ TEST_F(TextRendererTest, MakesALineSmallerWhenTheBoxHasNoRoomForMoreLines) {
   EXPECT_LT(shrunk->height, natural->height);
 }
 
+// A count of many digits in a tall box: breaking it would show "999" over "99".
+TEST_F(TextRendererTest, MakesAWordSmallerRatherThanBreakIt) {
+  const TextRenderer::Label* natural = Find("99999", 50, true, 5000, 60);
+  const TextRenderer::Label* fitted = Find("99999", 50, true, 100, 400);
+  ASSERT_TRUE(natural && fitted);
+  ASSERT_GT(natural->width, 100);
+  EXPECT_LE(fitted->width, 100);
+  EXPECT_LT(fitted->height, natural->height);
+}
+
 TEST_F(TextRendererTest, AlwaysBreaksAtNewLines) {
   const TextRenderer::Label* one = Find("TWO LINES", 40, false, 5000);
   const TextRenderer::Label* two = Find("TWO\nLINES", 40, false, 5000, 60);
