@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultButton.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "ui/FocusHighlight.h"
 
@@ -60,6 +61,21 @@ GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Col
   image.gameObject().SetActive(false);
   return image.gameObject();
 }
+
+Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+              Vec2 position, Vec2 size) {
+  Text& caption = Label(scene, parent, name, text, position, type_scale::kCaption, size);
+  caption.color = kCaptionColor;
+  return caption;
+}
+
+Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {
+  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {780.0f, 140.0f});
+  title.bold = true;
+  return title;
+}
+
+void MarkDefault(Button& button) { button.gameObject().AddComponent<DefaultButton>(); }
 
 KeyboardFocus& Keyboard(Scene& scene, GameObject& canvas) {
   KeyboardFocus& focus = scene.CreateObject("Keyboard").AddComponent<KeyboardFocus>();
