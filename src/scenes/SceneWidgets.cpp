@@ -8,6 +8,7 @@
 #include "platform/ui/DefaultButton.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "ui/FocusHighlight.h"
+#include "ui/ScreenFlash.h"
 
 namespace spindrop::widgets {
 
@@ -60,6 +61,20 @@ GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Col
   Picture(scene, image.gameObject(), "Frame", "panel", frameCentre, frameSize);
   image.gameObject().SetActive(false);
   return image.gameObject();
+}
+
+void TopBand(Scene& scene, GameObject& parent, float height) {
+  const float y = Canvas::kReferenceSize.y * 0.5f - height * 0.5f;
+  const float width = Canvas::kReferenceSize.x;
+  Picture(scene, parent, "TopBand", "", {0.0f, y}, {width, height}, kTopBandColor);
+  Picture(scene, parent, "TopBandEdge", "", {0.0f, y - height * 0.5f}, {width, 4.0f},
+          kTopBandEdgeColor);
+}
+
+ScreenFlash& FailFlash(Scene& scene, GameObject& parent) {
+  return Picture(scene, parent, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
+      .gameObject()
+      .AddComponent<ScreenFlash>();
 }
 
 Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,

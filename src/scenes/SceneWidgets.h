@@ -17,6 +17,7 @@ class GameObject;
 class Scene;
 
 class KeyboardFocus;
+class ScreenFlash;
 
 // Small builders for the interface objects of the scenes (a picture, a label,
 // a button with its caption and its bound operations) and the one look every
@@ -29,6 +30,9 @@ inline constexpr Color kCaptionColor{0.85f, 0.88f, 1.0f, 0.75f};
 // The bar along the top edge that holds a screen's score and its buttons.
 inline constexpr Color kTopBandColor{0.06f, 0.05f, 0.14f, 1.0f};
 inline constexpr Color kTopBandEdgeColor{0.55f, 0.6f, 1.0f, 0.35f};
+// The line a target must not reach.
+inline constexpr Color kBottomBandColor{0.9f, 0.2f, 0.25f, 0.35f};
+inline constexpr Color kFailFlash{0.95f, 0.12f, 0.15f, 0.0f};  // its peak is ScreenFlash's
 inline constexpr Vec2 kWideButton{560.0f, 140.0f};
 // A square button in a corner of the top bar.
 inline constexpr Vec2 kCornerButton{130.0f, 130.0f};
@@ -58,6 +62,11 @@ inline constexpr Vec2 kPanelFrameSize{920.0f, 1180.0f};
 inline constexpr Vec2 kPanelFrameCentre{0.0f, 40.0f};
 GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop,
                   Vec2 frameSize = kPanelFrameSize, Vec2 frameCentre = kPanelFrameCentre);
+
+// The bar along the top edge of the canvas, `height` tall, with its lit edge.
+void TopBand(Scene& scene, GameObject& parent, float height);
+// A red veil over the whole canvas that flashes when something fails.
+ScreenFlash& FailFlash(Scene& scene, GameObject& parent);
 
 // A small, dimmed line that names what stands below it.
 Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
