@@ -56,13 +56,14 @@ constexpr float kRemovalZoneY = -500.0f;
 constexpr Vec2 kRemovalZoneSize{1600.0f, 80.0f};
 constexpr float kBottomLineHeight = 40.0f;
 // The bar along the top: back, the title over the score and the best, pause.
-constexpr float kBandHeight = 250.0f;
-constexpr float kCornerY = 850.0f;
-constexpr float kCornerX = 440.0f;
-constexpr float kTitleY = 905.0f;
-constexpr float kScoreCaptionY = 842.0f;
-constexpr float kScoreY = 778.0f;
-constexpr float kScoreX = 150.0f;
+// Slim, so the targets come out from under it soon after they are made.
+constexpr float kBandHeight = 180.0f;
+constexpr float kCornerY = 870.0f;
+constexpr float kCornerX = 460.0f;
+constexpr Vec2 kCornerButton{110.0f, 110.0f};
+constexpr float kTitleY = 915.0f;
+constexpr float kScoreY = 832.0f;
+constexpr float kScoreX = 170.0f;
 constexpr float kHintY = -890.0f;
 }  // namespace values
 
@@ -144,11 +145,14 @@ MiniShooterEffects& BuildEffects(Scene& scene, GameObject& canvas) {
   return effects;
 }
 
-Text& ScoreColumn(Scene& scene, GameObject& bar, const char* name, const char* caption, float x) {
-  widgets::Caption(scene, bar, std::string(name) + "Caption", caption,
-                   {x, values::kScoreCaptionY}, {240.0f, 50.0f});
-  Text& value = widgets::Label(scene, bar, name, "0", {x, values::kScoreY},
-                               type_scale::kHeading, {260.0f, 90.0f});
+// "SCORE 12": the dimmed name, then the number.
+Text& ScoreEntry(Scene& scene, GameObject& bar, const char* name, const char* caption, float x) {
+  Text& named = widgets::Caption(scene, bar, std::string(name) + "Caption", caption,
+                                 {x - 75.0f, values::kScoreY}, {150.0f, 60.0f});
+  named.align = Text::Align::Right;
+  Text& value = widgets::Label(scene, bar, name, "0", {x + 95.0f, values::kScoreY},
+                               type_scale::kBody, {130.0f, 76.0f});
+  value.align = Text::Align::Left;
   value.bold = true;
   return value;
 }
@@ -160,18 +164,18 @@ void BuildTopBar(Scene& scene, GameObject& canvas, MiniShooterControls& controls
   GameObject& bar = widgets::Group(scene, canvas, "TopBar");
   widgets::TopBand(scene, bar, values::kBandHeight);
   Button& back = widgets::MakeButton(scene, bar, "Back", "", {-values::kCornerX, values::kCornerY},
-                                     widgets::kCornerButton,
+                                     values::kCornerButton,
                                      {{&effects, "PlayButtonSound"}, {&controls, "Leave"}});
-  widgets::Picture(scene, back.gameObject(), "Arrow", "back_arrow", {}, {76.0f, 76.0f});
+  widgets::Picture(scene, back.gameObject(), "Arrow", "back_arrow", {}, {64.0f, 64.0f});
   widgets::MakeButton(scene, bar, "Pause", "II", {values::kCornerX, values::kCornerY},
-                      widgets::kCornerButton,
+                      values::kCornerButton,
                       {{&effects, "PlayButtonSound"}, {&controls, "PauseGame"}});
   widgets::Label(scene, bar, "Title", "MINI SHOOTER", {0.0f, values::kTitleY}, type_scale::kBody,
-                 {600.0f, 80.0f})
+                 {640.0f, 76.0f})
       .bold = true;
-  score.scoreLabel = &ScoreColumn(scene, bar, "Score", "SCORE", -values::kScoreX);
+  score.scoreLabel = &ScoreEntry(scene, bar, "Score", "SCORE", -values::kScoreX);
   score.scoreLabel->gameObject().AddComponent<PopOnChange>();
-  score.bestLabel = &ScoreColumn(scene, bar, "Best", "BEST", values::kScoreX);
+  score.bestLabel = &ScoreEntry(scene, bar, "Best", "BEST", values::kScoreX);
   score.bestLabel->color = kBestColor;
 }
 
