@@ -1,7 +1,6 @@
 #include "minishooter/MiniShooterScore.h"
 
-#include <nlohmann/json.hpp>
-
+#include "minishooter/MiniShooterBest.h"
 #include "minishooter/MiniShooterEffects.h"
 #include "minishooter/WeaponController.h"
 #include "platform/common/Log.h"
@@ -54,7 +53,7 @@ void MiniShooterScore::Show() {
 }
 
 std::string MiniShooterScore::FilePath() const {
-  return Files::Combine(Files::PersistentDataPath(), kFileName);
+  return Files::Combine(Files::PersistentDataPath(), MiniShooterBest::kFileName);
 }
 
 // A file that cannot be read is kept aside as .bad, and the best starts at 0.
@@ -64,11 +63,8 @@ void MiniShooterScore::LoadBest() {
   std::string why;
   const std::optional<std::string> text = Files::ReadAll(path, kMaxFileBytes, &why);
   if (text) {
-    const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
-    const auto best = record.is_object() ? record.find("best") : record.end();
-    if (best != record.end() && best->is_number_integer() && *best >= 0 &&
-        *best <= INT32_MAX) {
-      best_ = best->get<std::int32_t>();
+    if (const std::optional<std::int32_t> best = MiniShooterBest::FromJson(*text)) {
+      best_ = *best;
       return;
     }
     why = "it holds no best score";
@@ -80,7 +76,7 @@ void MiniShooterScore::LoadBest() {
 }
 
 void MiniShooterScore::SaveBest() const {
-  Files::WriteAll(FilePath(), nlohmann::json{{"best", best_}}.dump() + "\n");
+  Files::WriteAll(FilePath(), MiniShooterBest::ToJson(best_));
 }
 
 }  // namespace spindrop

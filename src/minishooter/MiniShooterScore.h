@@ -18,8 +18,6 @@ class WeaponController;
 // moment it grows, so that it outlives the program.
 class MiniShooterScore : public ComponentOf<MiniShooterScore> {
  public:
-  static constexpr const char* kFileName = "MiniShooter.json";
-
   void Start() override;
 
   // A knife met a target's body: a hit if it was thrown; a target that sinks

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/AppTestScene.h"
+#include "minishooter/MiniShooterBest.h"
 #include "minishooter/MiniShooterScore.h"
 #include "platform/storage/Files.h"
 
@@ -160,8 +161,8 @@ TEST_F(MiniShooterTest, ATargetThatGetsThroughEndsTheRun) {
 
 // A damaged best file is kept aside and the best starts over, with a log line.
 TEST_F(MiniShooterTest, AnUnreadableBestFileIsKeptAsideAndTheBestStartsAtZero) {
-  for (const char* contents : {"{\"best\": -4}", "not json", "{\"best\": \"many\"}", "[7]"}) {
-    const std::string path = folder / MiniShooterScore::kFileName;
+  for (const char* contents : {"{\"best\": -4}", "not json", "{\"best\": \"many\"}", "[7]", "{\"best\": 4294967296}"}) {
+    const std::string path = folder / MiniShooterBest::kFileName;
     ASSERT_TRUE(Files::WriteAll(path, contents));
     engine.scenes().LoadNow(0);
     engine.StepFixed();
