@@ -10,6 +10,7 @@
 #include "platform/ui/EscapeButton.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameSound.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/TypeScale.h"
 #include "timedrewards/Menu.h"
@@ -18,6 +19,7 @@
 #include "timedrewards/TimeRewardManager.h"
 #include "ui/PanelTransition.h"
 #include "ui/SceneLink.h"
+#include "ui/SoundManager.h"
 
 namespace spindrop {
 
@@ -58,10 +60,12 @@ GameObject& AddRoot(Scene& scene, const std::string& name) {
   return root;
 }
 
-void AddBackground(Scene& scene) {
+// The game's backdrop, and its sound manager for the clicks and the coins.
+SoundManager& AddBackground(Scene& scene) {
   Image& image = AddRoot(scene, "Background").AddComponent<Image>();
   image.sprite = "background";
   image.size = Canvas::kReferenceSize;
+  return BuildGameSound(scene);
 }
 
 Text& AddLabel(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
@@ -74,7 +78,7 @@ Text& AddLabel(Scene& scene, GameObject& parent, const std::string& name, const 
 
 // The menu: the three screens, each with a line on what it pays.
 void BuildMenuScene(Scene& scene) {
-  AddBackground(scene);
+  SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Menu");
   Menu& menu = root.AddComponent<Menu>();
   widgets::Title(scene, root, "TIMED REWARDS", 600.0f);
@@ -93,7 +97,8 @@ void BuildMenuScene(Scene& scene) {
   for (int i = 0; i < 3; ++i) {
     const float y = 220.0f - 280.0f * static_cast<float>(i);
     widgets::MakeButton(scene, root, kEntries[i].name, kEntries[i].caption, {0.0f, y},
-                        widgets::kWideButton, {Bound{&menu, kEntries[i].operation}});
+                        widgets::kWideButton,
+                        {Bound{&sound, "PlayButtonSound"}, Bound{&menu, kEntries[i].operation}});
     widgets::Caption(scene, root, std::string(kEntries[i].name) + "About", kEntries[i].about,
                      {0.0f, y - 110.0f}, {900.0f, 56.0f});
   }
@@ -102,13 +107,14 @@ void BuildMenuScene(Scene& scene) {
 
 // The bar along the top: back to the menu (Escape too, claiming a reward on
 // show first), the screen's title and what it pays.
-void AddTopBar(Scene& scene, RewardScreen& screen, const std::string& title,
+void AddTopBar(Scene& scene, RewardScreen& screen, SoundManager& sound, const std::string& title,
                const std::string& hint) {
   GameObject& bar = widgets::Group(scene, screen.gameObject(), "TopBar");
   widgets::TopBand(scene, bar, kBandHeight);
   SceneLink& menu = bar.AddComponent<SceneLink>();
   Button& back = widgets::MakeButton(scene, bar, "Back", "", kBackAt, widgets::kCornerButton,
-                                     {Bound{&screen, "ClaimWaitingReward"},
+                                     {Bound{&sound, "PlayButtonSound"},
+                                      Bound{&screen, "ClaimWaitingReward"},
                                       Bound{&menu, "Open", {Value(0)}}});
   back.gameObject().AddComponent<EscapeButton>();
   widgets::Picture(scene, back.gameObject(), "Arrow", "back_arrow", {}, {76.0f, 76.0f});
@@ -157,12 +163,12 @@ void AddTimeHere(Scene& scene, RewardScreen& screen) {
 }
 
 // What every screen shows; its own timer drives it.
-void AddScreen(Scene& scene, RewardScreen& screen, const std::string& title,
+void AddScreen(Scene& scene, RewardScreen& screen, SoundManager& sound, const std::string& title,
                const std::string& hint) {
   AddCountdown(scene, screen);
   AddBalance(scene, screen);
   AddTimeHere(scene, screen);
-  AddTopBar(scene, screen, title, hint);
+  AddTopBar(scene, screen, sound, title, hint);
 }
 
 // The reward panel, hidden until a payment shows it. Its backdrop starts
@@ -182,11 +188,13 @@ GameObject& AddRewardPanel(Scene& scene, RewardScreen& screen, const std::string
   return panel;
 }
 
-Button& AddClaim(Scene& scene, GameObject& panel, const std::string& name,
+// A claim rings as a purchase does.
+Button& AddClaim(Scene& scene, GameObject& panel, SoundManager& sound, const std::string& name,
                  const std::string& caption, Bound claim) {
   const float y = kRewardFrameY + kBandHeight * 0.5f - kRewardFrame.y * 0.5f + 130.0f;
   Button& button =
-      widgets::MakeButton(scene, panel, name, caption, {0.0f, y}, kClaimSize, {claim});
+      widgets::MakeButton(scene, panel, name, caption, {0.0f, y}, kClaimSize,
+                          {Bound{&sound, "PurchaseAccept"}, claim});
   widgets::MarkDefault(button);
   return button;
 }
@@ -194,10 +202,10 @@ Button& AddClaim(Scene& scene, GameObject& panel, const std::string& name,
 std::string Reward(int amount) { return "+" + std::to_string(amount) + "$"; }
 
 void BuildDailyScene(Scene& scene) {
-  AddBackground(scene);
+  SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Daily");
   RewardManager& manager = root.AddComponent<RewardManager>();
-  AddScreen(scene, manager, "DAILY REWARD", "Come back every day: 6 days in a row");
+  AddScreen(scene, manager, sound, "DAILY REWARD", "Come back every day: 6 days in a row");
   // Ready, it pays as the screen opens again.
   manager.readyCaption = "READY: OPEN THIS SCREEN AGAIN";
   GameObject& panel = AddRewardPanel(scene, manager, "YOUR REWARD FOR TODAY");
@@ -205,7 +213,7 @@ void BuildDailyScene(Scene& scene) {
   // Only the day that is due shows its button, so they share one place.
   for (int day = 1; day <= kDailyDays; ++day) {
     const int amount = kDailyAmountPerDay * day;
-    Button& button = AddClaim(scene, panel, "Day" + std::to_string(day),
+    Button& button = AddClaim(scene, panel, sound, "Day" + std::to_string(day),
                               "DAY " + std::to_string(day) + ": CLAIM " + Reward(amount),
                               Bound{&manager, "ButtonTime", {Value(amount)}});
     button.gameObject().SetActive(false);
@@ -215,26 +223,26 @@ void BuildDailyScene(Scene& scene) {
 }
 
 void BuildActiveScene(Scene& scene) {
-  AddBackground(scene);
+  SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Active");
   RewardActive& manager = root.AddComponent<RewardActive>();
-  AddScreen(scene, manager, "ACTIVE TIME REWARD",
+  AddScreen(scene, manager, sound, "ACTIVE TIME REWARD",
             "Stay 15 minutes to earn " + std::to_string(RewardActive::kReward) + "$");
   GameObject& panel = AddRewardPanel(scene, manager, "15 MINUTES PLAYED!");
   manager.TimeReward = &panel;
-  AddClaim(scene, panel, "Claim", "CLAIM " + Reward(RewardActive::kReward),
+  AddClaim(scene, panel, sound, "Claim", "CLAIM " + Reward(RewardActive::kReward),
            Bound{&manager, "ButtonTime"});
   widgets::Keyboard(scene, root);
 }
 
 void BuildTimeScene(Scene& scene) {
-  AddBackground(scene);
+  SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Time");
   TimeRewardManager& manager = root.AddComponent<TimeRewardManager>();
-  AddScreen(scene, manager, "INTERVAL REWARD", "A reward every 2 hours");
+  AddScreen(scene, manager, sound, "INTERVAL REWARD", "A reward every 2 hours");
   GameObject& panel = AddRewardPanel(scene, manager, "YOUR REWARD IS READY");
   manager.TimeReward = &panel;
-  AddClaim(scene, panel, "Claim", "CLAIM " + Reward(kIntervalAmount),
+  AddClaim(scene, panel, sound, "Claim", "CLAIM " + Reward(kIntervalAmount),
            Bound{&manager, "ButtonTime", {Value(kIntervalAmount)}});
   widgets::Keyboard(scene, root);
 }

@@ -6,6 +6,7 @@
 
 #include "app/AppTestScene.h"
 #include "app/HeadlessRunner.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -99,6 +100,9 @@ TEST_F(TimedRewardScreensTest, TheIntervalScreenPaysOnceTwoHoursHavePassed) {
   ASSERT_TRUE(Click("Time/Panel/Claim"));
   EXPECT_FALSE(Shown("Time/Panel"));
   EXPECT_EQ(engine.prefs().GetInt("money"), 100);
+  const AudioSource& effects = *Find("SoundManager/Game").GetComponent<AudioSource>();
+  EXPECT_EQ(effects.clip, "purchase_ok");
+  EXPECT_TRUE(effects.isPlaying());
   EXPECT_EQ(ReadFile("time").Get<DateTime>("time"), now);
 }
 
