@@ -67,9 +67,6 @@ constexpr float kScoreX = 170.0f;
 constexpr float kHintY = -890.0f;
 }  // namespace values
 
-// The best score reads in gold, as the game marks what stands out.
-constexpr Color kBestColor{1.0f, 0.82f, 0.2f, 1.0f};
-
 // Who meets whom: targets meet weapons and the removal zone, never each other.
 constexpr std::uint16_t kTargetLayer = 0x0002;
 constexpr std::uint16_t kWeaponLayer = 0x0004;
@@ -163,10 +160,8 @@ void BuildTopBar(Scene& scene, GameObject& canvas, MiniShooterControls& controls
                  MiniShooterScore& score, MiniShooterEffects& effects) {
   GameObject& bar = widgets::Group(scene, canvas, "TopBar");
   widgets::TopBand(scene, bar, values::kBandHeight);
-  Button& back = widgets::MakeButton(scene, bar, "Back", "", {-values::kCornerX, values::kCornerY},
-                                     values::kCornerButton,
-                                     {{&effects, "PlayButtonSound"}, {&controls, "Leave"}});
-  widgets::Picture(scene, back.gameObject(), "Arrow", "back_arrow", {}, {64.0f, 64.0f});
+  widgets::BackButton(scene, bar, {-values::kCornerX, values::kCornerY}, values::kCornerButton,
+                      {{&effects, "PlayButtonSound"}, {&controls, "Leave"}});
   widgets::MakeButton(scene, bar, "Pause", "II", {values::kCornerX, values::kCornerY},
                       values::kCornerButton,
                       {{&effects, "PlayButtonSound"}, {&controls, "PauseGame"}});
@@ -176,7 +171,7 @@ void BuildTopBar(Scene& scene, GameObject& canvas, MiniShooterControls& controls
   score.scoreLabel = &ScoreEntry(scene, bar, "Score", "SCORE", -values::kScoreX);
   score.scoreLabel->gameObject().AddComponent<PopOnChange>();
   score.bestLabel = &ScoreEntry(scene, bar, "Best", "BEST", values::kScoreX);
-  score.bestLabel->color = kBestColor;
+  score.bestLabel->color = widgets::kGold;
 }
 
 // Paused: the field stands still under the panel until RESUME (or Escape).

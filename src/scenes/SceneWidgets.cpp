@@ -15,6 +15,8 @@ namespace spindrop::widgets {
 namespace {
 // A share of the button's height kept free at its two ends together.
 constexpr float kButtonEndInset = 0.7f;
+// The arrow's share of its button.
+constexpr float kBackArrowShare = 0.58f;
 }  // namespace
 
 GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position) {
@@ -51,6 +53,13 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
   // The caption keeps clear of the rounded ends: it shrinks before it touches them.
   const Vec2 captionBox{std::max(size.x - size.y * kButtonEndInset, size.x * 0.5f), size.y};
   Label(scene, face.gameObject(), "Caption", caption, {}, size.y * 0.45f, captionBox);
+  return button;
+}
+
+Button& BackButton(Scene& scene, GameObject& parent, Vec2 position, Vec2 size,
+                   const std::vector<Bound>& bindings) {
+  Button& button = MakeButton(scene, parent, "Back", "", position, size, bindings);
+  Picture(scene, button.gameObject(), "Arrow", "back_arrow", {}, size * kBackArrowShare);
   return button;
 }
 

@@ -32,6 +32,8 @@ inline constexpr Color kTopBandColor{0.06f, 0.05f, 0.14f, 1.0f};
 inline constexpr Color kTopBandEdgeColor{0.55f, 0.6f, 1.0f, 0.35f};
 // The line a target must not reach.
 inline constexpr Color kBottomBandColor{0.9f, 0.2f, 0.25f, 0.35f};
+// What stands out: a best score, the weapon in use, a countdown.
+inline constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
 inline constexpr Color kFailFlash{0.95f, 0.12f, 0.15f, 0.0f};  // its peak is ScreenFlash's
 inline constexpr Vec2 kWideButton{560.0f, 140.0f};
 // A square button in a corner of the top bar.
@@ -55,6 +57,9 @@ Text& Label(Scene& scene, GameObject& parent, const std::string& name, const std
             Vec2 position, float fontSize, Vec2 size = {800.0f, 90.0f});
 Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
                    const std::string& caption, Vec2 position, Vec2 size,
+                   const std::vector<Bound>& bindings);
+// A button with the back arrow on its face.
+Button& BackButton(Scene& scene, GameObject& parent, Vec2 position, Vec2 size,
                    const std::vector<Bound>& bindings);
 // A full-screen panel whose backdrop takes the taps that would reach the play
 // field below it, with a framed area for its content. Hidden when built.

@@ -27,8 +27,6 @@ namespace {
 
 using widgets::Bound;
 
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1.0f};
-
 // Amounts on the buttons: daily day d pays 10 x d, the interval reward 100.
 constexpr int kDailyAmountPerDay = 10;
 constexpr int kDailyDays = 6;
@@ -112,12 +110,11 @@ void AddTopBar(Scene& scene, RewardScreen& screen, SoundManager& sound, const st
   GameObject& bar = widgets::Group(scene, screen.gameObject(), "TopBar");
   widgets::TopBand(scene, bar, kBandHeight);
   SceneLink& menu = bar.AddComponent<SceneLink>();
-  Button& back = widgets::MakeButton(scene, bar, "Back", "", kBackAt, widgets::kCornerButton,
-                                     {Bound{&sound, "PlayButtonSound"},
-                                      Bound{&screen, "ClaimWaitingReward"},
-                                      Bound{&menu, "Open", {Value(0)}}});
-  back.gameObject().AddComponent<EscapeButton>();
-  widgets::Picture(scene, back.gameObject(), "Arrow", "back_arrow", {}, {76.0f, 76.0f});
+  widgets::BackButton(scene, bar, kBackAt, widgets::kCornerButton,
+                      {Bound{&sound, "PlayButtonSound"}, Bound{&screen, "ClaimWaitingReward"},
+                       Bound{&menu, "Open", {Value(0)}}})
+      .gameObject()
+      .AddComponent<EscapeButton>();
   AddLabel(scene, bar, "Title", title, {0.0f, kTitleY}, type_scale::kHeading, Color::White(),
            {720.0f, 110.0f})
       .bold = true;
@@ -134,7 +131,7 @@ void AddCountdown(Scene& scene, RewardScreen& screen) {
                                   widgets::kCaptionColor, {800.0f, 70.0f});
   screen.clockCaption->bold = true;
   Text& clock = AddLabel(scene, root, "Clock", "00:00:00", {0.0f, kCountdownY},
-                         type_scale::kDisplay, kGold, {840.0f, 180.0f});
+                         type_scale::kDisplay, widgets::kGold, {840.0f, 180.0f});
   clock.bold = true;
   screen.time = &clock;
   const char* units[] = {"HOURS", "MINUTES", "SECONDS"};
@@ -181,7 +178,7 @@ GameObject& AddRewardPanel(Scene& scene, RewardScreen& screen, const std::string
   panel.GetComponent<Image>()->size.y -= kBandHeight;
   panel.AddComponent<PanelTransition>();
   const float top = kRewardFrameY - below.y + kRewardFrame.y * 0.5f;
-  AddLabel(scene, panel, "Caption", caption, {0.0f, top - 100.0f}, type_scale::kHeading, kGold,
+  AddLabel(scene, panel, "Caption", caption, {0.0f, top - 100.0f}, type_scale::kHeading, widgets::kGold,
            {760.0f, 110.0f})
       .bold = true;
   widgets::Picture(scene, panel, "Coin", "money_coin", {0.0f, top - 300.0f}, {220.0f, 220.0f});

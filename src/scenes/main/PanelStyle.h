@@ -18,7 +18,7 @@ class Text;
 namespace spindrop::main_scene {
 
 inline constexpr Color kOffMark{0.95f, 0.2f, 0.25f, 0.9f};
-inline constexpr Color kSelectedMark{1.0f, 0.82f, 0.2f, 1.0f};
+inline constexpr Color kSelectedMark = widgets::kGold;
 inline constexpr Vec2 kSmallButton{320.0f, 100.0f};
 inline constexpr Vec2 kToolButton{270.0f, 90.0f};
 inline constexpr Vec2 kSettingsFrame{960.0f, 1560.0f};
