@@ -30,29 +30,47 @@ float AngleBetween(float a, float b) {
   return d > 180.0f ? 360.0f - d : d;
 }
 
-// Seconds from now until the weapon's tip meets the bottom of the body.
+// The bot takes as long to react as a weapon takes to line up, and a frame:
+// it decides, then presses that long after, the weapon leaving on the press.
+float ReactionSeconds(const GameObject& weapon) {
+  return weapon.GetComponent<MiniWeapon>()->MoveReactionTime_();
+}
+
+int ReactionFrames(float seconds) {
+  const float step = Time::deltaTime() > 0.0f ? Time::deltaTime() : Time::fixedDeltaTime();
+  // The margin keeps a whole number of steps from rounding up to one more.
+  return 1 + static_cast<int>(std::ceil(seconds / step - 1e-3f));
+}
+
+// Seconds from now until the weapon's tip, sent after `reaction`, meets the
+// bottom of the body.
 float TimeToImpact(const MiniShooterControls& controls, const GameObject& weapon,
-                   const Prob& body, float radius, float sinkSpeed) {
-  const float lineUp = weapon.GetComponent<MiniWeapon>()->MoveReactionTime_();
+                   const Prob& body, float radius, float sinkSpeed, float reaction) {
   const auto* shape = weapon.GetComponent<BoxCollider2D>();
   const float tip = weapon.transform().position().y + (shape ? shape->size().y * 0.5f : 0.0f);
-  const float gap = body.transform().position().y - radius - tip - sinkSpeed * lineUp;
-  return lineUp + gap / (controls.weaponSpeed + sinkSpeed);
+  const float gap = body.transform().position().y - radius - tip - sinkSpeed * reaction;
+  return reaction + gap / (controls.weaponSpeed + sinkSpeed);
 }
 
 }  // namespace
 
 void MiniShooterBot::BeforeFrame(const MiniShooterControls& controls) {
+  if (pressIn_ > 0) {
+    if (--pressIn_ == 0) Engine::Current().input().QueueKeyDown(KeyCode::Space);
+    return;
+  }
   const GameObject* weapon = controls.weapons->activeWeapon();
   const GameObject* target = controls.spawner->FirstEnemy_();
-  if (controls.IsFiring() || controls.WeaponsInFlight() > 0 || !weapon || !target) return;
+  if (controls.WeaponsInFlight() > 0 || !weapon || !target) return;
   const auto* enemy = target->GetComponent<miniEnemy>();
   const Prob* body = target->GetComponentInChildren<Prob>();
   const auto* shape = body ? body->GetComponent<CircleCollider2D>() : nullptr;
   if (!enemy || !shape) return;
 
   const float radius = shape->radius() * body->transform().lossyScale();
-  const float seconds = TimeToImpact(controls, *weapon, *body, radius, enemy->MoveSpeed_());
+  const float reaction = ReactionSeconds(*weapon);
+  const float seconds =
+      TimeToImpact(controls, *weapon, *body, radius, enemy->MoveSpeed_(), reaction);
   if (seconds <= 0.0f) return;
   // The target turns its body and the body turns again on itself.
   const float steps = seconds / Time::fixedDeltaTime();
@@ -63,7 +81,7 @@ void MiniShooterBot::BeforeFrame(const MiniShooterControls& controls) {
     const float then = AngleOf(obstacle->transform().position() - centre) + turn;
     if (AngleBetween(then, -90.0f) < kBlockedHalfAngle) return;
   }
-  Engine::Current().input().QueueKeyDown(KeyCode::Space);
+  pressIn_ = ReactionFrames(reaction);
 }
 
 }  // namespace spindrop

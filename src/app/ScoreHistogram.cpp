@@ -98,7 +98,7 @@ class Chart {
       label.align = Text::Align::Right;
     }
     Text& name = Line(scene_, frame_, "Games axis", "games", {kPlotLeft + 5.0f, kPlotTop + 80.0f},
-                      type::kSmall, main_scene::kCaptionColor, {150.0f, 60.0f});
+                      type::kSmall, widgets::kCaptionColor, {150.0f, 60.0f});
     name.align = Text::Align::Left;
   }
 
@@ -128,7 +128,7 @@ class Chart {
     }
     Line(scene_, frame_, "Score axis", "score",
          {(kPlotLeft + kPlotRight) * 0.5f, kPlotBottom - 120.0f}, type::kSmall,
-         main_scene::kCaptionColor, {300.0f, 60.0f});
+         widgets::kCaptionColor, {300.0f, 60.0f});
   }
 
   void Median() {
@@ -168,11 +168,11 @@ void BuildPicture(Scene& scene, const BalanceReport& report) {
   Picture(scene, canvas, "Background", "background", {}, Canvas::kReferenceSize);
   Picture(scene, canvas, "Frame", "panel", {0.0f, 10.0f}, {980.0f, 1560.0f});
   GameObject& frame = Group(scene, canvas, "Chart");
-  main_scene::Title(scene, frame, "SCORES", 660.0f, type::kTitle);
+  widgets::Title(scene, frame, "SCORES", 660.0f, type::kTitle);
   Line(scene, frame, "Games", report.GamesText(), {0.0f, 560.0f}, type::kSmall,
-       main_scene::kCaptionColor);
+       widgets::kCaptionColor);
   Line(scene, frame, "Player", report.PlayerText(), {0.0f, 500.0f}, type::kSmall,
-       main_scene::kCaptionColor);
+       widgets::kCaptionColor);
   Chart(scene, frame, report).Draw();
 }
 

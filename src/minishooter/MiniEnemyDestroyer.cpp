@@ -1,5 +1,6 @@
 #include "minishooter/MiniEnemyDestroyer.h"
 
+#include "minishooter/MiniShooterScore.h"
 #include "minishooter/Prob.h"
 #include "minishooter/miniEnemy.h"
 #include "platform/common/RunCounters.h"
@@ -13,6 +14,7 @@ void MiniEnemyDestroyer::OnTriggerEnter2D(Collider2D& other) {
   if (!body || !body->MiniEnemy_() || body->MiniEnemy_()->gameObject().IsDestroyed()) return;
   RunCounters::Add("miniTargetsRemoved");
   body->MiniEnemy_()->DestroyMiniEnemy();
+  if (auto* score = FindObjectOfType<MiniShooterScore>()) score->TargetEscaped();
 }
 
 }  // namespace spindrop

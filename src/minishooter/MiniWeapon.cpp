@@ -1,6 +1,7 @@
 #include "minishooter/MiniWeapon.h"
 
 #include "minishooter/MiniEnemySpawner.h"
+#include "minishooter/MiniShooterScore.h"
 #include "minishooter/ObjectInEnemy.h"
 #include "minishooter/Prob.h"
 #include "minishooter/miniEnemy.h"
@@ -13,6 +14,7 @@ namespace spindrop {
 void MiniWeapon::Awake() {
   transform_ = &transform();
   miniEnemySpawner_ = FindObjectOfType<MiniEnemySpawner>();
+  score_ = FindObjectOfType<MiniShooterScore>();
 }
 
 void MiniWeapon::Update() {
@@ -37,10 +39,12 @@ void MiniWeapon::OnCollisionEnter2D(const Collision2D& collision) {
   if (Prob* body = other->GetComponent<Prob>()) {
     Destroy(gameObject());
     RunCounters::Add("miniTargetsHit");
+    if (score_) score_->TargetHit(*other, gameObject());
     if (body->MiniEnemy_()) body->MiniEnemy_()->DestroyMiniEnemy();
   } else if (other->GetComponent<ObjectInEnemy>()) {
     Destroy(gameObject());
     RunCounters::Add("miniWeaponsBlocked");
+    if (score_) score_->WeaponBlocked(gameObject());
   }
 }
 

@@ -6,9 +6,10 @@
 namespace spindrop {
 
 class MiniEnemySpawner;
+class MiniShooterScore;
 
 // A mini shooter weapon: lines up under the first target and is removed by
-// what it collides with.
+// what it collides with, which the score hears of when the scene keeps one.
 class MiniWeapon : public ComponentOf<MiniWeapon> {
  public:
   float MoveReactionTime_() const { return moveReactionTime_; }
@@ -27,6 +28,7 @@ class MiniWeapon : public ComponentOf<MiniWeapon> {
  private:
   Transform* transform_ = nullptr;
   Ref<MiniEnemySpawner> miniEnemySpawner_;
+  Ref<MiniShooterScore> score_;
   float targetXPosition_ = 0.0f;
   float moveReactionTime_ = 0.15f;
 };

@@ -6,11 +6,14 @@
 #include "minishooter/MiniEnemyDestroyer.h"
 #include "minishooter/MiniEnemySpawner.h"
 #include "minishooter/MiniShooterControls.h"
+#include "minishooter/MiniShooterEffects.h"
+#include "minishooter/MiniShooterScore.h"
 #include "minishooter/MiniWeapon.h"
 #include "minishooter/ObjectInEnemy.h"
 #include "minishooter/Prob.h"
 #include "minishooter/WeaponController.h"
 #include "minishooter/miniEnemy.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/common/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -20,6 +23,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneWidgets.h"
+#include "scenes/TypeScale.h"
+#include "ui/PanelTransition.h"
+#include "ui/PopOnChange.h"
+#include "ui/ScreenFlash.h"
 
 namespace spindrop {
 
@@ -42,7 +50,21 @@ constexpr float kWeaponSpawnY = -700.0f;
 constexpr float kLineUpTime = 0.15f;
 constexpr float kWeaponSpeed = 2400.0f;
 constexpr Vec2 kWeaponSize{36.0f, 170.0f};
-constexpr float kRemovalZoneY = -900.0f;
+// Just above the waiting weapon's tip, so a target that gets through is
+// taken here and leaves the weapon waiting.
+constexpr float kRemovalZoneY = -500.0f;
+constexpr Vec2 kRemovalZoneSize{1600.0f, 80.0f};
+constexpr float kBottomLineHeight = 40.0f;
+// The bar along the top: back, the title over the score and the best, pause.
+// Slim, so the targets come out from under it soon after they are made.
+constexpr float kBandHeight = 180.0f;
+constexpr float kCornerY = 870.0f;
+constexpr float kCornerX = 460.0f;
+constexpr Vec2 kCornerButton{110.0f, 110.0f};
+constexpr float kTitleY = 915.0f;
+constexpr float kScoreY = 832.0f;
+constexpr float kScoreX = 170.0f;
+constexpr float kHintY = -890.0f;
 }  // namespace values
 
 // Who meets whom: targets meet weapons and the removal zone, never each other.
@@ -107,19 +129,67 @@ GameObject& MakeWeaponTemplate(Scene& scene) {
   return weapon;
 }
 
-GameObject& MakeLabel(Scene& scene, Transform& parent, const char* name, const char* text, Vec2 at) {
-  GameObject& object = scene.CreateObject(name, &parent);
-  object.transform().SetLocalPosition(at);
-  auto& label = object.AddComponent<Text>();
-  label.text = text;
-  label.fontSize = 40.0f;
-  label.size = {1000.0f, 60.0f};
-  return object;
+// Music, the effects and the score they answer to.
+MiniShooterEffects& BuildEffects(Scene& scene, GameObject& canvas) {
+  GameObject& sound = widgets::Group(scene, canvas, "Sound");
+  auto& effects = sound.AddComponent<MiniShooterEffects>();
+  AudioSource& music = widgets::Group(scene, sound, "Music").AddComponent<AudioSource>();
+  music.loop = true;
+  effects.music = &music;
+  effects.effects = &widgets::Group(scene, sound, "Effects").AddComponent<AudioSource>();
+  effects.debrisLayer = &widgets::Group(scene, canvas, "Debris");
+  effects.endFlash = &widgets::FailFlash(scene, canvas);
+  return effects;
 }
 
-}  // namespace
+// "SCORE 12": the dimmed name, then the number.
+Text& ScoreEntry(Scene& scene, GameObject& bar, const char* name, const char* caption, float x) {
+  Text& named = widgets::Caption(scene, bar, std::string(name) + "Caption", caption,
+                                 {x - 75.0f, values::kScoreY}, {150.0f, 60.0f});
+  named.align = Text::Align::Right;
+  Text& value = widgets::Label(scene, bar, name, "0", {x + 95.0f, values::kScoreY},
+                               type_scale::kBody, {130.0f, 76.0f});
+  value.align = Text::Align::Left;
+  value.bold = true;
+  return value;
+}
 
-void BuildMiniShooterScene(Scene& scene) {
+// The top bar: back on the left, pause on the right, the title over the
+// score and the best between them.
+void BuildTopBar(Scene& scene, GameObject& canvas, MiniShooterControls& controls,
+                 MiniShooterScore& score, MiniShooterEffects& effects) {
+  GameObject& bar = widgets::Group(scene, canvas, "TopBar");
+  widgets::TopBand(scene, bar, values::kBandHeight);
+  widgets::BackButton(scene, bar, {-values::kCornerX, values::kCornerY}, values::kCornerButton,
+                      {{&effects, "PlayButtonSound"}, {&controls, "Leave"}});
+  widgets::MakeButton(scene, bar, "Pause", "II", {values::kCornerX, values::kCornerY},
+                      values::kCornerButton,
+                      {{&effects, "PlayButtonSound"}, {&controls, "PauseGame"}});
+  widgets::Label(scene, bar, "Title", "MINI SHOOTER", {0.0f, values::kTitleY}, type_scale::kBody,
+                 {640.0f, 76.0f})
+      .bold = true;
+  score.scoreLabel = &ScoreEntry(scene, bar, "Score", "SCORE", -values::kScoreX);
+  score.scoreLabel->gameObject().AddComponent<PopOnChange>();
+  score.bestLabel = &ScoreEntry(scene, bar, "Best", "BEST", values::kScoreX);
+  score.bestLabel->color = widgets::kGold;
+}
+
+// Paused: the field stands still under the panel until RESUME (or Escape).
+void BuildPausePanel(Scene& scene, GameObject& canvas, MiniShooterControls& controls,
+                     MiniShooterEffects& effects, bool onItsOwn) {
+  GameObject& panel =
+      widgets::Panel(scene, canvas, "PausePanel", widgets::kBackdrop, widgets::kDialogFrame, {});
+  panel.AddComponent<PanelTransition>();
+  widgets::Title(scene, panel, "PAUSED", widgets::kDialogTitleY);
+  widgets::MarkDefault(widgets::MakeButton(
+      scene, panel, "Resume", "RESUME", {0.0f, -10.0f}, widgets::kWideButton,
+      {{&effects, "PlayButtonSound"}, {&controls, "UnPauseGame"}}));
+  widgets::MakeButton(scene, panel, "Leave", onItsOwn ? "QUIT" : "MENU", {0.0f, -190.0f},
+                      widgets::kWideButton, {{&effects, "PlayButtonSound"}, {&controls, "Leave"}});
+  controls.pausePanel = &panel;
+}
+
+void BuildMiniShooter(Scene& scene, bool onItsOwn) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   auto& background = canvas.AddComponent<Image>();
@@ -158,20 +228,37 @@ void BuildMiniShooterScene(Scene& scene) {
   zone.transform().SetLocalPosition({0.0f, values::kRemovalZoneY});
   auto& zoneCollider = OnLayer(zone.AddComponent<BoxCollider2D>(), kZoneLayer, kTargetLayer);
   zoneCollider.SetTrigger(true);
-  zoneCollider.SetSize({1600.0f, 80.0f});
+  zoneCollider.SetSize(values::kRemovalZoneSize);
   zone.AddComponent<MiniEnemyDestroyer>();
+  widgets::Picture(scene, zone, "BottomLine", "", {},
+                   {Canvas::kReferenceSize.x, values::kBottomLineHeight}, widgets::kBottomBandColor);
+
+  MiniShooterEffects& effects = BuildEffects(scene, canvas);
+  auto& score = canvas.AddComponent<MiniShooterScore>();
+  score.effects = &effects;
+  score.weapons = &weapons;
 
   auto& controls = canvas.AddComponent<MiniShooterControls>();
   controls.spawner = &spawner;
   controls.weapons = &weapons;
+  controls.effects = &effects;
   controls.weaponSpeed = values::kWeaponSpeed;
+  controls.leavingEndsProgram = onItsOwn;
   fieldButton.Bind(controls, "Fire");
 
-  MakeLabel(scene, canvas.transform(), "Hint", "Tap or Space to throw  -  Esc to leave", {0.0f, -880.0f});
+  BuildTopBar(scene, canvas, controls, score, effects);
+  widgets::Caption(scene, canvas, "Hint", "Tap or Space throws  -  Esc pauses",
+                   {0.0f, values::kHintY}, {900.0f, 56.0f});
+  BuildPausePanel(scene, canvas, controls, effects, onItsOwn);
+  widgets::Keyboard(scene, canvas);
 }
 
+}  // namespace
+
+void BuildMiniShooterScene(Scene& scene) { BuildMiniShooter(scene, false); }
+
 void RegisterMiniShooterScenes(SceneManager& scenes) {
-  scenes.Register(0, "Mini Shooter", BuildMiniShooterScene);
+  scenes.Register(0, "Mini Shooter", [](Scene& scene) { BuildMiniShooter(scene, true); });
 }
 
 }  // namespace spindrop

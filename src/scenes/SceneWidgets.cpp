@@ -5,9 +5,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DefaultButton.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "scenes/TypeScale.h"
 #include "ui/FocusHighlight.h"
+#include "ui/ScreenFlash.h"
 
 namespace spindrop::widgets {
 
@@ -17,6 +19,8 @@ constexpr float kButtonEndInset = 0.7f;
 // A caption's size, as a share of its button's height, before it goes to the
 // nearest step of the type scale.
 constexpr float kCaptionShare = 0.44f;
+// The arrow's share of its button.
+constexpr float kBackArrowShare = 0.58f;
 }  // namespace
 
 GameObject& Group(Scene& scene, GameObject& parent, const std::string& name, Vec2 position) {
@@ -59,6 +63,13 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name,
   return button;
 }
 
+Button& BackButton(Scene& scene, GameObject& parent, Vec2 position, Vec2 size,
+                   const std::vector<Bound>& bindings) {
+  Button& button = MakeButton(scene, parent, "Back", "", position, size, bindings);
+  Picture(scene, button.gameObject(), "Arrow", "back_arrow", {}, size * kBackArrowShare);
+  return button;
+}
+
 GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Color backdrop,
                   Vec2 frameSize, Vec2 frameCentre) {
   Image& image = Picture(scene, parent, name, "", {}, Canvas::kReferenceSize, backdrop);
@@ -67,6 +78,35 @@ GameObject& Panel(Scene& scene, GameObject& parent, const std::string& name, Col
   image.gameObject().SetActive(false);
   return image.gameObject();
 }
+
+void TopBand(Scene& scene, GameObject& parent, float height) {
+  const float y = Canvas::kReferenceSize.y * 0.5f - height * 0.5f;
+  const float width = Canvas::kReferenceSize.x;
+  Picture(scene, parent, "TopBand", "", {0.0f, y}, {width, height}, kTopBandColor);
+  Picture(scene, parent, "TopBandEdge", "", {0.0f, y - height * 0.5f}, {width, 4.0f},
+          kTopBandEdgeColor);
+}
+
+ScreenFlash& FailFlash(Scene& scene, GameObject& parent) {
+  return Picture(scene, parent, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
+      .gameObject()
+      .AddComponent<ScreenFlash>();
+}
+
+Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+              Vec2 position, Vec2 size) {
+  Text& caption = Label(scene, parent, name, text, position, type_scale::kCaption, size);
+  caption.color = kCaptionColor;
+  return caption;
+}
+
+Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {
+  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {780.0f, 140.0f});
+  title.bold = true;
+  return title;
+}
+
+void MarkDefault(Button& button) { button.gameObject().AddComponent<DefaultButton>(); }
 
 KeyboardFocus& Keyboard(Scene& scene, GameObject& canvas) {
   KeyboardFocus& focus = scene.CreateObject("Keyboard").AddComponent<KeyboardFocus>();

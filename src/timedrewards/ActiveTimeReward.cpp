@@ -53,6 +53,12 @@ void ActiveTimeReward::CheckSingle() {
   timePass = 0;
 }
 
+std::optional<double> ActiveTimeReward::SecondsLeft() const {
+  if (isSeq && !SpanSequence::HasSpan(seq, index)) return std::nullopt;
+  const double span = isSeq ? seq[index] : timeSeconds;
+  return span - timePass;
+}
+
 void ActiveTimeReward::Load() {
   if (const auto save = file_.Read<SaveRewardActive>()) {
     timePass = save->timePass;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class ActiveTimeReward {
   // Pays when the count reaches the span, handing over the index after it
   // advances; saves in every case.
   void Check();
+  // Counted seconds until the count reaches the current span (0 once it
+  // does); none when a sequence has run out.
+  std::optional<double> SecondsLeft() const;
   void Load();
   void Save(std::int32_t value, std::int32_t savedIndex);
   // Counting on, with the count taken from the file.

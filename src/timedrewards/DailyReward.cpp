@@ -42,6 +42,10 @@ void DailyReward::Check() {
   Save(lastTime, dia);
 }
 
+double DailyReward::SecondsLeft() const {
+  return kDaySeconds - LocalClock::Now().SecondsSince(lastTime);
+}
+
 void DailyReward::PayDay() {
   reward.Invoke(dia);
   // Wraps on reaching `max` or beyond it, so a day read from the file of a

@@ -20,6 +20,9 @@ class DailyReward {
   void RemoveCallBack(const CallbackList::Callback& callback) { reward.Remove(callback); }
 
   void Check();
+  // Wall-clock seconds until a day has passed since the last payment (0 or
+  // less once the next one is due).
+  double SecondsLeft() const;
   void Load();
   void Save(DateTime value, std::int32_t day);
 

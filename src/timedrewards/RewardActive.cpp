@@ -18,7 +18,10 @@ void RewardActive::ButtonTime() {
   AddMoney(kReward);
 }
 
+std::optional<double> RewardActive::SecondsToReward() const { return timeR ? timeR->SecondsLeft() : std::nullopt; }
+
 void RewardActive::DeclareOperations(OperationList& ops) const {
+  RewardScreen::DeclareOperations(ops);
   ops.Add("ButtonTime", &RewardActive::ButtonTime);
 }
 

@@ -18,6 +18,7 @@ class RewardActive : public ComponentOf<RewardActive, RewardScreen> {
   // Bound to the claim button of the panel; pays kReward.
   void ButtonTime();
   void DeclareOperations(OperationList& ops) const override;
+  std::optional<double> SecondsToReward() const override;
 
   std::optional<ActiveTimeReward> timeR;
 };

@@ -31,7 +31,10 @@ void RewardManager::ButtonTime(int amount) {
   AddMoney(amount);
 }
 
+std::optional<double> RewardManager::SecondsToReward() const { return timeR ? std::optional<double>(timeR->SecondsLeft()) : std::nullopt; }
+
 void RewardManager::DeclareOperations(OperationList& ops) const {
+  RewardScreen::DeclareOperations(ops);
   ops.Add("ButtonTime", &RewardManager::ButtonTime);
 }
 

@@ -17,6 +17,8 @@ class RewardManager : public ComponentOf<RewardManager, RewardScreen> {
   // Bound to the claim buttons; the amount is set on each button.
   void ButtonTime(int amount);
   void DeclareOperations(OperationList& ops) const override;
+  std::optional<double> SecondsToReward() const override;
+  GameObject* RewardPanel() const override { return DailyRewardG.get(); }
 
   Ref<GameObject> DailyRewardG;               // the daily reward panel
   std::vector<Ref<GameObject>> buttonsDaily;  // one claim button per day, day 1 first

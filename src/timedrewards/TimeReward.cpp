@@ -36,6 +36,12 @@ void TimeReward::Check() {
     CheckSingle(elapsed);
 }
 
+std::optional<double> TimeReward::SecondsLeft() const {
+  if (isSeq && !SpanSequence::HasSpan(seq, index)) return std::nullopt;
+  const double span = isSeq ? seq[index] : timeSeconds;
+  return span - LocalClock::Now().SecondsSince(lastTime);
+}
+
 void TimeReward::CheckSequence(double elapsed) {
   // A sequence that has run out (no reset) names no span and pays no more.
   if (!SpanSequence::HasSpan(seq, index) || !(elapsed > seq[index])) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class TimeReward {
 
   // Pays when the span is strictly exceeded, handing over the index before it advances.
   void Check();
+  // Wall-clock seconds until the current span is exceeded (0 or less once it
+  // is due); none when a sequence has run out.
+  std::optional<double> SecondsLeft() const;
   void Load();
   void Save(DateTime value, std::int32_t savedIndex);
 

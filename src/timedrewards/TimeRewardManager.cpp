@@ -19,7 +19,10 @@ void TimeRewardManager::ButtonTime(int amount) {
   AddMoney(amount);
 }
 
+std::optional<double> TimeRewardManager::SecondsToReward() const { return timeR ? timeR->SecondsLeft() : std::nullopt; }
+
 void TimeRewardManager::DeclareOperations(OperationList& ops) const {
+  RewardScreen::DeclareOperations(ops);
   ops.Add("ButtonTime", &TimeRewardManager::ButtonTime);
 }
 

@@ -16,6 +16,7 @@ class TimeRewardManager : public ComponentOf<TimeRewardManager, RewardScreen> {
   // Bound to the claim button; the amount is set on the button.
   void ButtonTime(int amount);
   void DeclareOperations(OperationList& ops) const override;
+  std::optional<double> SecondsToReward() const override;
 
   // The member TimeReward (the panel) hides the class name here.
   std::optional<spindrop::TimeReward> timeR;

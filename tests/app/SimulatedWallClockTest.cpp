@@ -24,7 +24,7 @@ TEST(SimulatedWallClockTest, AHeadlessRunWaitsOutTheIntervalRewardInSimulatedTim
       "wait 7201\n"
       "expect Time/Panel == active\n"
       "click Time/Panel/Claim\n"
-      "expect Time/Money == You have: 100$\n";
+      "expect Time/Balance/Money == You have: 100$\n";
   const DateTime before = LocalClock::Now();
   std::ostringstream out, err;
   HeadlessRunner runner(options, out, err);

@@ -284,13 +284,14 @@ TEST_F(MenuControlsTest, WeaponBoughtInTheShopIsTheOneTheNextGameThrows) {
   EXPECT_EQ(readyWeapon()->GetComponent<Image>()->sprite, "weapon_3");
 }
 
-TEST_F(MenuControlsTest, MiniShooterButtonOpensTheFieldAndEscapeComesBackToTheMenu) {
+TEST_F(MenuControlsTest, MiniShooterButtonOpensTheFieldAndItsBackButtonComesBackToTheMenu) {
   Open();
   Click("Canvas/Menu/MiniGame");
   Frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
   EXPECT_NE(FindObjectOfType<MiniShooterControls>(), nullptr);
-  Press(KeyCode::Escape);
+  Click("Canvas/TopBar/Back");
+  Frames(1);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
   Frames(1);
   EXPECT_TRUE(Shown("Canvas/Menu"));

@@ -42,8 +42,10 @@ struct Fixed {
 const Fixed kFixed[] = {
     {"star", Recipe::Fit::Scaled, kDiscUnits, false, PaintStar},
     {"key", Recipe::Fit::Scaled, kDiscUnits, false, PaintKey},
+    {"money_coin", Recipe::Fit::Scaled, kDiscUnits, false, PaintMoneyCoin},
     {"obstacle", Recipe::Fit::Scaled, kObstacleUnits, false, PaintObstacle},
     {"turn_arrow", Recipe::Fit::Scaled, kDiscUnits, false, PaintTurnArrow},
+    {"back_arrow", Recipe::Fit::Scaled, kDiscUnits, false, PaintBackArrow},
     {"background", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, false); }},
     {"background_boss", Recipe::Fit::Exact, {}, true, [](Painter& p) { PaintBackground(p, true); }},
     {"panel", Recipe::Fit::Exact, {}, false, PaintPanel},

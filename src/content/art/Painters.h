@@ -27,6 +27,8 @@ void PaintPiece(Painter& painter, const std::function<void(Painter&)>& paintDisc
 void PaintStar(Painter& painter);
 void PaintKey(Painter& painter);
 void PaintObstacle(Painter& painter);
+// The timed rewards' money, a gold coin in a 2 x 2 square.
+void PaintMoneyCoin(Painter& painter);
 // The arrow of a coming reversal, pointing up, in a 2 x 2 square.
 void PaintTurnArrow(Painter& painter);
 
@@ -45,6 +47,8 @@ void PaintButtonOff(Painter& painter);
 void PaintTile(Painter& painter);
 void PaintBadge(Painter& painter);
 void PaintFocusRing(Painter& painter);
+// A back arrow for a button's face, in a 2 x 2 square.
+void PaintBackArrow(Painter& painter);
 
 // The program's icon in a 2 x 2 square (IconArt.cpp).
 void PaintAppIcon(Painter& painter);

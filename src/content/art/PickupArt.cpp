@@ -52,6 +52,27 @@ float KeyShape(Vec2 p) {
   return std::min({bow, shaft, tooth1, tooth2});
 }
 
+// A dollar sign: an S traced by short segments round two half circles, and
+// the bar through it. `half` is the thickness of its strokes.
+float DollarSd(Vec2 p, float half) {
+  constexpr int kSteps = 14;
+  constexpr float kRadius = 0.2f;
+  float d = SegmentSd(p, {0.0f, -0.66f}, {0.0f, 0.66f}, half);
+  // The upper bowl opens to the lower right, the lower one to the upper left.
+  for (const float side : {1.0f, -1.0f}) {
+    const Vec2 centre{0.0f, kRadius * side};
+    const float from = side > 0.0f ? -0.15f * kPi : 0.85f * kPi;
+    Vec2 last = centre + Vec2{std::cos(from), std::sin(from)} * kRadius * 1.25f;
+    for (int i = 1; i <= kSteps; ++i) {
+      const float a = from + 1.5f * kPi * static_cast<float>(i) / kSteps;
+      const Vec2 next = centre + Vec2{std::cos(a) * 1.25f, std::sin(a)} * kRadius;
+      d = std::min(d, SegmentSd(p, last, next, half));
+      last = next;
+    }
+  }
+  return d;
+}
+
 }  // namespace
 
 // A chunky five-point star with a bevel on each arm, gold.
@@ -82,6 +103,26 @@ void PaintStar(Painter& painter) {
 void PaintKey(Painter& painter) {
   DropShadow(painter, KeyShape, {0.04f, -0.06f}, 0.04f, 0.35f);
   Metal(painter, KeyShape, Hex(0xc98a00), Hex(0xffe27a), Hex(0x7a4d00), 0.07f, 0.045f);
+}
+
+// A gold coin with a raised rim and a dollar sign stamped in its face: the
+// money of the timed rewards, which is not the stars.
+void PaintMoneyCoin(Painter& painter) {
+  const float pixel = painter.pixel();
+  auto disc = [](Vec2 p) { return p.Length() - 0.9f; };
+  DropShadow(painter, disc, {0.04f, -0.06f}, 0.05f, 0.35f);
+  Metal(painter, disc, Hex(0xd08a00), Hex(0xffe27a), Hex(0x7a4d00), 0.14f, 0.06f);
+  // The face inside the rim, a little lower, with the sign raised from it.
+  painter.Layer([&](Vec2 p) {
+    const float d = p.Length() - 0.7f;
+    const float cover = Coverage(d, pixel);
+    if (cover <= 0.0f) return Rgba{};
+    const Rgb face = Mix(Hex(0xe39a10), Hex(0xffc93c), Clamp01(0.5f + Dot(p, kLight) * 0.6f));
+    return Paint(Mix(Hex(0xa96800), face, Deeper(d, 0.05f, pixel)), cover);
+  });
+  auto sign = [](Vec2 p) { return DollarSd(p * 1.45f, 0.12f) / 1.45f; };
+  DropShadow(painter, sign, {0.025f, -0.035f}, 0.02f, 0.4f);
+  Metal(painter, sign, Hex(0xc07800), Hex(0xfff1b0), Hex(0x8a5500), 0.05f, 0.02f);
 }
 
 // A steel spike on a bolted plate: the thing a weapon must never hit.

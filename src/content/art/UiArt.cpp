@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/art/Painters.h"
@@ -120,5 +121,29 @@ void PaintFocusRing(Painter& painter) {
   });
 }
 
+
+// A white arrow pointing left on a soft shadow, in a 2 x 2 square: going
+// back, drawn over a button.
+void PaintBackArrow(Painter& painter) {
+  static constexpr std::array<Vec2, 7> kArrow{{{-0.82f, 0.0f},
+                                               {-0.1f, 0.72f},
+                                               {-0.1f, 0.28f},
+                                               {0.78f, 0.28f},
+                                               {0.78f, -0.28f},
+                                               {-0.1f, -0.28f},
+                                               {-0.1f, -0.72f}}};
+  const float pixel = painter.pixel();
+  auto arrow = [](Vec2 p) { return PolygonSd(p, kArrow) - 0.06f; };
+  painter.Layer([&](Vec2 p) {
+    return Paint({0.0f, 0.0f, 0.0f},
+                 (1.0f - SmoothStep(-0.06f, 0.06f, arrow(p - Vec2{0.04f, -0.07f}))) * 0.35f);
+  });
+  painter.Layer([&](Vec2 p) {
+    const float d = arrow(p);
+    const float cover = Coverage(d, pixel);
+    if (cover <= 0.0f) return Rgba{};
+    return Paint(Mix(Hex(0xf3f4ff), Hex(0xffffff), Clamp01(0.5f + p.y * 0.5f)), cover);
+  });
+}
 
 }  // namespace spindrop::art

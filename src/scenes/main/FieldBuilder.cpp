@@ -18,7 +18,6 @@
 #include "targets/EnemySpawner.h"
 #include "ui/CurrentLevelImageRotate.h"
 #include "ui/PopOnChange.h"
-#include "ui/ScreenFlash.h"
 #include "weapons/WaitingCue.h"
 #include "weapons/WeaponDestoyed.h"
 #include "weapons/WeaponManager.h"
@@ -122,12 +121,8 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
           kBottomBandColor);
   // The bar of level, score and pause lies over the targets' way in: they
   // come out from under it, never sit behind the score.
-  Picture(scene, layer, "TopBand", "", {0.0f, kTopBandY}, {1080.0f, kTopBandHeight}, kTopBandColor);
-  Picture(scene, layer, "TopBandEdge", "", {0.0f, kTopBandY - kTopBandHeight * 0.5f},
-          {1080.0f, 4.0f}, kTopBandEdgeColor);
-  Picture(scene, layer, "FailFlash", "", {}, Canvas::kReferenceSize, kFailFlash)
-      .gameObject()
-      .AddComponent<ScreenFlash>();
+  TopBand(scene, layer, kTopBandHeight);
+  FailFlash(scene, layer);
 
   Image& badge = Picture(scene, layer, "LevelBadge", "mini_target", {-420.0f, 850.0f},
                          {150.0f, 150.0f}, Color{1.0f, 1.0f, 1.0f, 0.55f});

@@ -19,7 +19,6 @@ inline constexpr float kBottomLineY = -440.0f;  // a target touching it loses th
 inline constexpr float kBottomLineHeight = 40.0f;
 // The bar of level, score and pause along the top edge, over the targets' way in.
 inline constexpr float kTopBandHeight = 250.0f;
-inline constexpr float kTopBandY = 960.0f - kTopBandHeight * 0.5f;
 inline constexpr float kLauncherY = -660.0f;
 inline constexpr float kWeaponZoneY = 1500.0f;  // weapons flying past everything end here
 inline constexpr Vec2 kWeaponZoneSize{2400.0f, 400.0f};

@@ -1,7 +1,6 @@
 #include "scenes/main/PanelStyle.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/DefaultButton.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/MainSceneValues.h"
@@ -24,13 +23,6 @@ GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& na
   return panel;
 }
 
-Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-              Vec2 position, Vec2 size) {
-  Text& caption = Label(scene, parent, name, text, position, type_scale::kCaption, size);
-  caption.color = kCaptionColor;
-  return caption;
-}
-
 Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,
                 const std::string& countName, Vec2 iconAt, const IconCountStyle& style) {
   Picture(scene, parent, iconName, style.sprite, iconAt, {style.iconSize, style.iconSize});
@@ -39,12 +31,6 @@ Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,
                       style.fontSize, {style.width, style.fontSize * type_scale::kOneLineBox});
   count.align = Text::Align::Left;
   return count;
-}
-
-Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y, float fontSize) {
-  Text& title = Label(scene, parent, "Title", text, {0.0f, y}, fontSize, {780.0f, 140.0f});
-  title.bold = true;
-  return title;
 }
 
 GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
@@ -56,7 +42,5 @@ GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons,
   slash.transform().SetLocalRotation(-14.0f);
   return mark;
 }
-
-void MarkDefault(Button& button) { button.gameObject().AddComponent<DefaultButton>(); }
 
 }  // namespace spindrop::main_scene

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/common/Vec2.h"
-#include "scenes/TypeScale.h"
+#include "scenes/SceneWidgets.h"
 
 namespace spindrop {
 class Button;
@@ -17,23 +17,11 @@ class Text;
 // the titles and captions drawn on them.
 namespace spindrop::main_scene {
 
-inline constexpr Color kBackdrop{0.05f, 0.04f, 0.12f, 0.72f};
-inline constexpr Color kCaptionColor{0.85f, 0.88f, 1.0f, 0.75f};
 inline constexpr Color kOffMark{0.95f, 0.2f, 0.25f, 0.9f};
-inline constexpr Color kBottomBandColor{0.9f, 0.2f, 0.25f, 0.35f};
-inline constexpr Color kTopBandColor{0.06f, 0.05f, 0.14f, 1.0f};
-inline constexpr Color kTopBandEdgeColor{0.55f, 0.6f, 1.0f, 0.35f};
-inline constexpr Color kFailFlash{0.95f, 0.12f, 0.15f, 0.0f};  // its peak is ScreenFlash's
-inline constexpr Color kSelectedMark{1.0f, 0.82f, 0.2f, 1.0f};
-inline constexpr Vec2 kWideButton{560.0f, 140.0f};
+inline constexpr Color kSelectedMark = widgets::kGold;
 inline constexpr Vec2 kSmallButton{320.0f, 100.0f};
 inline constexpr Vec2 kToolButton{270.0f, 90.0f};
 inline constexpr Vec2 kSettingsFrame{960.0f, 1560.0f};
-// Panel titles sit just inside the top of the standard frame.
-inline constexpr float kPanelTitleY = 515.0f;
-// Short messages take a smaller frame, centred.
-inline constexpr Vec2 kDialogFrame{920.0f, 720.0f};
-inline constexpr float kDialogTitleY = 230.0f;
 inline constexpr Vec2 kRewardFrame{920.0f, 840.0f};
 // A question before something that cannot be undone.
 inline constexpr Vec2 kConfirmFrame{920.0f, 820.0f};
@@ -50,10 +38,6 @@ struct EscapeDialog {
 // A tall panel that stands right of the canvas and slides in over what it covers.
 GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name);
 
-// A small, dimmed line that names what stands below it.
-Text& Caption(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-              Vec2 position, Vec2 size = {400.0f, 56.0f});
-
 // A count beside its icon: the number starts just right of the icon, in a box
 // `width` wide; a number wider than that is made smaller to fit it.
 struct IconCountStyle {
@@ -65,15 +49,9 @@ struct IconCountStyle {
 Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,
                 const std::string& countName, Vec2 iconAt, const IconCountStyle& style);
 
-Text& Title(Scene& scene, GameObject& parent, const std::string& text, float y = kPanelTitleY,
-            float fontSize = type_scale::kTitle);
-
 // A music or sound switch bound to the buttons' operation, with the mark that
 // shows over it while its sound is off (returned).
 GameObject& SoundSwitch(Scene& scene, GameObject& panel, ButtonManager& buttons, const char* name,
                         const char* caption, const char* operation, Vec2 position);
-
-// Return presses this button while its panel shows.
-void MarkDefault(Button& button);
 
 }  // namespace spindrop::main_scene
