@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneCatalog.h"
 #include "scenes/TypeScale.h"
+#include "timedrewards/Menu.h"
 
 namespace spindrop {
 namespace {
@@ -39,7 +42,19 @@ std::vector<std::string> OffScaleLabels(const Scene& scene) {
   return off;
 }
 
-class TypeScaleTest : public MainSceneTest {};
+class TypeScaleTest : public MainSceneTest {
+ protected:
+  // Opens each scene of the list in turn and names its labels off the scale.
+  void ExpectEveryLabelOnTheScale(SceneList list, std::initializer_list<int> indices) {
+    RegisterScenes(engine.scenes(), list, options_);
+    for (const int index : indices) {
+      SCOPED_TRACE("scene " + std::to_string(index));
+      engine.scenes().LoadNow(index);
+      Frames(1);
+      EXPECT_EQ(OffScaleLabels(engine.scenes().active()), std::vector<std::string>{});
+    }
+  }
+};
 
 // A literal size slipped into a builder shows here with the label's path.
 TEST_F(TypeScaleTest, EveryLabelOfTheMainSceneIsOnTheScale) {
@@ -47,11 +62,13 @@ TEST_F(TypeScaleTest, EveryLabelOfTheMainSceneIsOnTheScale) {
   EXPECT_EQ(OffScaleLabels(engine.scenes().active()), std::vector<std::string>{});
 }
 
-TEST_F(TypeScaleTest, EveryLabelOfTheLoadingSceneIsOnTheScale) {
-  RegisterScenes(engine.scenes(), SceneList::Game, options_);
-  engine.scenes().LoadNow(1);
-  Frames(1);
-  EXPECT_EQ(OffScaleLabels(engine.scenes().active()), std::vector<std::string>{});
+TEST_F(TypeScaleTest, EveryLabelOfTheLoadingSceneAndTheMiniShooterIsOnTheScale) {
+  ExpectEveryLabelOnTheScale(SceneList::Game, {1, kMiniShooterSceneIndex});
+}
+
+TEST_F(TypeScaleTest, EveryLabelOfTheTimedRewardScreensIsOnTheScale) {
+  ExpectEveryLabelOnTheScale(SceneList::TimedRewards,
+                             {0, Menu::kDailyScene, Menu::kActiveScene, Menu::kTimeScene});
 }
 
 TEST(TypeScale, NearestTakesTheCloserStepAndStaysWithinTheScale) {
