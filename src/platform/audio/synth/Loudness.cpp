@@ -49,12 +49,13 @@ Biquad HighPass(int rate) {
   return Normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
 }
 
-// Adds each weighted square onto `sums`, which is longer than the channel.
+// Adds each weighted square onto `sums` from its second place on; `sums` is
+// longer than the channel.
 void AddWeightedSquares(const std::vector<float>& channel, int rate, std::vector<double>& sums) {
   Biquad shelf = Shelf(rate), pass = HighPass(rate);
   for (std::size_t i = 0; i < channel.size(); ++i) {
     const double y = pass(shelf(channel[i]));
-    sums[i] += y * y;
+    sums[i + 1] += y * y;
   }
 }
 
@@ -65,11 +66,12 @@ double MomentaryLoudness(const std::vector<float>& left, const std::vector<float
   const std::size_t frames = std::max(left.size(), right.size());
   const auto window = static_cast<std::size_t>(kWindowSeconds * sampleRate);
   const auto hop = std::max<std::size_t>(1, static_cast<std::size_t>(kHopSeconds * sampleRate));
-  std::vector<double> squares(frames + window, 0.0);
-  AddWeightedSquares(left, sampleRate, squares);
-  AddWeightedSquares(right, sampleRate, squares);
-  std::vector<double> prefix(squares.size() + 1, 0.0);
-  for (std::size_t i = 0; i < squares.size(); ++i) prefix[i + 1] = prefix[i] + squares[i];
+  // The squares after a leading zero, then summed up in place: prefix[n] is
+  // the sum of the first n squares.
+  std::vector<double> prefix(frames + window + 1, 0.0);
+  AddWeightedSquares(left, sampleRate, prefix);
+  AddWeightedSquares(right, sampleRate, prefix);
+  for (std::size_t i = 1; i < prefix.size(); ++i) prefix[i] += prefix[i - 1];
   double loudest = 0.0;
   for (std::size_t start = 0; start < std::max<std::size_t>(1, frames); start += hop)
     loudest = std::max(loudest, (prefix[start + window] - prefix[start]) / window);
