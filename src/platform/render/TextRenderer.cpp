@@ -47,7 +47,8 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : labels_) SDL_DestroyTexture(entry.label.texture);
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (TTF_Font* face : faces_)
+    if (face) TTF_CloseFont(face);
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -69,19 +70,31 @@ const std::vector<char>* TextRenderer::FontFile(bool bold) {
 }
 
 TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  TTF_Font*& face = faces_[bold];
+  if (!face) {
+    face = OpenFace(bold, pixelSize);
+    faceSizes_[bold] = pixelSize;
+    return face;
+  }
+  if (faceSizes_[bold] == pixelSize) return face;
+  if (TTF_SetFontSize(face, pixelSize) != 0) {
+    Debug::LogError(std::string("TextRenderer: cannot set the font size: ") + TTF_GetError());
+    return nullptr;
+  }
+  faceSizes_[bold] = pixelSize;
+  return face;
+}
+
+TTF_Font* TextRenderer::OpenFace(bool bold, int pixelSize) {
   const std::vector<char>* file = ttfStarted_ ? FontFile(bold) : nullptr;
   if (!file) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
-  TTF_Font* font = TTF_OpenFontRW(source, 1, pixelSize);
-  if (!font) {
+  TTF_Font* face = TTF_OpenFontRW(source, 1, pixelSize);
+  if (!face) {
     fontFailed_[bold] = true;
     Debug::LogError(std::string("TextRenderer: cannot open the font: ") + TTF_GetError());
-    return nullptr;
   }
-  fonts_.emplace(key, font);
-  return font;
+  return face;
 }
 
 std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
