@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/ui/Text.h"
 
@@ -64,13 +63,11 @@ class TextRenderer {
   // rendered glyphs, so one per size would hold them many times over.
   TTF_Font* FontFor(int pixelSize, bool bold);
   TTF_Font* OpenFace(bool bold, int pixelSize);
-  const std::vector<char>* FontFile(bool bold);
   std::optional<Label> Render(const std::string& text, const Style& style);
   std::optional<Label> ToLabel(SDL_Surface* surface, const std::string& text);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
-  std::vector<char> fontFiles_[2];
   bool fontFailed_[2] = {false, false};
   TTF_Font* faces_[2] = {nullptr, nullptr};
   int faceSizes_[2] = {0, 0};
