@@ -138,6 +138,9 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
     Debug::Log(std::string("No window: ") + error.what());
     return nullptr;
   }
+  // Only a run that may take a picture (its last frame, or a script's) pays
+  // for keeping every frame.
+  window->KeepFramesForScreenshots(!options.screenshotDir.empty() || !options.scriptPath.empty());
   std::unique_ptr<WindowRunner> runner(
       new WindowRunner(std::move(options), out, err, std::move(setup), std::move(window)));
   runner->opened_ = opened;

@@ -1,5 +1,9 @@
 #include "platform/audio/ClipLibrary.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/common/Log.h"
 
 namespace spindrop {
@@ -8,6 +12,15 @@ namespace {
 
 ClipLibrary::Pcm Make(const ClipRecipe& recipe) {
   return recipe.make().ToPcm(recipe.peak, recipe.loudnessLufs);
+}
+
+// The mixes a clip is made from take several times the memory of the samples
+// kept, and the C library holds on to freed memory for later allocations:
+// once the worker is done, the pages it freed go back to the system.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -63,9 +76,12 @@ void ClipLibrary::MakeAllInBackground() {
       fromWorker_.emplace(recipe->name, std::move(pcm));
       madeByWorker_.notify_all();
     }
-    std::lock_guard lock(mutex_);
-    workerDone_ = true;
-    madeByWorker_.notify_all();
+    {
+      std::lock_guard lock(mutex_);
+      workerDone_ = true;
+      madeByWorker_.notify_all();
+    }
+    ReturnFreedMemory();
   });
 }
 

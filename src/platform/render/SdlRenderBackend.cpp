@@ -109,8 +109,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalo
       new SdlRenderBackend(std::move(sprites), nullptr, surface, renderer));
 }
 
-// A window's output follows resizes and full-screen switches; the frame
-// texture (what screenshots read) follows the output.
+// A window's output follows resizes and full-screen switches, and so does the
+// texture of a kept frame.
 void SdlRenderBackend::UpdateOutputSize() {
   if (surface_) {
     viewport_ = CanvasViewport(surface_->w, surface_->h);
@@ -125,12 +125,24 @@ void SdlRenderBackend::UpdateOutputSize() {
     return;
   sized_ = true;
   viewport_ = output;
+  MakeFrameTexture();
+}
+
+void SdlRenderBackend::MakeFrameTexture() {
   if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = nullptr;
+  if (!keepFrames_) return;
   frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                              viewport_.outputWidth(), viewport_.outputHeight());
   if (!frame_)
     Debug::LogWarning(std::string("SdlRenderBackend: no frame texture (") + SDL_GetError() +
                       "); screenshots of the window are off");
+}
+
+void SdlRenderBackend::KeepFramesForScreenshots(bool keep) {
+  if (!window_ || keep == keepFrames_) return;
+  keepFrames_ = keep;
+  MakeFrameTexture();
 }
 
 void SdlRenderBackend::BeginFrame() {
@@ -320,7 +332,8 @@ void SdlRenderBackend::EndFrame() {
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
   if (!surface_ && !frame_) {
-    Debug::LogError("SdlRenderBackend: this window keeps no frame to save as " + path);
+    Debug::LogError("SdlRenderBackend: this window keeps no frame to save as " + path +
+                    ": its frames go straight to the screen");
     return false;
   }
   const int width = viewport_.outputWidth(), height = viewport_.outputHeight();

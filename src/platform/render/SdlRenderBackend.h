@@ -19,9 +19,9 @@ namespace spindrop {
 
 class Transform;
 
-// Draws the canvas with SDL2, at the output's own resolution: into a window,
-// or offscreen into memory with SDL's software renderer (headless runs and
-// screenshots, no display needed). Pictures come from a SpriteLibrary painting
+// Draws the canvas with SDL2, at the output's own resolution: straight into a
+// window, or offscreen into memory with SDL's software renderer (headless runs
+// and screenshots, no display needed). Pictures come from a SpriteLibrary painting
 // the program's catalogue, and labels from a TextRenderer, each made the first
 // time it is drawn.
 class SdlRenderBackend : public RenderBackend {
@@ -57,8 +57,13 @@ class SdlRenderBackend : public RenderBackend {
   void EndFrame() override;
   // Nothing is drawn while the window is minimised or hidden.
   bool draws() const override;
-  // Writes the last finished frame as an opaque PNG.
+  // Writes the last finished frame as an opaque PNG. A window has it only
+  // while it keeps its frames.
   bool SaveScreenshot(const std::string& path) override;
+  // Window mode: whether each frame is kept for a screenshot. A kept frame is
+  // drawn into a texture of the output's size and copied to the window; by
+  // default frames go straight to the window and nothing is read back.
+  void KeepFramesForScreenshots(bool keep);
 
   // Where a pointer at window coordinates (SDL's mouse and touch events, in
   // window points) falls on the canvas. Offscreen, window points are pixels.
@@ -93,6 +98,7 @@ class SdlRenderBackend : public RenderBackend {
   static SDL_Renderer* MakeWindowRenderer(SDL_Window* window, bool vsync);
   static Placement PlacementOf(const Transform& transform);
   void UpdateOutputSize();
+  void MakeFrameTexture();
   bool OnScreen(const Placement& placement, Vec2 halfSize) const;
   void DrawQuad(SDL_Texture* texture, const Placement& placement, const Quad& quad,
                 const SDL_Color& colour);
@@ -105,8 +111,9 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Window* window_;
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;
-  SDL_Texture* frame_ = nullptr;  // window mode: the frame, kept for screenshots
-  bool sized_ = false;            // window mode: frame_ made (or tried) for the output
+  SDL_Texture* frame_ = nullptr;  // window mode: the frame, while frames are kept
+  bool keepFrames_ = false;
+  bool sized_ = false;            // window mode: the output's size taken once
   bool maximisedBeforeFullscreen_ = false;
   bool software_ = false;         // SDL's software renderer draws the frames
   CanvasViewport viewport_{kDefaultWidth, kDefaultHeight};

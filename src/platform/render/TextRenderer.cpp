@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/common/Log.h"
-#include "platform/storage/Files.h"
 
 namespace spindrop {
 
@@ -15,8 +14,6 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEvery = 60;
 constexpr int kLargestFont = 512;
-// The DejaVu faces are under 1 MB; a font file is never near this.
-constexpr std::size_t kMaxFontBytes = std::size_t{32} << 20;
 
 int WrappedAlign(Text::Align align) {
   switch (align) {
@@ -47,41 +44,39 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : labels_) SDL_DestroyTexture(entry.label.texture);
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (TTF_Font* face : faces_)
+    if (face) TTF_CloseFont(face);
   if (ttfStarted_) TTF_Quit();
 }
 
-// The font file is read once; each size opens its face from memory.
-const std::vector<char>* TextRenderer::FontFile(bool bold) {
-  if (fontFailed_[bold]) return nullptr;
-  std::vector<char>& file = fontFiles_[bold];
-  if (!file.empty()) return &file;
-  const char* path = bold ? kBoldFont : kRegularFont;
-  const std::optional<std::string> bytes = Files::ReadAll(path, kMaxFontBytes);
-  if (bytes) file.assign(bytes->begin(), bytes->end());
-  if (file.empty()) {
-    fontFailed_[bold] = true;
-    Debug::LogError(std::string("TextRenderer: cannot read the font ") + path +
-                    " (the fonts-dejavu-core package); labels are not drawn");
+TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
+  TTF_Font*& face = faces_[bold];
+  if (!face) {
+    face = OpenFace(bold, pixelSize);
+    faceSizes_[bold] = pixelSize;
+    return face;
+  }
+  if (faceSizes_[bold] == pixelSize) return face;
+  if (TTF_SetFontSize(face, pixelSize) != 0) {
+    Debug::LogError(std::string("TextRenderer: cannot set the font size: ") + TTF_GetError());
     return nullptr;
   }
-  return &file;
+  faceSizes_[bold] = pixelSize;
+  return face;
 }
 
-TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  const std::vector<char>* file = ttfStarted_ ? FontFile(bold) : nullptr;
-  if (!file) return nullptr;
-  SDL_RWops* source = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
-  TTF_Font* font = TTF_OpenFontRW(source, 1, pixelSize);
-  if (!font) {
+// The face reads the file as it needs its tables and glyphs.
+TTF_Font* TextRenderer::OpenFace(bool bold, int pixelSize) {
+  if (!ttfStarted_ || fontFailed_[bold]) return nullptr;
+  const char* path = bold ? kBoldFont : kRegularFont;
+  TTF_Font* face = TTF_OpenFont(path, pixelSize);
+  if (!face) {
     fontFailed_[bold] = true;
-    Debug::LogError(std::string("TextRenderer: cannot open the font: ") + TTF_GetError());
-    return nullptr;
+    Debug::LogError(std::string("TextRenderer: cannot open the font ") + path +
+                    " (the fonts-dejavu-core package): " + TTF_GetError() +
+                    "; labels are not drawn");
   }
-  fonts_.emplace(key, font);
-  return font;
+  return face;
 }
 
 std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "platform/ui/Text.h"
 
@@ -63,16 +60,18 @@ class TextRenderer {
     std::uint64_t lastUsed;
   };
 
+  // The weight's one face, set to the size. A face holds its own tables and
+  // rendered glyphs, so one per size would hold them many times over.
   TTF_Font* FontFor(int pixelSize, bool bold);
-  const std::vector<char>* FontFile(bool bold);
+  TTF_Font* OpenFace(bool bold, int pixelSize);
   std::optional<Label> Render(const std::string& text, const Style& style);
   std::optional<Label> ToLabel(SDL_Surface* surface, const std::string& text);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
-  std::vector<char> fontFiles_[2];
   bool fontFailed_[2] = {false, false};
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  TTF_Font* faces_[2] = {nullptr, nullptr};
+  int faceSizes_[2] = {0, 0};
   std::unordered_map<std::string, Entry> labels_;
   std::string key_;
   std::uint64_t frame_ = 0;

@@ -285,5 +285,87 @@ TEST_F(SdlRenderBackendTest, MapsPointerPositionsToTheCanvas) {
   EXPECT_NEAR(corner.y, -959.0f, 1e-3);
 }
 
+// A shown window on SDL's dummy display, which draws in software.
+class WindowBackendTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const LogCapture quiet;  // the dummy display has no accelerated renderer
+    auto made = SdlRenderBackend::CreateWindowed("test", /*vsync=*/false, testing::TestSprites());
+    backend = made.get();
+    engine.SetRenderBackend(std::move(made));
+    SDL_ShowWindow(backend->window());
+    Load([&](Scene& s) {
+      GameObject& object = s.CreateObject("Image");
+      object.transform().SetLocalPosition({-200.0f, 400.0f});
+      Image& image = object.AddComponent<Image>();
+      image.size = {200.0f, 200.0f};
+      image.color = {1, 0, 0, 1};
+    });
+  }
+  void TearDown() override {
+    engine.SetRenderBackend(nullptr);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+
+  // What the window shows, as 8-bit RGBA pixels.
+  SDL_Surface* Shown() const {
+    return SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(backend->window()),
+                                    SDL_PIXELFORMAT_RGBA32, 0);
+  }
+  static Rgb8 Pixel(const SDL_Surface* rgba, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+  TempDir folder;
+  SdlRenderBackend* backend = nullptr;
+};
+
+TEST_F(WindowBackendTest, DrawsStraightToTheWindowAndKeepsNoFrameForAScreenshot) {
+  Frames(1);
+  SDL_Surface* shown = Shown();
+  EXPECT_TRUE(Near(Pixel(shown, 170, 280), kRed));
+  EXPECT_TRUE(Near(Pixel(shown, 400, 300), kBars));
+  SDL_FreeSurface(shown);
+
+  LogCapture log;
+  EXPECT_FALSE(backend->SaveScreenshot(folder.File("frame.png")));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr("straight to the screen"));
+}
+
+// The kept frame is the one the window shows, pixel for pixel, and it follows
+// a resized window; once frames are no longer kept there is none to save.
+TEST_F(WindowBackendTest, AWindowKeepingItsFramesSavesTheOneItShows) {
+  backend->KeepFramesForScreenshots(true);
+  SDL_SetWindowSize(backend->window(), 600, 960);
+  Frames(2);
+  ASSERT_TRUE(backend->SaveScreenshot(folder.File("frame.png")));
+  SDL_Surface* loaded = IMG_Load(folder.File("frame.png").c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* shown = Shown();
+  ASSERT_EQ(saved->w, 600);
+  ASSERT_EQ(shown->w, 600);
+  ASSERT_EQ(saved->h, shown->h);
+  EXPECT_TRUE(Near(Pixel(shown, 200, 280), kRed));
+  int differing = 0;
+  for (int y = 0; y < saved->h; ++y)
+    for (int x = 0; x < saved->w; ++x) {
+      const Rgb8 a = Pixel(saved, x, y), b = Pixel(shown, x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  EXPECT_EQ(differing, 0);
+  SDL_FreeSurface(shown);
+  SDL_FreeSurface(saved);
+  SDL_FreeSurface(loaded);
+
+  backend->KeepFramesForScreenshots(false);
+  Frames(1);
+  const LogCapture quiet;
+  EXPECT_FALSE(backend->SaveScreenshot(folder.File("again.png")));
+}
+
 }  // namespace
 }  // namespace spindrop::testing

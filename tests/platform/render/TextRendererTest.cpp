@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/SoftwareRenderer.h"
 #include "platform/render/TextRenderer.h"
 
@@ -42,6 +44,21 @@ TEST_F(TextRendererTest, EachTextSizeAndStyleIsItsOwnLabel) {
   EXPECT_GT(bold->width, regular->width);
   EXPECT_GT(larger->height, regular->height * 3 / 2);
   EXPECT_GT(other->width, regular->width);
+}
+
+// One face serves every size of a weight: whatever size the labels between
+// took (a line made smaller to fit, say), a label comes out as it did alone.
+TEST_F(TextRendererTest, ALabelComesOutTheSameWhateverSizesCameBefore) {
+  const auto size = [](const TextRenderer::Label* label) {
+    return label ? std::pair{label->width, label->height} : std::pair{-1, -1};
+  };
+  const auto alone = size(Find("BEST 40", 40, true));
+  const auto aloneLarger = size(Find("BEST 80", 80, true));
+  for (int frame = 0; frame < 500; ++frame) texts.EndFrame();
+  Find("CONTINUE (1 KEY)", 40, true, 200, 60);
+  EXPECT_EQ(size(Find("BEST 80", 80, true)), aloneLarger);
+  Find("BEST", 25, true);
+  EXPECT_EQ(size(Find("BEST 40", 40, true)), alone);
 }
 
 TEST_F(TextRendererTest, BreaksALineThatIsTooWideIntoLinesThatFitTheBox) {

@@ -49,14 +49,18 @@ Biquad HighPass(int rate) {
   return Normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
 }
 
-// Adds each weighted square onto `sums`, which is longer than the channel.
-void AddWeightedSquares(const std::vector<float>& channel, int rate, std::vector<double>& sums) {
-  Biquad shelf = Shelf(rate), pass = HighPass(rate);
-  for (std::size_t i = 0; i < channel.size(); ++i) {
-    const double y = pass(shelf(channel[i]));
-    sums[i] += y * y;
+// One channel's K-weighting, sample by sample: the weighted square.
+class Weighting {
+ public:
+  explicit Weighting(int rate) : shelf_(Shelf(rate)), pass_(HighPass(rate)) {}
+  double operator()(float sample) {
+    const double y = pass_(shelf_(sample));
+    return y * y;
   }
-}
+
+ private:
+  Biquad shelf_, pass_;
+};
 
 }  // namespace
 
@@ -65,14 +69,26 @@ double MomentaryLoudness(const std::vector<float>& left, const std::vector<float
   const std::size_t frames = std::max(left.size(), right.size());
   const auto window = static_cast<std::size_t>(kWindowSeconds * sampleRate);
   const auto hop = std::max<std::size_t>(1, static_cast<std::size_t>(kHopSeconds * sampleRate));
-  std::vector<double> squares(frames + window, 0.0);
-  AddWeightedSquares(left, sampleRate, squares);
-  AddWeightedSquares(right, sampleRate, squares);
-  std::vector<double> prefix(squares.size() + 1, 0.0);
-  for (std::size_t i = 0; i < squares.size(); ++i) prefix[i + 1] = prefix[i] + squares[i];
-  double loudest = 0.0;
-  for (std::size_t start = 0; start < std::max<std::size_t>(1, frames); start += hop)
-    loudest = std::max(loudest, (prefix[start + window] - prefix[start]) / window);
+  // A window starts every hop before the end of the mix (one, for no mix).
+  const std::size_t windows = (std::max<std::size_t>(1, frames) + hop - 1) / hop;
+  // The running sum of the squares is noted where each window starts; where
+  // the window ends, the difference is its sum. Past the mix, squares are 0.
+  std::vector<double> sumAtStart(windows);
+  Weighting weightLeft(sampleRate), weightRight(sampleRate);
+  double sum = 0.0, loudest = 0.0;
+  std::size_t started = 0, ended = 0;  // windows whose start, whose end has come
+  for (std::size_t n = 0; ended < windows; ++n) {
+    if (started < windows && n == started * hop) sumAtStart[started++] = sum;
+    if (n == ended * hop + window) {
+      loudest = std::max(loudest, (sum - sumAtStart[ended]) / window);
+      ++ended;
+    }
+    if (n >= frames) continue;
+    double square = 0.0;
+    if (n < left.size()) square += weightLeft(left[n]);
+    if (n < right.size()) square += weightRight(right[n]);
+    sum += square;
+  }
   if (loudest <= 0.0) return -std::numeric_limits<double>::infinity();
   return -0.691 + 10.0 * std::log10(loudest);
 }

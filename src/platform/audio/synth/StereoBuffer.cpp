@@ -75,9 +75,10 @@ void StereoBuffer::FoldInto(std::size_t loopFrames) {
   right_.resize(loopFrames);
 }
 
-std::vector<std::int16_t> StereoBuffer::ToPcm(float ceiling, float loudnessLufs) const {
+std::vector<std::int16_t> StereoBuffer::ToPcm(float ceiling, float loudnessLufs) && {
   ceiling = std::clamp(ceiling, 0.0f, 1.0f);
-  std::vector<float> left = left_, right = right_;
+  std::vector<float>& left = left_;
+  std::vector<float>& right = right_;
   RemoveOffset(left, kSampleRate);
   RemoveOffset(right, kSampleRate);
   const float peak = std::max(Peak(left), Peak(right));

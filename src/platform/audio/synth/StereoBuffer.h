@@ -32,8 +32,8 @@ class StereoBuffer {
   // Interleaved 16-bit stereo, its offset removed, brought to a momentary
   // loudness of `loudnessLufs` (see Loudness.h) unless that would drive its
   // peak too far into the soft limiter that keeps it below `ceiling` of full
-  // scale.
-  std::vector<std::int16_t> ToPcm(float ceiling, float loudnessLufs) const;
+  // scale. The mix is used up: its samples are worked on in place.
+  std::vector<std::int16_t> ToPcm(float ceiling, float loudnessLufs) &&;
 
  private:
   void Grow(std::size_t frames);

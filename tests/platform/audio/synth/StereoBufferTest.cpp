@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/audio/synth/Loudness.h"
 #include "platform/audio/synth/Oscillators.h"
@@ -48,7 +49,7 @@ TEST(StereoBufferTest, PcmStaysUnderTheCeilingHoweverLoudTheMix) {
   StereoBuffer mix(1000);
   mix.left()[500] = 40.0f;  // one wild transient in near silence
   mix.right()[10] = 0.01f;
-  const std::vector<std::int16_t> pcm = mix.ToPcm(0.7f, 1.0f);
+  const std::vector<std::int16_t> pcm = std::move(mix).ToPcm(0.7f, 1.0f);
   EXPECT_LT(PeakOf(pcm), 0.7f * kFullScale);
   EXPECT_GT(PeakOf(pcm), 0.6f * kFullScale);
   EXPECT_EQ(pcm.size(), 2000u);
@@ -75,7 +76,7 @@ TEST(StereoBufferTest, PcmReachesTheLoudnessAimWithoutItsOffset) {
   const std::size_t attack = kSampleRate / 50;
   for (std::size_t i = 0; i < attack; ++i) voice[i] *= static_cast<float>(i) / attack;
   mix.Add(voice, 0, 1.0f, 0.0f);
-  const std::vector<std::int16_t> pcm = mix.ToPcm(0.9f, -18.0f);
+  const std::vector<std::int16_t> pcm = std::move(mix).ToPcm(0.9f, -18.0f);
   const std::vector<float> left = Channel(pcm, 0), right = Channel(pcm, 1);
   EXPECT_NEAR(MomentaryLoudness(left, right, kSampleRate), -18.0, 0.2);
   // Past the filter's first few tens of milliseconds the mix sits on centre.
