@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace spindrop {
@@ -17,7 +18,10 @@ struct ColliderRecord;
 // bodies of which neither is dynamic. A tree of collider boxes, fattened along
 // the way their hosts move, gives the candidate pairs of the colliders that
 // left their fat boxes; each candidate is confirmed on the real shapes, and a
-// pair that overlaps now but did not at the last update is an enter.
+// pair that overlaps now but did not at the last update is an enter. What
+// moves as one group (the colliders a turning body carries) is looked for as
+// one entry of a second, small tree, so that a query does not walk through
+// the many boxes of its own group.
 class TriggerTracker {
  public:
   struct Enter {
@@ -42,8 +46,8 @@ class TriggerTracker {
   void Update();
   std::vector<Enter>& enters() { return enters_; }
 
-  // Callback of the tree query.
-  bool QueryCallback(int proxy);
+  // Callback of the entry tree's query.
+  bool QueryCallback(int entry);
 
  private:
   static constexpr float kNoPivot = std::numeric_limits<float>::quiet_NaN();
@@ -79,6 +83,14 @@ class TriggerTracker {
     std::uint16_t maskBits = 0;
     bool isTrigger = false;
   };
+  // The proxies of one group, or one proxy without a group, under one box of
+  // the entry tree that holds all their fat boxes.
+  struct Entry {
+    const void* group = nullptr;  // null for a proxy on its own
+    std::vector<int> members;
+    std::uint32_t joinedIn = 0;  // the update its latest member joined before
+    bool refit = false;          // a member's fat box, or the members, changed
+  };
   // Of the proxies `key >> 32` and `key & 0xFFFFFFFF`, the lower id first.
   struct Pair {
     std::uint64_t key;
@@ -98,6 +110,11 @@ class TriggerTracker {
                           b2AABB* round);
   static bool PivotOf(const b2Transform& step, b2Vec2* pivot);
   void UpdateGroups();
+  void Join(int proxy, const void* group);
+  void Leave(int proxy);
+  void MarkForRefit(int entry);
+  void RefitEntries();
+  void QueryEntry(const Entry& entry);
   bool Moved(const void* carrier);
   static bool GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update);
   void FindCandidates();
@@ -107,10 +124,15 @@ class TriggerTracker {
   void TestShapes(Pair& pair, int low, int high);
   bool ShapesOverlap(int low, int high) const;
 
-  b2DynamicTree tree_;
+  b2DynamicTree tree_;  // of the proxies: their ids and fat boxes
   std::vector<Bounds> bounds_;  // by proxy id
   std::vector<Changes> changes_;
   std::vector<Filter> filters_;
+  std::vector<int> entryOf_;
+  b2DynamicTree entryTree_;
+  std::vector<Entry> entries_;  // by entry id in the entry tree
+  std::unordered_map<const void*, int> groupEntries_;
+  std::vector<int> entriesToRefit_;
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
