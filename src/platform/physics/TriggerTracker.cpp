@@ -41,6 +41,23 @@ bool Contains(const b2AABB& outer, const b2AABB& inner) {
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
 }
 
+// A fat box is a box with Box2D's margin round it, as its trees keep them.
+b2AABB Fattened(const b2AABB& box) {
+  const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+  return {box.lowerBound - margin, box.upperBound + margin};
+}
+
+// As Box2D's trees move a proxy: the fat box is made anew round `ahead` when
+// `ahead` left it or it has grown far too large for `ahead`; true then.
+bool Refit(b2AABB& fat, const b2AABB& ahead) {
+  const b2AABB fitted = Fattened(ahead);
+  const b2Vec2 huge(4.0f * b2_aabbExtension, 4.0f * b2_aabbExtension);
+  if (Contains(fat, ahead) && Contains({fitted.lowerBound - huge, fitted.upperBound + huge}, fat))
+    return false;
+  fat = fitted;
+  return true;
+}
+
 bool BoxesNear(const b2AABB& a, const b2AABB& b) {
   const b2Vec2 slack(kOverlapSlack, kOverlapSlack);
   b2AABB grown;
@@ -68,15 +85,18 @@ void TriggerTracker::Add(ColliderRecord& record) {
   Bounds bounds;
   FitBox(bounds, record.shape.shape());
   bounds.box = BoxOf(bounds, record.hostTransform);
-  const int proxy = tree_.CreateProxy(bounds.box, &record);
-  bounds.fat = tree_.GetFatAABB(proxy);
+  const b2Vec2 origin(0.0f, 0.0f);
+  const int proxy = ids_.CreateProxy({origin, origin}, nullptr);
+  bounds.fat = Fattened(bounds.box);
   const auto size = static_cast<std::size_t>(proxy) + 1;
   if (size > bounds_.size()) {
     bounds_.resize(size);
     changes_.resize(size);
     filters_.resize(size);
     entryOf_.resize(size, b2_nullNode);
+    records_.resize(size);
   }
+  records_[proxy] = &record;
   bounds_[proxy] = bounds;
   changes_[proxy] = {.changedIn = update_};
   stirred_ = true;
@@ -105,9 +125,7 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   const b2AABB& box = bounds.box;
   const b2AABB& fat = bounds.fat;
   if (Contains(fat, box) && fat.GetPerimeter() <= box.GetPerimeter() + kMaxFatGrowth) return;
-  // No displacement: the box handed over holds the prediction already.
-  if (!tree_.MoveProxy(proxy, AheadOf(bounds, from, now, box), b2Vec2(0.0f, 0.0f))) return;
-  bounds.fat = tree_.GetFatAABB(proxy);
+  if (!Refit(bounds.fat, AheadOf(bounds, from, now, box))) return;
   changes.changedIn = update_;
   MarkForRefit(entryOf_[proxy]);
   queries_.push_back(proxy);
@@ -136,7 +154,8 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase(queries_, proxy);
   Leave(proxy);
   changes_[proxy] = {};
-  tree_.DestroyProxy(proxy);
+  records_[proxy] = nullptr;
+  ids_.DestroyProxy(proxy);
   record.proxy = b2_nullNode;
 }
 
@@ -265,7 +284,7 @@ bool TriggerTracker::Moved(const void* carrier) {
 }
 
 const ColliderRecord& TriggerTracker::RecordOf(int proxy) const {
-  return *static_cast<const ColliderRecord*>(tree_.GetUserData(proxy));
+  return *records_[proxy];
 }
 
 void TriggerTracker::ReadFilter(const ColliderRecord& record) {

@@ -15,13 +15,14 @@ class Collider2D;
 struct ColliderRecord;
 
 // Finds trigger overlaps itself, since Box2D reports nothing between two
-// bodies of which neither is dynamic. A tree of collider boxes, fattened along
-// the way their hosts move, gives the candidate pairs of the colliders that
-// left their fat boxes; each candidate is confirmed on the real shapes, and a
-// pair that overlaps now but did not at the last update is an enter. What
-// moves as one group (the colliders a turning body carries) is looked for as
-// one entry of a second, small tree, so that a query does not walk through
-// the many boxes of its own group.
+// bodies of which neither is dynamic. Collider boxes, fattened along the way
+// their hosts move, give the candidate pairs of the colliders that left their
+// fat boxes; each candidate is confirmed on the real shapes, and a pair that
+// overlaps now but did not at the last update is an enter. Candidates are
+// looked for in a tree of entries: one per group of colliders that move as
+// one (those a turning body carries), one per collider on its own. A query
+// thus does not walk through the many boxes of its own group, and a collider
+// that is refitted moves no tree node while its group's box still holds it.
 class TriggerTracker {
  public:
   struct Enter {
@@ -55,7 +56,7 @@ class TriggerTracker {
   // Per proxy id, apart from the records so that an update touches no record
   // until a shape test is due: what a move reads...
   struct Bounds {
-    b2AABB fat;  // as in the tree
+    b2AABB fat;  // the box candidates are looked for in
     b2AABB box;  // of the shape at its host transform
     // The shape's box in its host's frame, less the skin round it: its box at
     // any host transform follows from these without going over the vertices.
@@ -124,8 +125,13 @@ class TriggerTracker {
   void TestShapes(Pair& pair, int low, int high);
   bool ShapesOverlap(int low, int high) const;
 
-  b2DynamicTree tree_;  // of the proxies: their ids and fat boxes
-  std::vector<Bounds> bounds_;  // by proxy id
+  // Hands out the proxy ids as Box2D's trees number their leaves, which
+  // depends only on the order of adds and removes: pairs are kept, and their
+  // enters of one update reported, in the order of these ids. Its boxes are
+  // never looked at.
+  b2DynamicTree ids_;
+  std::vector<const ColliderRecord*> records_;  // by proxy id
+  std::vector<Bounds> bounds_;
   std::vector<Changes> changes_;
   std::vector<Filter> filters_;
   std::vector<int> entryOf_;
