@@ -49,10 +49,25 @@ const Image* TapTakingImage(Component& component) {
   return image && image->enabled() && image->raycastTarget ? image : nullptr;
 }
 
+// Whether a tap-taking picture that is not fully transparent stands for the
+// button, on its object or below it.
+bool HasFace(const GameObject& object, const Button& button) {
+  if (!object.activeSelf()) return false;
+  for (const auto& component : object.components()) {
+    const Image* image = TapTakingImage(*component);
+    if (image && image->alpha() > 0.0f && object.GetComponentInParent<Button>() == &button)
+      return true;
+  }
+  for (const auto& child : object.children())
+    if (HasFace(*child, button)) return true;
+  return false;
+}
+
 // What a control needs before the scenes can make it reachable: a scan finds
 // no other, so when no candidate passes this, the scan can be spared.
 bool MayBeReachable(const Button& button) {
-  return button.enabled() && button.interactable && button.gameObject().activeInHierarchy();
+  return button.enabled() && button.interactable && button.gameObject().activeInHierarchy() &&
+         HasFace(button.gameObject(), button);
 }
 
 bool Known(const std::vector<Control>& controls, const Button* button) {
