@@ -41,6 +41,23 @@ bool Contains(const b2AABB& outer, const b2AABB& inner) {
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
 }
 
+// A fat box is a box with Box2D's margin round it, as its trees keep them.
+b2AABB Fattened(const b2AABB& box) {
+  const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+  return {box.lowerBound - margin, box.upperBound + margin};
+}
+
+// As Box2D's trees move a proxy: the fat box is made anew round `ahead` when
+// `ahead` left it or it has grown far too large for `ahead`; true then.
+bool Refit(b2AABB& fat, const b2AABB& ahead) {
+  const b2AABB fitted = Fattened(ahead);
+  const b2Vec2 huge(4.0f * b2_aabbExtension, 4.0f * b2_aabbExtension);
+  if (Contains(fat, ahead) && Contains({fitted.lowerBound - huge, fitted.upperBound + huge}, fat))
+    return false;
+  fat = fitted;
+  return true;
+}
+
 bool BoxesNear(const b2AABB& a, const b2AABB& b) {
   const b2Vec2 slack(kOverlapSlack, kOverlapSlack);
   b2AABB grown;
@@ -68,19 +85,24 @@ void TriggerTracker::Add(ColliderRecord& record) {
   Bounds bounds;
   FitBox(bounds, record.shape.shape());
   bounds.box = BoxOf(bounds, record.hostTransform);
-  const int proxy = tree_.CreateProxy(bounds.box, &record);
-  bounds.fat = tree_.GetFatAABB(proxy);
+  const b2Vec2 origin(0.0f, 0.0f);
+  const int proxy = ids_.CreateProxy({origin, origin}, nullptr);
+  bounds.fat = Fattened(bounds.box);
   const auto size = static_cast<std::size_t>(proxy) + 1;
   if (size > bounds_.size()) {
     bounds_.resize(size);
     changes_.resize(size);
     filters_.resize(size);
+    entryOf_.resize(size, b2_nullNode);
+    records_.resize(size);
   }
+  records_[proxy] = &record;
   bounds_[proxy] = bounds;
   changes_[proxy] = {.changedIn = update_};
   stirred_ = true;
   record.proxy = proxy;
   ReadFilter(record);
+  Join(proxy, nullptr);
   queries_.push_back(proxy);
 }
 
@@ -103,10 +125,9 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   const b2AABB& box = bounds.box;
   const b2AABB& fat = bounds.fat;
   if (Contains(fat, box) && fat.GetPerimeter() <= box.GetPerimeter() + kMaxFatGrowth) return;
-  // No displacement: the box handed over holds the prediction already.
-  if (!tree_.MoveProxy(proxy, AheadOf(bounds, from, now, box), b2Vec2(0.0f, 0.0f))) return;
-  bounds.fat = tree_.GetFatAABB(proxy);
+  if (!Refit(bounds.fat, AheadOf(bounds, from, now, box))) return;
   changes.changedIn = update_;
+  MarkForRefit(entryOf_[proxy]);
   queries_.push_back(proxy);
 }
 
@@ -116,7 +137,11 @@ void TriggerTracker::Requery(const ColliderRecord& record) {
   Changes& changes = changes_[record.proxy];
   changes.changedIn = update_;
   // A pair its group kept from it (a filter that was closed) may be open now.
-  changes.group = nullptr;
+  if (changes.group) {
+    Leave(record.proxy);
+    changes.group = nullptr;
+    Join(record.proxy, nullptr);
+  }
   stirred_ = true;
   queries_.push_back(record.proxy);
 }
@@ -127,8 +152,10 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase_if(pairs_,
                 [&](const Pair& p) { return LowOf(p.key) == proxy || HighOf(p.key) == proxy; });
   std::erase(queries_, proxy);
+  Leave(proxy);
   changes_[proxy] = {};
-  tree_.DestroyProxy(proxy);
+  records_[proxy] = nullptr;
+  ids_.DestroyProxy(proxy);
   record.proxy = b2_nullNode;
 }
 
@@ -137,6 +164,7 @@ void TriggerTracker::Update() {
   enters_.clear();
   if (stirred_) {
     UpdateGroups();
+    RefitEntries();
     FindCandidates();
     MergeCandidates();
     UpdatePairs();
@@ -146,14 +174,29 @@ void TriggerTracker::Update() {
   ++update_;
 }
 
-// Two proxies that have kept their places in one group since before this
-// update are left out: whatever pair they make was known when they came
-// together, or their shapes were apart then and still are.
-bool TriggerTracker::QueryCallback(int proxy) {
-  if (proxy != queryProxy_ && CanMeet(filters_[queryProxy_], filters_[proxy]) &&
-      !GroupedBefore(changes_[queryProxy_], changes_[proxy], update_))
-    found_.push_back(PairKey(queryProxy_, proxy));
+bool TriggerTracker::QueryCallback(int entry) {
+  QueryEntry(entries_[entry]);
   return true;
+}
+
+// The members whose fat boxes the querying proxy's meets. Two proxies that
+// have kept their places in one group since before this update are left out:
+// whatever pair they make was known when they came together, or their shapes
+// were apart then and still are. So is a whole group the proxy has kept its
+// place in, unless someone joined it in this update.
+void TriggerTracker::QueryEntry(const Entry& entry) {
+  const int query = queryProxy_;
+  const Changes& changes = changes_[query];
+  if (entry.group && entry.group == changes.group && changes.groupSince < update_ &&
+      entry.joinedIn < update_)
+    return;
+  const b2AABB& fat = bounds_[query].fat;
+  for (int proxy : entry.members) {
+    if (proxy != query && b2TestOverlap(fat, bounds_[proxy].fat) &&
+        CanMeet(filters_[query], filters_[proxy]) &&
+        !GroupedBefore(changes, changes_[proxy], update_))
+      found_.push_back(PairKey(query, proxy));
+  }
 }
 
 bool TriggerTracker::GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update) {
@@ -170,9 +213,65 @@ void TriggerTracker::UpdateGroups() {
     const bool stays = carrier ? carrier == changes.group : !changes.group || !Moved(changes.group);
     if (stays) continue;
     if (changes.group) queries_.push_back(static_cast<int>(proxy));
+    Leave(static_cast<int>(proxy));
     changes.group = carrier;
     changes.groupSince = update_;
+    Join(static_cast<int>(proxy), carrier);
   }
+}
+
+// Into the entry of the group, or an entry of its own without one.
+void TriggerTracker::Join(int proxy, const void* group) {
+  int id = b2_nullNode;
+  if (group) {
+    const auto found = groupEntries_.find(group);
+    if (found != groupEntries_.end()) id = found->second;
+  }
+  if (id == b2_nullNode) {
+    id = entryTree_.CreateProxy(bounds_[proxy].fat, nullptr);
+    if (static_cast<std::size_t>(id) >= entries_.size()) entries_.resize(id + 1);
+    entries_[id] = {.group = group};
+    if (group) groupEntries_.emplace(group, id);
+  }
+  Entry& entry = entries_[id];
+  entry.members.push_back(proxy);
+  entry.joinedIn = update_;
+  entryOf_[proxy] = id;
+  MarkForRefit(id);
+}
+
+void TriggerTracker::Leave(int proxy) {
+  const int id = entryOf_[proxy];
+  entryOf_[proxy] = b2_nullNode;
+  Entry& entry = entries_[id];
+  std::erase(entry.members, proxy);
+  if (!entry.members.empty()) {
+    MarkForRefit(id);
+    return;
+  }
+  if (entry.group) groupEntries_.erase(entry.group);
+  entry = {};
+  entryTree_.DestroyProxy(id);
+}
+
+void TriggerTracker::MarkForRefit(int entry) {
+  if (entries_[entry].refit) return;
+  entries_[entry].refit = true;
+  entriesToRefit_.push_back(entry);
+}
+
+// Each entry's box is made to hold its members' fat boxes again, and no more
+// than that by far; the entry tree moves it only when it no longer does.
+void TriggerTracker::RefitEntries() {
+  for (int id : entriesToRefit_) {
+    Entry& entry = entries_[id];
+    if (!entry.refit) continue;  // left empty, and gone
+    entry.refit = false;
+    b2AABB box = bounds_[entry.members.front()].fat;
+    for (int proxy : entry.members) box.Combine(bounds_[proxy].fat);
+    entryTree_.MoveProxy(id, box, b2Vec2(0.0f, 0.0f));
+  }
+  entriesToRefit_.clear();
 }
 
 bool TriggerTracker::Moved(const void* carrier) {
@@ -185,7 +284,7 @@ bool TriggerTracker::Moved(const void* carrier) {
 }
 
 const ColliderRecord& TriggerTracker::RecordOf(int proxy) const {
-  return *static_cast<const ColliderRecord*>(tree_.GetUserData(proxy));
+  return *records_[proxy];
 }
 
 void TriggerTracker::ReadFilter(const ColliderRecord& record) {
@@ -289,7 +388,7 @@ void TriggerTracker::FindCandidates() {
   found_.clear();
   for (int proxy : queries_) {
     queryProxy_ = proxy;
-    tree_.Query(this, tree_.GetFatAABB(proxy));
+    entryTree_.Query(this, bounds_[proxy].fat);
   }
   queries_.clear();
   std::sort(found_.begin(), found_.end());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace spindrop {
@@ -14,10 +15,14 @@ class Collider2D;
 struct ColliderRecord;
 
 // Finds trigger overlaps itself, since Box2D reports nothing between two
-// bodies of which neither is dynamic. A tree of collider boxes, fattened along
-// the way their hosts move, gives the candidate pairs of the colliders that
-// left their fat boxes; each candidate is confirmed on the real shapes, and a
-// pair that overlaps now but did not at the last update is an enter.
+// bodies of which neither is dynamic. Collider boxes, fattened along the way
+// their hosts move, give the candidate pairs of the colliders that left their
+// fat boxes; each candidate is confirmed on the real shapes, and a pair that
+// overlaps now but did not at the last update is an enter. Candidates are
+// looked for in a tree of entries: one per group of colliders that move as
+// one (those a turning body carries), one per collider on its own. A query
+// thus does not walk through the many boxes of its own group, and a collider
+// that is refitted moves no tree node while its group's box still holds it.
 class TriggerTracker {
  public:
   struct Enter {
@@ -42,8 +47,8 @@ class TriggerTracker {
   void Update();
   std::vector<Enter>& enters() { return enters_; }
 
-  // Callback of the tree query.
-  bool QueryCallback(int proxy);
+  // Callback of the entry tree's query.
+  bool QueryCallback(int entry);
 
  private:
   static constexpr float kNoPivot = std::numeric_limits<float>::quiet_NaN();
@@ -51,7 +56,7 @@ class TriggerTracker {
   // Per proxy id, apart from the records so that an update touches no record
   // until a shape test is due: what a move reads...
   struct Bounds {
-    b2AABB fat;  // as in the tree
+    b2AABB fat;  // the box candidates are looked for in
     b2AABB box;  // of the shape at its host transform
     // The shape's box in its host's frame, less the skin round it: its box at
     // any host transform follows from these without going over the vertices.
@@ -79,6 +84,14 @@ class TriggerTracker {
     std::uint16_t maskBits = 0;
     bool isTrigger = false;
   };
+  // The proxies of one group, or one proxy without a group, under one box of
+  // the entry tree that holds all their fat boxes.
+  struct Entry {
+    const void* group = nullptr;  // null for a proxy on its own
+    std::vector<int> members;
+    std::uint32_t joinedIn = 0;  // the update its latest member joined before
+    bool refit = false;          // a member's fat box, or the members, changed
+  };
   // Of the proxies `key >> 32` and `key & 0xFFFFFFFF`, the lower id first.
   struct Pair {
     std::uint64_t key;
@@ -98,6 +111,11 @@ class TriggerTracker {
                           b2AABB* round);
   static bool PivotOf(const b2Transform& step, b2Vec2* pivot);
   void UpdateGroups();
+  void Join(int proxy, const void* group);
+  void Leave(int proxy);
+  void MarkForRefit(int entry);
+  void RefitEntries();
+  void QueryEntry(const Entry& entry);
   bool Moved(const void* carrier);
   static bool GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update);
   void FindCandidates();
@@ -107,10 +125,20 @@ class TriggerTracker {
   void TestShapes(Pair& pair, int low, int high);
   bool ShapesOverlap(int low, int high) const;
 
-  b2DynamicTree tree_;
-  std::vector<Bounds> bounds_;  // by proxy id
+  // Hands out the proxy ids as Box2D's trees number their leaves, which
+  // depends only on the order of adds and removes: pairs are kept, and their
+  // enters of one update reported, in the order of these ids. Its boxes are
+  // never looked at.
+  b2DynamicTree ids_;
+  std::vector<const ColliderRecord*> records_;  // by proxy id
+  std::vector<Bounds> bounds_;
   std::vector<Changes> changes_;
   std::vector<Filter> filters_;
+  std::vector<int> entryOf_;
+  b2DynamicTree entryTree_;
+  std::vector<Entry> entries_;  // by entry id in the entry tree
+  std::unordered_map<const void*, int> groupEntries_;
+  std::vector<int> entriesToRefit_;
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of

@@ -44,9 +44,30 @@ struct Scan {
   std::vector<Control> controls;
 };
 
-const Image* TapTakingImage(const Component& component) {
-  const auto* image = dynamic_cast<const Image*>(&component);
+const Image* TapTakingImage(Component& component) {
+  const Image* image = ComponentAs<Image>(&component);
   return image && image->enabled() && image->raycastTarget ? image : nullptr;
+}
+
+// Whether a tap-taking picture that is not fully transparent stands for the
+// button, on its object or below it.
+bool HasFace(const GameObject& object, const Button& button) {
+  if (!object.activeSelf()) return false;
+  for (const auto& component : object.components()) {
+    const Image* image = TapTakingImage(*component);
+    if (image && image->alpha() > 0.0f && object.GetComponentInParent<Button>() == &button)
+      return true;
+  }
+  for (const auto& child : object.children())
+    if (HasFace(*child, button)) return true;
+  return false;
+}
+
+// What a control needs before the scenes can make it reachable: a scan finds
+// no other, so when no candidate passes this, the scan can be spared.
+bool MayBeReachable(const Button& button) {
+  return button.enabled() && button.interactable && button.gameObject().activeInHierarchy() &&
+         HasFace(button.gameObject(), button);
 }
 
 bool Known(const std::vector<Control>& controls, const Button* button) {
@@ -60,7 +81,7 @@ void Walk(GameObject& object, Scan& scan, const ScrollView* clip) {
   if (!object.activeSelf()) return;
   const ScrollView* below = clip;
   for (const auto& component : object.components()) {
-    if (const auto* list = dynamic_cast<const ScrollView*>(component.get()); list && list->enabled())
+    if (const ScrollView* list = ComponentAs<ScrollView>(component.get()); list && list->enabled())
       below = list;
     const Image* image = TapTakingImage(*component);
     if (!image) continue;
@@ -194,8 +215,10 @@ std::vector<Button*> KeyboardFocus::Reachable() {
 }
 
 void KeyboardFocus::Update() {
-  if (Button* tapped = Engine::Current().ui().TakeTapped()) focused_ = tapped;
-  if (focused_) DropUnreachable();
+  if (Button* tapped = Engine::Current().ui().TakeTapped())
+    TakeTap(*tapped);
+  else if (focused_)
+    DropUnreachable();
   if (!focused_) ComeBack();
   if (Input::GetKeyDown(KeyCode::Tab) || Input::GetKeyDown(KeyCode::Down) ||
       Input::GetKeyDown(KeyCode::Right))
@@ -230,13 +253,22 @@ bool KeyboardFocus::Press() {
 }
 
 void KeyboardFocus::Focus(Button& control) {
-  if (Button* tapped = Engine::Current().ui().TakeTapped()) focused_ = tapped;
+  // The tap that brought the control up may have covered the tapped button
+  // already, so only its own state decides whether the focus comes back to it.
+  if (Button* tapped = Engine::Current().ui().TakeTapped())
+    focused_ = MayBeReachable(*tapped) ? tapped : nullptr;
   if (focused_ && focused_.get() != &control) dropped_.push_back(focused_);
   focused_ = &control;
 }
 
+// A button the focus cannot visit (a clear area laid over the field) takes
+// the focus away, and is not one for it to come back to.
+void KeyboardFocus::TakeTap(Button& tapped) {
+  focused_ = MayBeReachable(tapped) && Known(ReachableControls(), &tapped) ? &tapped : nullptr;
+}
+
 void KeyboardFocus::DropUnreachable() {
-  if (Known(ReachableControls(), focused_.get())) return;
+  if (MayBeReachable(*focused_) && Known(ReachableControls(), focused_.get())) return;
   dropped_.push_back(focused_);
   focused_ = nullptr;
 }
@@ -245,7 +277,9 @@ void KeyboardFocus::DropUnreachable() {
 // ones dropped after it (inside the window that closed) are forgotten.
 void KeyboardFocus::ComeBack() {
   std::erase_if(dropped_, [](const Ref<Button>& button) { return !button; });
-  if (dropped_.empty()) return;
+  if (std::none_of(dropped_.begin(), dropped_.end(),
+                   [](const Ref<Button>& button) { return MayBeReachable(*button); }))
+    return;
   const std::vector<Control> controls = ReachableControls();
   for (auto at = dropped_.rbegin(); at != dropped_.rend(); ++at) {
     if (!Known(controls, at->get())) continue;

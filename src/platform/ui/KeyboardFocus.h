@@ -43,6 +43,7 @@ class KeyboardFocus : public ComponentOf<KeyboardFocus> {
 
  private:
   void Move(int step);
+  void TakeTap(Button& tapped);
   void DropUnreachable();
 
   // Taking the focus back after a drop: the controls it dropped from, latest last.

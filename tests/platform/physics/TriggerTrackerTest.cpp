@@ -379,6 +379,46 @@ TEST_F(TurningBodyTest, FiltersAndShapesChangedWhileTurningTogetherCount) {
   EXPECT_THAT(Triggers(a), ElementsAre("B", "B")) << "closed and opened again";
 }
 
+// A target that sinks as it turns carries its parts into a zone below: each
+// part meets it once, and a part that leaves the world inside it and comes
+// back meets again what it overlaps, its neighbour on the holder too.
+TEST_F(TurningBodyTest, PartsOfASinkingTargetMeetWhatTheyPassAndALeaverMeetsAgain) {
+  GameObject& holder = Turning("Target", {0.0f, 0.0f}, 6.0f);
+  // Sinking faster than the parts go round: none of them turns back up.
+  holder.transform().parent()->gameObject().GetComponent<PlacementMover>()->step = {0.0f, -20.0f};
+  GameObject& a = Stuck("A", holder, {150.0f, 0.0f}, 40.0f);
+  GameObject& b = Stuck("B", holder, {180.0f, 0.0f}, 40.0f);  // overlaps A
+  GameObject& c = Stuck("C", holder, {-150.0f, 0.0f}, 40.0f);
+  GameObject& zone = Make("Zone", {0.0f, -1500.0f});  // its top met from step 20 on
+  AddBox(zone, {1000.0f, 1800.0f}, true);
+
+  Frames(100);
+  EXPECT_THAT(Triggers(zone), testing::UnorderedElementsAre("A", "B", "C"));
+  b.SetActive(false);
+  Frames(1);
+  b.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(CountOf(Triggers(zone), "B"), 2);
+  EXPECT_THAT(Triggers(a), testing::UnorderedElementsAre("B", "Zone", "B"));
+  EXPECT_THAT(Triggers(c), ElementsAre("Zone"));
+}
+
+// A part taken off the turning holder stays where it was; the part that
+// turned across from it comes round to it once a turn.
+TEST_F(TurningBodyTest, APartTakenOffIsMetByThePartsStillTurning) {
+  GameObject& holder = Turning("Target", {0.0f, 0.0f}, 6.0f);
+  GameObject& x = Stuck("X", holder, {150.0f, 0.0f}, 40.0f);
+  GameObject& y = Stuck("Y", holder, {-150.0f, 0.0f}, 40.0f);
+  Frames(10);
+  y.transform().SetParent(nullptr);
+  Frames(10);
+  EXPECT_THAT(Triggers(x), IsEmpty());
+  Frames(20);  // X is half a turn on from where it started, where Y was left
+  EXPECT_THAT(Triggers(x), ElementsAre("Y"));
+  Frames(60);
+  EXPECT_THAT(Triggers(x), ElementsAre("Y", "Y"));
+}
+
 // A collider's size comes from every scale above it, also above its body.
 TEST_F(TriggerTest, ShapesGrowWithAnAncestorOfTheirBody) {
   GameObject& root = Make("Root", {0.0f, 0.0f});

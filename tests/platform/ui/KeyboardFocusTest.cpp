@@ -202,5 +202,20 @@ TEST_F(KeyboardFocusTest, TheFocusFollowsATapAndComesBackWhenAWindowCloses) {
   EXPECT_EQ(Focused(), "Right") << "the window's own controls were not forgotten";
 }
 
+// The clear tap area under the controls is no control: a tap on it takes the
+// focus away, and it is not one to come back to once it could be visited.
+TEST_F(KeyboardFocusTest, ATapBesideTheControlsTakesTheFocusAwayForGood) {
+  engine.input().QueueTap({300, 10});
+  Frames(1);
+  ASSERT_EQ(Focused(), "Right");
+  engine.input().QueueTap({0, 700});
+  Frames(1);
+  EXPECT_EQ(Focused(), "(none)");
+
+  scene().Find("TapArea")->GetComponent<Image>()->color = Color::White();
+  Frames(1);
+  EXPECT_EQ(Focused(), "(none)");
+}
+
 }  // namespace
 }  // namespace spindrop::testing
