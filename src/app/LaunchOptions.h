@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/Application.h"
 #include "scenes/SceneCatalog.h"
@@ -31,6 +32,16 @@ struct LaunchOptions {
   std::string exportClipsDir;
   // Keeps preferences in memory (tests only, no flag).
   bool memoryPrefs = false;
+
+  // Replays: write the run to a recording, or play one again, with pictures
+  // of the frames given.
+  std::string recordPath;
+  std::string replayPath;
+  std::vector<std::int64_t> shots;
+  // Whether due notifications may go to the desktop; unset: when a window is
+  // open (a replay sets it as the recorded run had it).
+  std::optional<bool> desktopNotifications;
+  bool DesktopNotifications() const { return desktopNotifications.value_or(!headless); }
 
   static constexpr double kDefaultSeconds = 60.0;
 };

@@ -8,13 +8,11 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/WindowPlacement.h"
-#include "platform/scene/Ref.h"
 
 union SDL_Event;
 
 namespace spindrop {
 
-class GameControl;
 class SdlRenderBackend;
 
 // The game in a real window: each frame takes the window's events as the
@@ -39,7 +37,7 @@ class WindowRunner : public HeadlessRunner {
 
  protected:
   void StepEngine() override;
-  bool Closed() const override { return closed_; }
+  void ResizeOutput(int width, int height) override;
   std::optional<double> DefaultSeconds() const override { return std::nullopt; }
   bool FollowsRealTime() const override { return true; }
   FrameDrawing DrawingOfRun() const override;
@@ -50,6 +48,8 @@ class WindowRunner : public HeadlessRunner {
 
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
+  // A replay takes no input from the window: closing it ends the replay.
+  void HandleReplayEvent(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, bool down);
   enum class Pointer { Down, Move, Up };
   void QueuePointer(Pointer what, float windowX, float windowY);
@@ -58,10 +58,7 @@ class WindowRunner : public HeadlessRunner {
   void HoldFrameRate();
   void PlaceWindow();
   void NoteWindowedPlace();
-  void RequestClose();
-  // A game is on (the play bars show and it is not lost yet), and is being
-  // played: throws are taken.
-  bool InGame();
+  // A game is being played: throws are taken.
   bool InPlay();
   void HideIdleCursor();
   bool Still();
@@ -69,11 +66,9 @@ class WindowRunner : public HeadlessRunner {
   SdlRenderBackend* window_;  // owned by the engine
   std::chrono::steady_clock::time_point opened_;
   bool firstFrameShown_ = false;
-  bool closed_ = false;
   std::uint64_t lastFrame_ = 0;  // performance-counter ticks
   std::uint64_t nextFrame_ = 0;
   WindowRect windowed_;
-  Ref<GameControl> control_;
   std::uint32_t lastMouseMove_ = 0;  // SDL ticks
   bool cursorShown_ = true;
   std::uint32_t lastInput_ = 0;  // SDL ticks of the last event
