@@ -1,9 +1,8 @@
 #include "app/HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
-
-#include <algorithm>
 
 #include "app/DataSnapshot.h"
 #include "app/Recording.h"
@@ -68,8 +67,8 @@ int HeadlessRunner::Run() {
   else
     RegisterScenes(engine_->scenes(), options_.sceneList, options_.sceneOptions);
   if (!StartRecording()) return 1;
-  wallClock_ = std::make_unique<RunWallClock>(*engine_, FollowsRealTime(), recorder_.get(),
-                                              replay_.get());
+  wallClock_ =
+      std::make_unique<RunWallClock>(*engine_, FollowsRealTime(), recorder_.get(), replay_.get());
   engine_->scenes().LoadNow(0);
   engine_->SetFrameDrawing(DrawingOfRun());
   if (recorder_) recorder_->EndFrame(0, 0.0f);
@@ -246,8 +245,8 @@ bool HeadlessRunner::Finish() {
     err_ << "spindrop: " << shotFailure_ << "\n";
     written = false;
   }
-  if (!options_.shots.empty() && stats_.frames < *std::max_element(options_.shots.begin(),
-                                                                   options_.shots.end())) {
+  if (!options_.shots.empty() &&
+      stats_.frames < *std::max_element(options_.shots.begin(), options_.shots.end())) {
     err_ << "spindrop: the run ended at frame " << stats_.frames
          << ", before the last frame --shots asked for\n";
     written = false;

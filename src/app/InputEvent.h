@@ -24,7 +24,7 @@ struct InputEvent {
   };
 
   Kind kind = Kind::PointerDown;
-  Vec2 at;              // pointer and wheel events
+  Vec2 at;               // pointer and wheel events
   float notches = 0.0f;  // wheel
   KeyCode key = KeyCode::Space;
   int width = 0, height = 0;  // resize: the window's new size in pixels

@@ -191,9 +191,9 @@ std::optional<std::vector<std::int64_t>> ParseFrameList(const std::string& list)
 
 const CLI::Validator kFrameList(
     [](std::string& value) {
-      return ParseFrameList(value) ? std::string()
-                                   : "must list frames above 0 separated by commas, got '" +
-                                         value + "'";
+      return ParseFrameList(value)
+                 ? std::string()
+                 : "must list frames above 0 separated by commas, got '" + value + "'";
     },
     "");
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace spindrop {
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::string_view kCheckMark = " ~";
 constexpr std::size_t kCheckDigits = 8;
+constexpr std::array<std::pair<SceneList, const char*>, 3> kSceneLists{
+    {{SceneList::Game, "game"},
+     {SceneList::MiniShooter, "mini-shooter"},
+     {SceneList::TimedRewards, "timed-rewards"}}};
 constexpr std::string_view kBase64Digits =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -158,8 +163,8 @@ std::optional<std::string> RecordingFormat::ParseWord(std::string_view word) {
       bytes += word[i];
       continue;
     }
-    const auto byte = i + 2 < word.size() ? ParseWhole<unsigned>(word.substr(i + 1, 2), 16)
-                                              : std::nullopt;
+    const auto byte =
+        i + 2 < word.size() ? ParseWhole<unsigned>(word.substr(i + 1, 2), 16) : std::nullopt;
     if (!byte) return std::nullopt;
     bytes += static_cast<char>(*byte);
     i += 2;
@@ -198,6 +203,18 @@ std::optional<std::string> RecordingFormat::ParseBase64(std::string_view text) {
     for (int j = 0; j < 3 - padding; ++j) bytes += static_cast<char>((group >> (16 - 8 * j)) & 255);
   }
   return bytes;
+}
+
+const char* RecordingFormat::SceneListName(SceneList list) {
+  for (const auto& [known, name] : kSceneLists)
+    if (known == list) return name;
+  return "?";
+}
+
+std::optional<SceneList> RecordingFormat::ParseSceneList(std::string_view name) {
+  for (const auto& [list, known] : kSceneLists)
+    if (name == known) return list;
+  return std::nullopt;
 }
 
 std::string RecordingFormat::Token(const InputEvent& event) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/InputEvent.h"
+#include "scenes/SceneCatalog.h"
 
 namespace spindrop {
 
@@ -36,6 +37,10 @@ struct RecordingFormat {
   static std::optional<std::string> ParseWord(std::string_view word);
   static std::string Base64(std::string_view bytes);
   static std::optional<std::string> ParseBase64(std::string_view text);
+
+  // "game", "mini-shooter" or "timed-rewards".
+  static const char* SceneListName(SceneList list);
+  static std::optional<SceneList> ParseSceneList(std::string_view name);
 
   // An input event as one word: "d=X,Y" pointer down, "m=X,Y" moved, "u=X,Y"
   // up, "s=X,Y,N" wheel, "k=KEY" pressed, "h=KEY" held, "r=KEY" released,

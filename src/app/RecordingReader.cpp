@@ -35,9 +35,8 @@ std::map<std::string_view, std::string_view> Settings(const std::vector<std::str
   std::map<std::string_view, std::string_view> settings;
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::size_t equals = words[i].find('=');
-    if (equals == std::string_view::npos || !settings.emplace(words[i].substr(0, equals),
-                                                              words[i].substr(equals + 1))
-                                                  .second)
+    if (equals == std::string_view::npos ||
+        !settings.emplace(words[i].substr(0, equals), words[i].substr(equals + 1)).second)
       throw BadLine("'" + std::string(words[i]) + "' is no setting of the run");
   }
   return settings;
@@ -79,10 +78,9 @@ class Parser {
 };
 
 SceneList ParseSceneList(std::string_view name) {
-  if (name == "game") return SceneList::Game;
-  if (name == "mini-shooter") return SceneList::MiniShooter;
-  if (name == "timed-rewards") return SceneList::TimedRewards;
-  throw BadLine("unknown scene list '" + std::string(name) + "'");
+  const std::optional<SceneList> list = RecordingFormat::ParseSceneList(name);
+  if (!list) throw BadLine("unknown scene list '" + std::string(name) + "'");
+  return *list;
 }
 
 AdOverrides ParseAds(Parser& parser) {
@@ -164,7 +162,8 @@ PrefStore::Entry ParsePref(const std::vector<std::string_view>& words) {
 }
 
 DataSnapshot::File ParseFile(const std::vector<std::string_view>& words) {
-  if (words.size() != 3 || !words[2].starts_with("b:")) throw BadLine("file takes a name and b:DATA");
+  if (words.size() != 3 || !words[2].starts_with("b:"))
+    throw BadLine("file takes a name and b:DATA");
   DataSnapshot::File file{ParseWordOrThrow(words[1], "file name"), ""};
   if (!DataSnapshot::IsGameFile(file.name))
     throw BadLine("'" + file.name + "' is no file of the game's data folder");
@@ -246,7 +245,8 @@ RecordingReader::Result RecordingReader::Parse(std::string_view text) {
       } else if (words[0] == "file" && recording.frames.empty()) {
         recording.data.files.push_back(ParseFile(words));
       } else if (words[0] == "end") {
-        const auto count = words.size() == 3 ? RecordingFormat::ParseInteger(words[1]) : std::nullopt;
+        const auto count =
+            words.size() == 3 ? RecordingFormat::ParseInteger(words[1]) : std::nullopt;
         if (!count || *count != recording.frameCount() || recording.frames.empty())
           throw BadLine("the closing line's frame count does not match the " +
                         std::to_string(std::max<std::int64_t>(recording.frameCount(), 0)) +

@@ -1,5 +1,6 @@
 #include "app/RecordingWriter.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/RecordingFormat.h"
@@ -7,30 +8,6 @@
 namespace spindrop {
 
 namespace {
-
-const char* SceneListName(SceneList list) {
-  switch (list) {
-    case SceneList::Game:
-      return "game";
-    case SceneList::MiniShooter:
-      return "mini-shooter";
-    case SceneList::TimedRewards:
-      return "timed-rewards";
-  }
-  return "game";
-}
-
-const char* ViewerName(AdShowResult answer) {
-  switch (answer) {
-    case AdShowResult::Finished:
-      return "finish";
-    case AdShowResult::Skipped:
-      return "skip";
-    case AdShowResult::Failed:
-      return "fail";
-  }
-  return "finish";
-}
 
 std::string Flag(bool on) { return on ? "1" : "0"; }
 
@@ -46,14 +23,15 @@ std::string OptionalNumber(const std::optional<double>& value) {
 
 std::string RunLine(const Recording::Run& run) {
   const SceneOptions& scene = run.sceneOptions;
-  return "run seed=" + std::to_string(run.seed) + " scenes=" + SceneListName(run.sceneList) +
-         " demo=" + Flag(scene.demo) + " boss-only=" + Flag(scene.demoBossOnly) +
+  return "run seed=" + std::to_string(run.seed) +
+         " scenes=" + RecordingFormat::SceneListName(run.sceneList) + " demo=" + Flag(scene.demo) +
+         " boss-only=" + Flag(scene.demoBossOnly) +
          " presentation=" + Flag(scene.demoPresentation) + " autoplay=" + Flag(run.autoplay) +
          " desktop=" + Flag(run.desktopNotifications) +
          " network=" + (run.network ? NetworkReachabilityName(*run.network) : "-") +
          " ads=" + AdsText(scene.ads) + " ad-fill=" + OptionalNumber(scene.ads.fill) +
          " ad-seconds=" + OptionalNumber(scene.ads.watchSeconds) +
-         " ad-viewer=" + (scene.ads.viewer ? ViewerName(*scene.ads.viewer) : "-");
+         " ad-viewer=" + (scene.ads.viewer ? AdViewerAnswerWord(*scene.ads.viewer) : "-");
 }
 
 std::string PrefLine(const PrefStore::Entry& entry) {
@@ -74,8 +52,8 @@ RecordingWriter::RecordingWriter(const std::string& path, const Recording::Run& 
   WriteLine(RunLine(run));
   for (const PrefStore::Entry& entry : data.prefs) WriteLine(PrefLine(entry));
   for (const DataSnapshot::File& file : data.files)
-    WriteLine("file " + RecordingFormat::Word(file.name) + " b:" +
-              RecordingFormat::Base64(file.bytes));
+    WriteLine("file " + RecordingFormat::Word(file.name) +
+              " b:" + RecordingFormat::Base64(file.bytes));
 }
 
 void RecordingWriter::NoteInput(const InputEvent& event) {

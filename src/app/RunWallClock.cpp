@@ -44,8 +44,8 @@ DateTime RunWallClock::Sampled() {
 
 DateTime RunWallClock::Recorded() {
   const std::int64_t frame = engine_.clock().frameCount;
-  const bool known = frame <= replay_->frameCount() &&
-                     replay_->frames[static_cast<std::size_t>(frame)].wallTicks;
+  const bool known =
+      frame <= replay_->frameCount() && replay_->frames[static_cast<std::size_t>(frame)].wallTicks;
   if (!known) {
     if (!strayFrame_) strayFrame_ = frame;
     return sample_;

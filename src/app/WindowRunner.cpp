@@ -329,8 +329,8 @@ void WindowRunner::QueuePointer(Pointer what, float windowX, float windowY) {
   const Vec2 at = window_->WindowToCanvas(static_cast<int>(std::lround(windowX)),
                                           static_cast<int>(std::lround(windowY)));
   const InputEvent::Kind kind = what == Pointer::Down ? InputEvent::Kind::PointerDown
-                               : what == Pointer::Up   ? InputEvent::Kind::PointerUp
-                                                       : InputEvent::Kind::PointerMove;
+                                : what == Pointer::Up ? InputEvent::Kind::PointerUp
+                                                      : InputEvent::Kind::PointerMove;
   Apply({kind, at});
 }
 

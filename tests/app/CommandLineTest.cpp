@@ -124,9 +124,12 @@ TEST(CommandLineTest, ReadsTheReplayFlags) {
 // The flags that set the run come from the recording, never beside it.
 TEST(CommandLineTest, AReplayTakesNoFlagThatSetsTheRun) {
   const std::string recording = SomeRecording();
-  for (std::vector<const char*> run :
-       {std::vector<const char*>{"--seed", "4"}, {"--autoplay"}, {"--frames", "9"}, {"--demo"},
-        {"--scene", "mini-shooter"}, {"--ad-fill", "0.5"}}) {
+  for (std::vector<const char*> run : {std::vector<const char*>{"--seed", "4"},
+                                       {"--autoplay"},
+                                       {"--frames", "9"},
+                                       {"--demo"},
+                                       {"--scene", "mini-shooter"},
+                                       {"--ad-fill", "0.5"}}) {
     run.insert(run.begin(), {"--replay", recording.c_str()});
     const auto parsed = Parse(run);
     EXPECT_EQ(parsed.exitCode, 2) << run[2];

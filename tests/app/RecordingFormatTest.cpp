@@ -20,9 +20,9 @@ TEST(RecordingFormatTest, EveryInputEventReadsBackAsItWasWritten) {
   resize.height = 1920;
   for (const InputEvent& event :
        {InputEvent{Kind::PointerDown, {0.1f, -959.99994f}}, InputEvent{Kind::PointerMove, {3, 4}},
-        InputEvent{Kind::PointerUp, {-540, 960}}, wheel, held, press,
-        InputEvent{Kind::KeyReleased}, InputEvent{Kind::FocusGained},
-        InputEvent{Kind::FocusLost}, InputEvent{Kind::CloseRequest}, resize}) {
+        InputEvent{Kind::PointerUp, {-540, 960}}, wheel, held, press, InputEvent{Kind::KeyReleased},
+        InputEvent{Kind::FocusGained}, InputEvent{Kind::FocusLost}, InputEvent{Kind::CloseRequest},
+        resize}) {
     const std::string token = RecordingFormat::Token(event);
     const std::optional<InputEvent> read = RecordingFormat::ParseToken(token);
     ASSERT_TRUE(read) << token;
@@ -34,8 +34,8 @@ TEST(RecordingFormatTest, EveryInputEventReadsBackAsItWasWritten) {
 }
 
 TEST(RecordingFormatTest, MalformedInputIsNoEvent) {
-  for (const char* token : {"", "d", "d=", "d=1", "d=1,2,3", "d=1,x", "s=1,2", "k=enter", "k=",
-                            "z=0,5", "z=5", "f=2", "q=1", "c=1", "d=1,2 "})
+  for (const char* token : {"", "d", "d=", "d=1", "d=1,2,3", "d=1,x", "s=1,2", "k=enter",
+                            "k=", "z=0,5", "z=5", "f=2", "q=1", "c=1", "d=1,2 "})
     EXPECT_FALSE(RecordingFormat::ParseToken(token)) << "'" << token << "'";
 }
 

@@ -65,12 +65,12 @@ class ReplayTest : public ::testing::Test {
   void SetUp() override {
     const std::string data = folder / "player";
     ASSERT_EQ(RunSpindrop({"--headless", "--quiet", "--autoplay", "--seed", "5", "--seconds", "40",
-                   "--data-dir", data})
+                           "--data-dir", data})
                   .exitCode,
               0);
     const ProgramRun recorded = RunSpindrop({"--headless", "--quiet", "--autoplay", "--seed", "9",
-                                     "--frames", "300", "--data-dir", data, "--record", recording,
-                                     "--report", folder / "recorded.json"});
+                                             "--frames", "300", "--data-dir", data, "--record",
+                                             recording, "--report", folder / "recorded.json"});
     ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
   }
 
@@ -84,7 +84,7 @@ TEST_F(ReplayTest, AReplayEndsWithTheRecordedRunsReportFromAFreshFolder) {
   EXPECT_NE(text.find("\nfile Weapons.json b:"), std::string::npos);
   EXPECT_NE(text.find("\npref CheckPointHits i:"), std::string::npos);
   const ProgramRun replay = RunSpindrop({"--headless", "--replay", recording, "--data-dir",
-                                 folder / "fresh", "--report", folder / "replayed.json"});
+                                         folder / "fresh", "--report", folder / "replayed.json"});
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_THAT(replay.out, HasSubstr("ended as the recorded run did"));
   EXPECT_EQ(ComparableReport(folder / "replayed.json"), ComparableReport(folder / "recorded.json"));
@@ -107,7 +107,8 @@ TEST_F(ReplayTest, AReplayThatLeavesTheRecordedRunFails) {
 TEST_F(ReplayTest, AReplayNeverPlaysOverADataFolderInUse) {
   const std::string data = folder / "player";
   const std::string before = ReadFile(data + "/Weapons.json");
-  const ProgramRun replay = RunSpindrop({"--headless", "--quiet", "--replay", recording, "--data-dir", data});
+  const ProgramRun replay =
+      RunSpindrop({"--headless", "--quiet", "--replay", recording, "--data-dir", data});
   EXPECT_EQ(replay.exitCode, 1);
   EXPECT_THAT(replay.err, HasSubstr("is not empty"));
   EXPECT_EQ(ReadFile(data + "/Weapons.json"), before);
@@ -115,9 +116,8 @@ TEST_F(ReplayTest, AReplayNeverPlaysOverADataFolderInUse) {
 
 TEST_F(ReplayTest, ShotsArePicturesOfTheFramesAsked) {
   const std::string shots = folder / "shots";
-  const ProgramRun replay =
-      RunSpindrop({"--headless", "--quiet", "--replay", recording, "--screenshot", shots, "--shots",
-           "20,250"});
+  const ProgramRun replay = RunSpindrop(
+      {"--headless", "--quiet", "--replay", recording, "--screenshot", shots, "--shots", "20,250"});
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   const std::string early = ReadFile(shots + "/frame-20.png");
   const std::string late = ReadFile(shots + "/frame-250.png");
@@ -125,8 +125,8 @@ TEST_F(ReplayTest, ShotsArePicturesOfTheFramesAsked) {
   EXPECT_FALSE(late.empty());
   EXPECT_NE(early, late);
 
-  const ProgramRun past = RunSpindrop({"--headless", "--quiet", "--replay", recording, "--screenshot",
-                               shots, "--shots", "20,301"});
+  const ProgramRun past = RunSpindrop(
+      {"--headless", "--quiet", "--replay", recording, "--screenshot", shots, "--shots", "20,301"});
   EXPECT_EQ(past.exitCode, 1);
   EXPECT_THAT(past.err, HasSubstr("ended at frame 300"));
 }
@@ -169,8 +169,8 @@ TEST_P(DamagedRecordingTest, IsRefusedAtItsFirstBadLineAndNothingIsPlayed) {
   const std::size_t refusedAt = GetParam().apply(lines) + 1;
   std::ofstream(recording, std::ios::binary | std::ios::trunc) << Joined(lines);
 
-  const ProgramRun replay = RunSpindrop({"--headless", "--replay", recording, "--report",
-                                 folder / "replayed.json"});
+  const ProgramRun replay =
+      RunSpindrop({"--headless", "--replay", recording, "--report", folder / "replayed.json"});
   EXPECT_EQ(replay.exitCode, 1);
   EXPECT_EQ(replay.err, "spindrop: recording " + recording + ":" + std::to_string(refusedAt) +
                             ": " + GetParam().says + "; nothing was played\n");

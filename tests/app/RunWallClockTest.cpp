@@ -22,14 +22,13 @@ TEST(RunWallClockTest, AHeadlessRunWaitsOutTheIntervalRewardInSimulatedTime) {
   LaunchOptions options = TestOptions(folder);
   options.sceneList = SceneList::TimedRewards;
   options.scriptPath = folder / "timers.script";
-  std::ofstream(options.scriptPath) <<
-      "click Menu/Time\n"
-      "frames 2\n"
-      "expect Time/Panel == inactive\n"
-      "wait 7201\n"
-      "expect Time/Panel == active\n"
-      "click Time/Panel/Claim\n"
-      "expect Time/Money == You have: 100$\n";
+  std::ofstream(options.scriptPath) << "click Menu/Time\n"
+                                       "frames 2\n"
+                                       "expect Time/Panel == inactive\n"
+                                       "wait 7201\n"
+                                       "expect Time/Panel == active\n"
+                                       "click Time/Panel/Claim\n"
+                                       "expect Time/Money == You have: 100$\n";
   const DateTime before = LocalClock::Now();
   std::ostringstream out, err;
   HeadlessRunner runner(options, out, err);

@@ -128,9 +128,8 @@ TEST(WindowSmokeTest, ARecordedWindowedRunReplaysToTheSameReport) {
   const std::string recording = folder / "game.rec";
   const std::string program = "'" + std::string(binary) + "' ";
   std::ostringstream session;
-  session << program << "--seconds 9 --seed 6 --data-dir '" << (folder / "data")
-          << "' --record '" << recording << "' --report '" << (folder / "played.json")
-          << "' & game=$!; "
+  session << program << "--seconds 9 --seed 6 --data-dir '" << (folder / "data") << "' --record '"
+          << recording << "' --report '" << (folder / "played.json") << "' & game=$!; "
           << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
           << "sleep 1.5; xdotool key --window \"$window\" Escape; sleep 0.5; xdotool mousemove "
              "--window \"$window\" "
