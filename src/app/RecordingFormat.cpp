@@ -91,6 +91,34 @@ std::optional<InputEvent> SizeEvent(std::string_view value) {
   return event;
 }
 
+// The events written as a letter, "=" and their values.
+constexpr std::array<std::pair<InputEvent::Kind, char>, 8> kEventLetters{
+    {{InputEvent::Kind::PointerDown, 'd'},
+     {InputEvent::Kind::PointerMove, 'm'},
+     {InputEvent::Kind::PointerUp, 'u'},
+     {InputEvent::Kind::Wheel, 's'},
+     {InputEvent::Kind::KeyPress, 'k'},
+     {InputEvent::Kind::KeyHeld, 'h'},
+     {InputEvent::Kind::KeyReleased, 'r'},
+     {InputEvent::Kind::Resize, 'z'}}};
+
+char LetterOf(InputEvent::Kind kind) {
+  for (const auto& [known, letter] : kEventLetters)
+    if (known == kind) return letter;
+  return '?';
+}
+
+std::optional<InputEvent::Kind> KindOf(char letter) {
+  for (const auto& [kind, known] : kEventLetters)
+    if (known == letter) return kind;
+  return std::nullopt;
+}
+
+bool IsKey(InputEvent::Kind kind) {
+  return kind == InputEvent::Kind::KeyPress || kind == InputEvent::Kind::KeyHeld ||
+         kind == InputEvent::Kind::KeyReleased;
+}
+
 std::string PointText(Vec2 at) {
   return RecordingFormat::Number(at.x) + "," + RecordingFormat::Number(at.y);
 }
@@ -219,31 +247,15 @@ std::optional<SceneList> RecordingFormat::ParseSceneList(std::string_view name) 
 
 std::string RecordingFormat::Token(const InputEvent& event) {
   using Kind = InputEvent::Kind;
-  switch (event.kind) {
-    case Kind::PointerDown:
-      return "d=" + PointText(event.at);
-    case Kind::PointerMove:
-      return "m=" + PointText(event.at);
-    case Kind::PointerUp:
-      return "u=" + PointText(event.at);
-    case Kind::Wheel:
-      return "s=" + PointText(event.at) + "," + Number(event.notches);
-    case Kind::KeyPress:
-      return std::string("k=") + KeyCodeName(event.key);
-    case Kind::KeyHeld:
-      return std::string("h=") + KeyCodeName(event.key);
-    case Kind::KeyReleased:
-      return std::string("r=") + KeyCodeName(event.key);
-    case Kind::FocusGained:
-      return "f=1";
-    case Kind::FocusLost:
-      return "f=0";
-    case Kind::CloseRequest:
-      return "c";
-    case Kind::Resize:
-      return "z=" + std::to_string(event.width) + "," + std::to_string(event.height);
-  }
-  return "";
+  if (event.kind == Kind::CloseRequest) return "c";
+  if (event.kind == Kind::FocusGained) return "f=1";
+  if (event.kind == Kind::FocusLost) return "f=0";
+  std::string token = {LetterOf(event.kind), '='};
+  if (event.kind == Kind::Resize)
+    return token + std::to_string(event.width) + "," + std::to_string(event.height);
+  if (IsKey(event.kind)) return token + KeyCodeName(event.key);
+  token += PointText(event.at);
+  return event.kind == Kind::Wheel ? token + "," + Number(event.notches) : token;
 }
 
 std::optional<InputEvent> RecordingFormat::ParseToken(std::string_view token) {
@@ -252,27 +264,12 @@ std::optional<InputEvent> RecordingFormat::ParseToken(std::string_view token) {
   if (token == "f=1") return InputEvent{Kind::FocusGained};
   if (token == "f=0") return InputEvent{Kind::FocusLost};
   if (token.size() < 3 || token[1] != '=') return std::nullopt;
+  const std::optional<Kind> kind = KindOf(token[0]);
   const std::string_view value = token.substr(2);
-  switch (token[0]) {
-    case 'd':
-      return PointEvent(Kind::PointerDown, value);
-    case 'm':
-      return PointEvent(Kind::PointerMove, value);
-    case 'u':
-      return PointEvent(Kind::PointerUp, value);
-    case 's':
-      return PointEvent(Kind::Wheel, value);
-    case 'k':
-      return KeyEvent(Kind::KeyPress, value);
-    case 'h':
-      return KeyEvent(Kind::KeyHeld, value);
-    case 'r':
-      return KeyEvent(Kind::KeyReleased, value);
-    case 'z':
-      return SizeEvent(value);
-    default:
-      return std::nullopt;
-  }
+  if (!kind) return std::nullopt;
+  if (*kind == Kind::Resize) return SizeEvent(value);
+  if (IsKey(*kind)) return KeyEvent(*kind, value);
+  return PointEvent(*kind, value);
 }
 
 }  // namespace spindrop

@@ -131,6 +131,15 @@ TEST_F(ReplayTest, ShotsArePicturesOfTheFramesAsked) {
   EXPECT_THAT(past.err, HasSubstr("ended at frame 300"));
 }
 
+TEST(RecordTest, ARecordingThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+  TempFolder folder;
+  const ProgramRun run = RunSpindrop({"--headless", "--seed", "2", "--frames", "5", "--data-dir",
+                                      folder / "data", "--record", folder / "no/such/run.rec"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "spindrop: cannot write the recording " + (folder / "no/such/run.rec") + "\n");
+  EXPECT_EQ(run.out.find("frames"), std::string::npos) << run.out;
+}
+
 // A run that was killed leaves every frame it finished, and no closing line:
 // it plays to its last frame and says it never ended.
 TEST_F(ReplayTest, ARecordingWithoutItsClosingLinePlaysItsFrames) {
