@@ -25,7 +25,9 @@ enum class FrameDrawing;
 // One run without a window: the engine steps fixed frames as fast as the
 // machine allows, driven by the script and the autoplayer, until the script
 // quits, the game asks to quit, or the frame or time limit is reached. The
-// window runner plays the same run in real time through the hooks below.
+// window runner plays the same run in real time through the hooks below. A
+// run can be written to a recording as it goes, or play a recording again in
+// place of its own frames.
 class HeadlessRunner {
  public:
   // Registers the run's scenes; by default the scene list the options name.
@@ -38,7 +40,8 @@ class HeadlessRunner {
   virtual ~HeadlessRunner();
 
   // Plays the run through and returns the exit code: 0, or 1 after a bad
-  // script line or a report or screenshot that could not be written.
+  // script line, a report, screenshot or recording that could not be written,
+  // or a replay that did not end as its recording.
   int Run();
   // One frame, with the autoplayer's turn before it; false (and no frame)
   // once the run has ended.

@@ -22,7 +22,8 @@ class SdlRenderBackend;
 // window closes, the game asks to quit, or a limit or script says so; without
 // a limit it lasts until the window closes. F11 and Alt+Return switch full
 // screen; the window's place is remembered across runs, and the cursor hides
-// while a game is played without moving it.
+// while a game is played without moving it. A replay shows the recorded frames
+// at their recorded pace and takes no input: closing the window stops it.
 class WindowRunner : public HeadlessRunner {
  public:
   // Opens the window and the sound device (the game goes on silent without
