@@ -128,10 +128,10 @@ TEST(WindowSmokeTest, ARecordedWindowedRunReplaysToTheSameReport) {
   const std::string recording = folder / "game.rec";
   const std::string program = "'" + std::string(binary) + "' ";
   std::ostringstream session;
-  session << program << "--seconds 9 --seed 6 --data-dir '" << (folder / "data") << "' --record '"
+  session << program << "--seconds 10 --seed 6 --data-dir '" << (folder / "data") << "' --record '"
           << recording << "' --report '" << (folder / "played.json") << "' & game=$!; "
           << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
-          << "sleep 1.5; xdotool key --window \"$window\" Escape; sleep 0.5; xdotool mousemove "
+          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove "
              "--window \"$window\" "
           << static_cast<int>(play.x) << " " << static_cast<int>(play.y) << " click 1; "
           << "sleep 3; xdotool key --window \"$window\" --repeat 8 --delay 350 space; "
