@@ -44,11 +44,16 @@ std::unique_ptr<WindowRunner> OpenWindow(const LaunchOptions& options, std::ostr
   return window;
 }
 
-// Scripts and --screenshot take pictures: those runs draw offscreen. Others
-// draw nothing, so they run as fast as the machine allows.
-void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options) {
+// Scripts and --screenshot take pictures: those runs draw offscreen, a
+// replay of a windowed run at the size its window opened with. Others draw
+// nothing, so they run as fast as the machine allows.
+void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options,
+                                      const Recording* replay) {
   if (options.screenshotDir.empty() && options.scriptPath.empty()) return;
-  runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen(GameSprites()));
+  const auto window = replay ? replay->OpeningWindowSize() : std::nullopt;
+  runner.engine().SetRenderBackend(
+      window ? SdlRenderBackend::CreateOffscreen(GameSprites(), window->first, window->second)
+             : SdlRenderBackend::CreateOffscreen(GameSprites()));
 }
 
 int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err,
@@ -58,8 +63,8 @@ int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err,
   if (!options.sceneOptions.ads.viewer && !replay)
     options.sceneOptions.ads.viewer = AdShowResult::Finished;
   HeadlessRunner runner(options, out, err);
+  DrawOffscreenIfPicturesAreWanted(runner, options, replay.get());
   runner.SetReplay(std::move(replay));
-  DrawOffscreenIfPicturesAreWanted(runner, options);
   return runner.Run();
 }
 

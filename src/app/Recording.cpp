@@ -22,4 +22,11 @@ void Recording::Run::ApplyTo(LaunchOptions& options) const {
   options.desktopNotifications = desktopNotifications;
 }
 
+std::optional<std::pair<int, int>> Recording::OpeningWindowSize() const {
+  for (const Frame& frame : frames)
+    for (const InputEvent& event : frame.input)
+      if (event.kind == InputEvent::Kind::Resize) return std::pair{event.width, event.height};
+  return std::nullopt;
+}
+
 }  // namespace spindrop

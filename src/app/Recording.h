@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DataSnapshot.h"
@@ -47,6 +48,8 @@ struct Recording {
   std::optional<std::uint32_t> reportCheck;
 
   std::int64_t frameCount() const { return static_cast<std::int64_t>(frames.size()) - 1; }
+  // The size in pixels of the window the run opened, if it had one.
+  std::optional<std::pair<int, int>> OpeningWindowSize() const;
 };
 
 }  // namespace spindrop

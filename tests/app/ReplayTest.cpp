@@ -36,6 +36,15 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The line of the frame: the frames follow the player's data, from frame 0.
+std::size_t FrameLine(const std::vector<std::string>& lines, int frame) {
+  std::size_t first = 2;
+  while (!lines[first].starts_with("0 ")) ++first;
+  return first + static_cast<std::size_t>(frame);
+}
+
+std::string Content(const std::string& line) { return line.substr(0, line.rfind(" ~")); }
+
 struct ProgramRun {
   int exitCode = 0;
   std::string out, err;
@@ -131,6 +140,31 @@ TEST_F(ReplayTest, ShotsArePicturesOfTheFramesAsked) {
   EXPECT_THAT(past.err, HasSubstr("ended at frame 300"));
 }
 
+// Width and height from a PNG's header.
+std::pair<int, int> PictureSize(const std::string& png) {
+  const auto word = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4 && i < png.size(); ++i)
+      value = value * 256 + static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
+// A windowed run's pictures, replayed headless, come at the size its window
+// opened with: the bars beside the canvas as the player saw them.
+TEST_F(ReplayTest, PicturesOfAWindowedRunTakeTheSizeOfItsWindow) {
+  std::vector<std::string> lines = Lines(ReadFile(recording));
+  const std::size_t first = FrameLine(lines, 1);
+  lines[first] = RecordingFormat::Checked(Content(lines[first]) + " z=900,700");
+  std::ofstream(recording, std::ios::binary | std::ios::trunc) << Joined(lines);
+  const std::string shots = folder / "shots";
+  const ProgramRun replay = RunSpindrop(
+      {"--headless", "--quiet", "--replay", recording, "--screenshot", shots, "--shots", "30"});
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(PictureSize(ReadFile(shots + "/frame-30.png")), std::pair(900, 700));
+}
+
 TEST(RecordTest, ARecordingThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   TempFolder folder;
   const ProgramRun run = RunSpindrop({"--headless", "--seed", "2", "--frames", "5", "--data-dir",
@@ -161,15 +195,6 @@ struct Damage {
 };
 
 void PrintTo(const Damage& damage, std::ostream* os) { *os << damage.name; }
-
-// The line of the frame: the frames follow the player's data, from frame 0.
-std::size_t FrameLine(const std::vector<std::string>& lines, int frame) {
-  std::size_t first = 2;
-  while (!lines[first].starts_with("0 ")) ++first;
-  return first + static_cast<std::size_t>(frame);
-}
-
-std::string Content(const std::string& line) { return line.substr(0, line.rfind(" ~")); }
 
 class DamagedRecordingTest : public ReplayTest, public ::testing::WithParamInterface<Damage> {};
 
