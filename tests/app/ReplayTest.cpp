@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -163,6 +164,32 @@ TEST_F(ReplayTest, PicturesOfAWindowedRunTakeTheSizeOfItsWindow) {
       {"--headless", "--quiet", "--replay", recording, "--screenshot", shots, "--shots", "30"});
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_EQ(PictureSize(ReadFile(shots + "/frame-30.png")), std::pair(900, 700));
+}
+
+// Killed halfway, a recording run leaves a file that plays up to the last
+// frame it wrote.
+TEST(RecordTest, AKilledRunLeavesARecordingThatPlays) {
+  const char* binary = std::getenv("SPINDROP_BINARY");
+  if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
+  TempFolder folder;
+  const std::string recording = folder / "killed.rec";
+  const std::string command = "'" + std::string(binary) +
+                              "' --headless --quiet --autoplay --seed 3 --seconds 36000 "
+                              "--data-dir '" +
+                              (folder / "data") + "' --record '" + recording +
+                              "' & game=$!; "
+                              "while [ \"$(wc -l < '" +
+                              recording +
+                              "' 2>/dev/null || echo 0)\" -lt 200 ]; do sleep 0.05; done; "
+                              "kill -9 $game; wait $game";
+  std::system(("bash -c " + ShellQuoted(command) + " 2>/dev/null").c_str());
+  const std::string text = ReadFile(recording);
+  ASSERT_GE(Lines(text).size(), 200u);
+  EXPECT_EQ(text.find("\nend "), std::string::npos) << "the run was not killed";
+
+  const ProgramRun replay = RunSpindrop({"--headless", "--replay", recording});
+  EXPECT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_THAT(replay.out, HasSubstr("no closing line"));
 }
 
 TEST(RecordTest, ARecordingThatCannotBeWrittenStopsTheRunBeforeItStarts) {

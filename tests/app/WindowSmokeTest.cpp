@@ -39,13 +39,6 @@ Vec2 PlayButtonPixel() {
   return CanvasViewport(kWindowWidth, kWindowHeight).CanvasToPixel(play->transform().position());
 }
 
-// The text as one single-quoted shell word.
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
