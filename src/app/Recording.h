@@ -37,7 +37,6 @@ struct Recording {
     std::vector<InputEvent> input;
   };
 
-  std::string version;
   Run run;
   DataSnapshot data;
   // Frame 0 is the scene's start before the first frame; it only holds a

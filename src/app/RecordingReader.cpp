@@ -205,6 +205,38 @@ class FrameParser {
   std::int64_t lastWallTicks_ = 0;
 };
 
+// "end FRAMES CHECK": the frame count, and the check of the run's report.
+std::uint32_t ParseClosing(const std::vector<std::string_view>& words, std::int64_t frames) {
+  const auto count = words.size() == 3 ? RecordingFormat::ParseInteger(words[1]) : std::nullopt;
+  if (!count || *count != frames || frames < 0)
+    throw BadLine("the closing line's frame count does not match the " +
+                  std::to_string(std::max<std::int64_t>(frames, 0)) + " frames before it");
+  if (words[2].size() != 8 ||
+      words[2].find_first_not_of("0123456789abcdef") != std::string_view::npos)
+    throw BadLine("the closing line's report check is not 8 hex digits");
+  return static_cast<std::uint32_t>(std::stoul(std::string(words[2]), nullptr, 16));
+}
+
+// The header, the run's settings, the player's data, the frames and the
+// closing line, in that order.
+void TakeLine(const std::vector<std::string_view>& words, std::int64_t lineNumber,
+              Recording& recording, FrameParser& frames) {
+  const bool beforeFrames = recording.frames.empty();
+  if (lineNumber == 1)
+    CheckHeader(words);
+  else if (lineNumber == 2)
+    recording.run = ParseRun(words);
+  else if (words[0] == "pref" && beforeFrames)
+    recording.data.prefs.push_back(ParsePref(words));
+  else if (words[0] == "file" && beforeFrames)
+    recording.data.files.push_back(ParseFile(words));
+  else if (words[0] == "end")
+    recording.reportCheck = ParseClosing(words, recording.frameCount());
+  else
+    recording.frames.push_back(
+        frames.Parse(words, static_cast<std::int64_t>(recording.frames.size())));
+}
+
 // The line's content, split in words, after its check.
 std::vector<std::string_view> CheckedWords(std::string_view line) {
   const std::optional<std::string_view> content = RecordingFormat::Content(line);
@@ -223,7 +255,6 @@ RecordingReader::Result RecordingReader::Read(const std::string& path) {
 
 RecordingReader::Result RecordingReader::Parse(std::string_view text) {
   Recording recording;
-  recording.version = SPINDROP_VERSION;
   FrameParser frames;
   std::int64_t lineNumber = 0;
   std::size_t start = 0;
@@ -236,31 +267,7 @@ RecordingReader::Result RecordingReader::Parse(std::string_view text) {
       start = end + 1;
       if (recording.reportCheck) throw BadLine("nothing may follow the closing line");
       const std::vector<std::string_view> words = CheckedWords(line);
-      if (lineNumber == 1) {
-        CheckHeader(words);
-      } else if (lineNumber == 2) {
-        recording.run = ParseRun(words);
-      } else if (words[0] == "pref" && recording.frames.empty()) {
-        recording.data.prefs.push_back(ParsePref(words));
-      } else if (words[0] == "file" && recording.frames.empty()) {
-        recording.data.files.push_back(ParseFile(words));
-      } else if (words[0] == "end") {
-        const auto count =
-            words.size() == 3 ? RecordingFormat::ParseInteger(words[1]) : std::nullopt;
-        if (!count || *count != recording.frameCount() || recording.frames.empty())
-          throw BadLine("the closing line's frame count does not match the " +
-                        std::to_string(std::max<std::int64_t>(recording.frameCount(), 0)) +
-                        " frames before it");
-        if (words[2].size() != 8 ||
-            words[2].find_first_not_of("0123456789abcdef") != std::string_view::npos)
-          throw BadLine("the closing line's report check is not 8 hex digits");
-        const auto reportCheck =
-            static_cast<std::uint32_t>(std::stoul(std::string(words[2]), nullptr, 16));
-        recording.reportCheck = reportCheck;
-      } else {
-        recording.frames.push_back(
-            frames.Parse(words, static_cast<std::int64_t>(recording.frames.size())));
-      }
+      TakeLine(words, lineNumber, recording, frames);
     }
     if (lineNumber == 0) return Error{1, "the recording is empty"};
     if (recording.frames.empty())
