@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppTestScene.h"
+#include "app/HeadlessRunner.h"
 #include "app/Program.h"
 #include "app/RecordingFormat.h"
 
@@ -190,6 +191,40 @@ TEST(RecordTest, AKilledRunLeavesARecordingThatPlays) {
   const ProgramRun replay = RunSpindrop({"--headless", "--replay", recording});
   EXPECT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_THAT(replay.out, HasSubstr("no closing line"));
+}
+
+// A run a person drags the pointer in: down, two moves, up, and a move with
+// the pointer up, all before frame 2.
+class DraggingRunner : public HeadlessRunner {
+ public:
+  using HeadlessRunner::HeadlessRunner;
+
+ protected:
+  void StepEngine() override {
+    if (stats().frames == 1) {
+      using Kind = InputEvent::Kind;
+      for (const InputEvent& event :
+           {InputEvent{Kind::PointerDown, {0, 300}}, InputEvent{Kind::PointerMove, {0, 250}},
+            InputEvent{Kind::PointerMove, {0, 200}}, InputEvent{Kind::PointerUp, {0, 200}},
+            InputEvent{Kind::PointerMove, {40, 0}}})
+        Apply(event);
+    }
+    HeadlessRunner::StepEngine();
+  }
+};
+
+// What the game sees of a drag is kept; a pointer moving while it is up
+// changes nothing, and is left out.
+TEST(RecordTest, ADragIsKeptAndThePointerMovingWhileUpIsNot) {
+  TempFolder folder;
+  LaunchOptions options = TestOptions(folder);
+  options.frames = 3;
+  options.recordPath = folder / "drag.rec";
+  std::ostringstream out, err;
+  DraggingRunner runner(options, out, err, RegisterTestScene);
+  ASSERT_EQ(runner.Run(), 0) << err.str();
+  const std::vector<std::string> lines = Lines(ReadFile(options.recordPath));
+  EXPECT_THAT(lines[FrameLine(lines, 2)], HasSubstr(" d=0,300 m=0,250 m=0,200 u=0,200 ~"));
 }
 
 TEST(RecordTest, ARecordingThatCannotBeWrittenStopsTheRunBeforeItStarts) {
