@@ -179,9 +179,9 @@ TEST(RecordTest, AKilledRunLeavesARecordingThatPlays) {
                               "--data-dir '" +
                               (folder / "data") + "' --record '" + recording +
                               "' & game=$!; "
-                              "while [ \"$(wc -l < '" +
+                              "for wait in $(seq 600); do [ \"$(wc -l < '" +
                               recording +
-                              "' 2>/dev/null || echo 0)\" -lt 200 ]; do sleep 0.05; done; "
+                              "' 2>/dev/null || echo 0)\" -ge 200 ] && break; sleep 0.05; done; "
                               "kill -9 $game; wait $game";
   std::system(("bash -c " + ShellQuoted(command) + " 2>/dev/null").c_str());
   const std::string text = ReadFile(recording);
