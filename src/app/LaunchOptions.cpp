@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "app/PrintableText.h"
 
@@ -206,6 +207,62 @@ void ApplyBalanceFlags(const RawFlags& raw, LaunchOptions& options) {
   options.autoplay = true;
 }
 
+// "120,300": frames above 0, separated by commas.
+std::optional<std::vector<std::int64_t>> ParseFrameList(const std::string& list) {
+  std::vector<std::int64_t> frames;
+  std::stringstream items(list);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    const std::optional<std::int64_t> frame = ParseDecimal<std::int64_t>(item);
+    if (!frame || *frame < 1) return std::nullopt;
+    frames.push_back(*frame);
+  }
+  if (frames.empty() || list.back() == ',') return std::nullopt;
+  return frames;
+}
+
+const CLI::Validator kFrameList(
+    [](std::string& value) {
+      return ParseFrameList(value)
+                 ? std::string()
+                 : "must list frames above 0 separated by commas, got '" + value + "'";
+    },
+    "");
+
+// A replay takes the run's settings from its recording, so the flags that
+// would set them cannot come with it; the first one given, if any.
+std::string FlagAReplayCannotTake(const CLI::App& app) {
+  if (!app.count("--replay")) return "";
+  for (const char* flag : {"--script", "--seed", "--seconds", "--frames", "--autoplay", "--scene",
+                           "--timed-rewards", "--demo", "--demo-boss-only", "--demo-presentation",
+                           "--network", "--ads", "--ad-fill", "--ad-seconds", "--ad-viewer",
+                           "--balance", "--bot-skill"})
+    if (app.count(flag)) return flag;
+  return "";
+}
+
+void AddReplayFlags(CLI::App& app, LaunchOptions& options, std::string& shots) {
+  auto* record =
+      app.add_option("--record", options.recordPath,
+                     "Write the run to a recording file as it goes (seed, settings, the data it "
+                     "starts from, every frame's step, wall clock and input)")
+          ->type_name("FILE")
+          ->excludes(app.get_option("--script"))
+          ->excludes(app.get_option("--balance"));
+  auto* replay = app.add_option("--replay", options.replayPath,
+                                "Play a recording again from a fresh data folder: headless as "
+                                "fast as the machine allows, else in a window at its pace")
+                     ->type_name("FILE")
+                     ->check(CLI::Validator(CLI::ExistingFile).description(""))
+                     ->excludes(record);
+  replay->excludes(app.get_option("--script"));
+  app.add_option("--shots", shots,
+                 "Save pictures of these frames in the --screenshot folder as frame-N.png")
+      ->type_name("N,M,...")
+      ->check(kFrameList)
+      ->needs(app.get_option("--screenshot"));
+}
+
 void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& options) {
   if (app.count("--seconds")) options.seconds = raw.seconds;
   if (app.count("--frames")) options.frames = ParseDecimal<std::int64_t>(raw.frames);
@@ -234,6 +291,8 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
   AddSceneFlags(app, options, raw);
   AddAdFlags(app, options, raw);
   AddBalanceFlags(app, options, raw);
+  std::string shots;
+  AddReplayFlags(app, options, shots);
 
   CommandLine result;
   try {
@@ -249,8 +308,15 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
     result.output = "spindrop: " + PrintableText(error.what()) + " (see --help)\n";
     return result;
   }
+  if (const std::string flag = FlagAReplayCannotTake(app); !flag.empty()) {
+    result.exitCode = 2;
+    result.output = "spindrop: " + flag +
+                    " cannot come with --replay: the recording sets the run (see --help)\n";
+    return result;
+  }
   ApplyRawFlags(app, raw, options);
   ApplyBalanceFlags(raw, options);
+  if (!shots.empty()) options.shots = *ParseFrameList(shots);
   result.options = options;
   return result;
 }

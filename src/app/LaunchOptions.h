@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/services/Application.h"
 #include "scenes/SceneCatalog.h"
@@ -36,6 +37,16 @@ struct LaunchOptions {
   // the autoplayer plays, 1 being its best.
   int balanceGames = 0;
   float botSkill = 1.0f;
+
+  // Replays: write the run to a recording, or play one again, with pictures
+  // of the frames given.
+  std::string recordPath;
+  std::string replayPath;
+  std::vector<std::int64_t> shots;
+  // Whether due notifications may go to the desktop; unset: when a window is
+  // open (a replay sets it as the recorded run had it).
+  std::optional<bool> desktopNotifications;
+  bool DesktopNotifications() const { return desktopNotifications.value_or(!headless); }
 
   static constexpr double kDefaultSeconds = 60.0;
 };

@@ -7,11 +7,14 @@
 #include <memory>
 #include <ostream>
 #include <system_error>
+#include <variant>
 
 #include "app/BalanceRunner.h"
 #include "app/ClipExport.h"
 #include "app/HeadlessRunner.h"
 #include "app/LaunchOptions.h"
+#include "app/Recording.h"
+#include "app/RecordingReader.h"
 #include "app/WindowRunner.h"
 #include "content/art/GameSprites.h"
 #include "platform/Engine.h"
@@ -40,22 +43,32 @@ std::unique_ptr<WindowRunner> OpenWindow(const LaunchOptions& options, std::ostr
   if (HasDisplay()) window = WindowRunner::Open(options, out, err);
   if (!window && !options.quiet)
     out << "spindrop: no display found, running headless"
-        << (options.scriptPath.empty() ? " with the autoplayer" : "") << "\n";
+        << (options.scriptPath.empty() && options.replayPath.empty() ? " with the autoplayer" : "")
+        << "\n";
   return window;
 }
 
-// Scripts and --screenshot take pictures: those runs draw offscreen. Others
-// draw nothing, so they run as fast as the machine allows.
-void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options) {
+// Scripts and --screenshot take pictures: those runs draw offscreen, a
+// replay of a windowed run at the size its window opened with. Others draw
+// nothing, so they run as fast as the machine allows.
+void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options,
+                                      const Recording* replay) {
   if (options.screenshotDir.empty() && options.scriptPath.empty()) return;
-  runner.engine().SetRenderBackend(SdlRenderBackend::CreateOffscreen(GameSprites()));
+  const auto window = replay ? replay->OpeningWindowSize() : std::nullopt;
+  runner.engine().SetRenderBackend(
+      window ? SdlRenderBackend::CreateOffscreen(GameSprites(), window->first, window->second)
+             : SdlRenderBackend::CreateOffscreen(GameSprites()));
 }
 
-int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err) {
-  // Nobody sits at the screen to close an advertisement.
-  if (!options.sceneOptions.ads.viewer) options.sceneOptions.ads.viewer = AdShowResult::Finished;
+int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err,
+                std::shared_ptr<const Recording> replay) {
+  // Nobody sits at the screen to close an advertisement; a replay closes them
+  // as the recorded run did.
+  if (!options.sceneOptions.ads.viewer && !replay)
+    options.sceneOptions.ads.viewer = AdShowResult::Finished;
   HeadlessRunner runner(options, out, err);
-  DrawOffscreenIfPicturesAreWanted(runner, options);
+  DrawOffscreenIfPicturesAreWanted(runner, options, replay.get());
+  runner.SetReplay(std::move(replay));
   return runner.Run();
 }
 
@@ -104,18 +117,10 @@ std::unique_ptr<InstanceLock> HoldDataFolder(const LaunchOptions& options, std::
   return nullptr;
 }
 
-}  // namespace
-
-int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
-  CommandLine commandLine = CommandLine::Parse(argc, argv);
-  if (!commandLine.options) {
-    (commandLine.exitCode ? err : out) << commandLine.output;
-    return commandLine.exitCode;
-  }
-  LaunchOptions& options = *commandLine.options;
-  if (!options.exportClipsDir.empty()) return ExportClips(options.exportClipsDir, out, err);
-  // Its games play in fresh folders of their own: the player's stays untouched.
-  if (options.balanceGames) return BalanceRunner(options, out, err).Run();
+// The run in its data folder: in a window, or headless where asked or where
+// no window opens.
+int RunInDataFolder(LaunchOptions& options, std::ostream& out, std::ostream& err,
+                    std::shared_ptr<const Recording> replay) {
   if (!PrepareDataFolder(options, err)) return 1;
   // Listing reads the schedule alone, so it may run beside the game.
   std::unique_ptr<InstanceLock> lock;
@@ -129,16 +134,82 @@ int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostre
     Debug::Log("Removed " + std::to_string(removed) + " temporary file(s) left by a killed run");
   try {
     if (!options.headless) {
-      if (auto window = OpenWindow(options, out, err)) return window->Run();
+      if (auto window = OpenWindow(options, out, err)) {
+        window->SetReplay(replay);
+        return window->Run();
+      }
       options.headless = true;
-      // Nobody sits at a screen to play, so the bot does, unless a script drives the run.
-      if (options.scriptPath.empty()) options.autoplay = true;
+      // Nobody sits at a screen to play, so the bot does, unless a script or
+      // a recording drives the run.
+      if (options.scriptPath.empty() && !replay) options.autoplay = true;
     }
-    return RunHeadless(options, out, err);
+    return RunHeadless(options, out, err, std::move(replay));
   } catch (const std::exception& error) {
     err << "spindrop: " << error.what() << "\n";
     return 1;
   }
+}
+
+// A replay's data folder: the one given, when it is new or empty (nobody's
+// progress is played over), or a fresh one under the system's temporary
+// folder. Empty, with one line, when there is none to be had.
+std::string ReplayDataFolder(const std::string& given, std::ostream& err) {
+  std::error_code error;
+  if (!given.empty()) {
+    if (!std::filesystem::exists(given, error) || std::filesystem::is_empty(given, error))
+      return given;
+    err << "spindrop: a replay starts from a fresh data folder; " << given << " is not empty\n";
+    return "";
+  }
+  std::string pattern = (std::filesystem::temp_directory_path(error) / "spindrop-replay-XXXXXX");
+  if (!error && mkdtemp(pattern.data())) return pattern;
+  err << "spindrop: cannot make a data folder for the replay\n";
+  return "";
+}
+
+// Plays a recording again from the data it was recorded from, in a fresh
+// folder; a folder made for it goes afterwards.
+int RunReplay(LaunchOptions options, std::ostream& out, std::ostream& err) {
+  RecordingReader::Result read = RecordingReader::Read(options.replayPath);
+  if (const auto* bad = std::get_if<RecordingReader::Error>(&read)) {
+    err << "spindrop: recording " << options.replayPath;
+    if (bad->line > 0) err << ":" << bad->line;
+    err << ": " << bad->message << "; nothing was played\n";
+    return 1;
+  }
+  auto recording = std::make_shared<const Recording>(std::move(std::get<Recording>(read)));
+  const bool madeFolder = options.dataDir.empty();
+  options.dataDir = ReplayDataFolder(options.dataDir, err);
+  if (options.dataDir.empty()) return 1;
+  int code = 1;
+  try {
+    std::filesystem::create_directories(options.dataDir);
+    recording->data.RestoreInto(options.dataDir);
+    recording->run.ApplyTo(options);
+    code = RunInDataFolder(options, out, err, recording);
+  } catch (const std::exception& error) {
+    err << "spindrop: cannot lay out the recorded data in " << options.dataDir << ": "
+        << error.what() << "\n";
+  }
+  std::error_code ignored;
+  if (madeFolder) std::filesystem::remove_all(options.dataDir, ignored);
+  return code;
+}
+
+}  // namespace
+
+int RunProgram(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+  CommandLine commandLine = CommandLine::Parse(argc, argv);
+  if (!commandLine.options) {
+    (commandLine.exitCode ? err : out) << commandLine.output;
+    return commandLine.exitCode;
+  }
+  LaunchOptions& options = *commandLine.options;
+  if (!options.exportClipsDir.empty()) return ExportClips(options.exportClipsDir, out, err);
+  // Its games play in fresh folders of their own: the player's stays untouched.
+  if (options.balanceGames) return BalanceRunner(options, out, err).Run();
+  if (!options.replayPath.empty()) return RunReplay(options, out, err);
+  return RunInDataFolder(options, out, err, nullptr);
 }
 
 }  // namespace spindrop

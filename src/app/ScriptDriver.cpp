@@ -252,15 +252,10 @@ void ScriptDriver::Scroll(std::string_view args) {
 }
 
 void ScriptDriver::Key(std::string_view args) {
-  static const std::map<std::string_view, KeyCode> kKeys = {
-      {"space", KeyCode::Space}, {"escape", KeyCode::Escape}, {"return", KeyCode::Return},
-      {"tab", KeyCode::Tab},     {"up", KeyCode::Up},         {"down", KeyCode::Down},
-      {"left", KeyCode::Left},   {"right", KeyCode::Right},   {"f11", KeyCode::F11}};
-  constexpr const char* kNames = "space, escape, return, tab, up, down, left, right or f11";
-  const auto key = kKeys.find(Required(args, "key name"));
-  if (key == kKeys.end())
-    throw Error("unknown key '" + std::string(Trim(args)) + "' (" + kNames + ")");
-  engine_.input().QueueKeyDown(key->second);
+  const std::optional<KeyCode> key = ParseKeyCode(Required(args, "key name"));
+  if (!key)
+    throw Error("unknown key '" + std::string(Trim(args)) + "' (" + kKeyCodeNames + ")");
+  engine_.input().QueueKeyDown(*key);
   Step();
 }
 

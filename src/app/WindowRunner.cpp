@@ -44,8 +44,6 @@ constexpr std::uint32_t kStillDrawMs = 200;
 constexpr std::uint32_t kStillAfterMs = 1500;
 // How often the window looks whether a second copy asked it to come forward.
 constexpr std::uint32_t kShowRequestCheckMs = 500;
-// What closing the window during a game asks.
-constexpr const char* kQuitQuestion = "Canvas/PausePanel/Quit";
 
 std::vector<WindowRect> UsableAreas() {
   std::vector<WindowRect> areas;
@@ -201,25 +199,7 @@ void WindowRunner::ComeToFront() {
   Debug::Log("Another copy of the game was started; this window comes to the front");
 }
 
-// Closing the window during a game asks first, as leaving for the menu does:
-// the game pauses under the question. A close while it is asked, or outside a
-// game, ends the run.
-void WindowRunner::RequestClose() {
-  GameObject* question = InGame() ? engine().scenes().active().Find(kQuitQuestion) : nullptr;
-  if (!question || question->activeSelf()) {
-    closed_ = true;
-    return;
-  }
-  control_->PauseGame();
-  question->SetActive(true);
-}
-
-bool WindowRunner::InGame() {
-  if (!control_) control_ = FindObjectOfType<GameControl>();
-  return control_ && IsShown(control_->_gamePlayElements) && !IsShown(control_->_losePanel);
-}
-
-bool WindowRunner::InPlay() { return InGame() && control_->CanPlay(); }
+bool WindowRunner::InPlay() { return InGame() && Control()->CanPlay(); }
 
 void WindowRunner::HideIdleCursor() {
   if (!cursorShown_ || SDL_GetTicks() - lastMouseMove_ < kCursorIdleMs || !InPlay()) return;
@@ -235,15 +215,19 @@ bool WindowRunner::Still() {
   const std::uint32_t now = SDL_GetTicks();
   if (now - lastInput_ < kStillAfterMs) return false;
   if (!engine().app().isFocused()) return true;
-  if (!control_) control_ = FindObjectOfType<GameControl>();
-  return control_ && (IsShown(control_->_mainMenuElements) || IsShown(control_->_pausePanel));
+  const GameControl* control = Control();
+  return control && (IsShown(control->_mainMenuElements) || IsShown(control->_pausePanel));
 }
 
 void WindowRunner::StepEngine() {
   PollEvents();
   const bool still = Still();
   engine().SetFrameDrawing(still ? FrameDrawing::OnlyWhenAsked : FrameDrawing::EveryFrame);
-  engine().Step(TakeFrameSeconds());
+  const float seconds = TakeFrameSeconds();
+  if (Replaying())
+    StepReplayedFrame();
+  else
+    engine().Step(seconds);
   const std::uint32_t now = SDL_GetTicks();
   if (!still) {
     lastDrawn_ = now;
@@ -268,23 +252,46 @@ void WindowRunner::StepEngine() {
 }
 
 void WindowRunner::PollEvents() {
+  // The size the window opened at; later sizes come as events.
+  if (!firstFrameShown_ && !Replaying()) {
+    InputEvent opened{InputEvent::Kind::Resize};
+    SDL_GetWindowSize(window_->window(), &opened.width, &opened.height);
+    Apply(opened);
+  }
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PollEvent(&event)) Replaying() ? HandleReplayEvent(event) : HandleEvent(event);
+}
+
+void WindowRunner::HandleReplayEvent(const SDL_Event& event) {
+  if (event.type == SDL_QUIT ||
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+    Close();
+}
+
+void WindowRunner::ResizeOutput(int width, int height) {
+  SDL_SetWindowSize(window_->window(), width, height);
 }
 
 void WindowRunner::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_POLLSENTINEL) lastInput_ = SDL_GetTicks();
   switch (event.type) {
     case SDL_QUIT:
-      closed_ = true;
+      Close();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose();
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine().app().SetFocused(true);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine().app().SetFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) Apply({InputEvent::Kind::CloseRequest});
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Apply({InputEvent::Kind::FocusGained});
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Apply({InputEvent::Kind::FocusLost});
       if (event.window.event == SDL_WINDOWEVENT_MOVED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         NoteWindowedPlace();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        InputEvent resize{InputEvent::Kind::Resize};
+        resize.width = event.window.data1;
+        resize.height = event.window.data2;
+        Apply(resize);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -306,7 +313,9 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
       SDL_GetMouseState(&x, &y);
       const float notches =
           event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-      engine().input().QueueWheel(window_->WindowToCanvas(x, y), notches);
+      InputEvent wheel{InputEvent::Kind::Wheel, window_->WindowToCanvas(x, y)};
+      wheel.notches = notches;
+      Apply(wheel);
       break;
     }
     case SDL_FINGERDOWN:
@@ -337,9 +346,12 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
 void WindowRunner::HandleKey(const SDL_Event& event, bool down) {
   const std::optional<KeyCode> key = GameKey(event.key.keysym.sym);
   if (!key) return;
-  InputState& input = engine().input();
-  input.SetKeyHeld(*key, down);
-  if (!down || event.key.repeat) return;
+  // A repeat holds what is held already.
+  if (event.key.repeat) return;
+  InputEvent held{down ? InputEvent::Kind::KeyHeld : InputEvent::Kind::KeyReleased};
+  held.key = *key;
+  Apply(held);
+  if (!down) return;
   // Alt+Return switches full screen as F11 does, and is no Return for the game.
   if (*key == KeyCode::Return && (event.key.keysym.mod & KMOD_ALT)) {
     window_->ToggleFullscreen();
@@ -347,17 +359,19 @@ void WindowRunner::HandleKey(const SDL_Event& event, bool down) {
   }
   if (*key == KeyCode::F11) window_->ToggleFullscreen();
   const bool back = *key == KeyCode::Tab && (event.key.keysym.mod & KMOD_SHIFT);
-  input.QueueKeyDown(back ? KeyCode::Up : *key);
+  InputEvent press{InputEvent::Kind::KeyPress};
+  press.key = back ? KeyCode::Up : *key;
+  Apply(press);
 }
 
 // A press is the tap; moves and the release follow it for what is dragged.
 void WindowRunner::QueuePointer(Pointer what, float windowX, float windowY) {
   const Vec2 at = window_->WindowToCanvas(static_cast<int>(std::lround(windowX)),
                                           static_cast<int>(std::lround(windowY)));
-  InputState& input = engine().input();
-  if (what == Pointer::Down) input.QueuePointerDown(at);
-  if (what == Pointer::Move) input.QueuePointerMove(at);
-  if (what == Pointer::Up) input.QueuePointerUp(at);
+  const InputEvent::Kind kind = what == Pointer::Down ? InputEvent::Kind::PointerDown
+                                : what == Pointer::Up ? InputEvent::Kind::PointerUp
+                                                      : InputEvent::Kind::PointerMove;
+  Apply({kind, at});
 }
 
 float WindowRunner::TakeFrameSeconds() {
@@ -373,8 +387,12 @@ float WindowRunner::TakeFrameSeconds() {
 void WindowRunner::HoldFrameRate() {
   const int rate = engine().app().targetFrameRate;
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  // A replay keeps the recorded run's pace: the frame after the one being
+  // run starts its recorded step after this one.
+  const std::optional<float> replayed = ReplayedStep(stats().frames + 2);
   const std::uint64_t period =
-      frequency / static_cast<std::uint64_t>(rate > 0 ? rate : kDefaultFrameRate);
+      replayed ? static_cast<std::uint64_t>(*replayed * static_cast<double>(frequency))
+               : frequency / static_cast<std::uint64_t>(rate > 0 ? rate : kDefaultFrameRate);
   const std::uint64_t now = SDL_GetPerformanceCounter();
   if (nextFrame_ == 0) nextFrame_ = now;
   nextFrame_ += period;

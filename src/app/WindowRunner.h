@@ -8,13 +8,11 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/WindowPlacement.h"
-#include "platform/scene/Ref.h"
 
 union SDL_Event;
 
 namespace spindrop {
 
-class GameControl;
 class SdlRenderBackend;
 
 // The game in a real window: each frame takes the window's events as the
@@ -24,7 +22,8 @@ class SdlRenderBackend;
 // window closes, the game asks to quit, or a limit or script says so; without
 // a limit it lasts until the window closes. F11 and Alt+Return switch full
 // screen; the window's place is remembered across runs, and the cursor hides
-// while a game is played without moving it.
+// while a game is played without moving it. A replay shows the recorded frames
+// at their recorded pace and takes no input: closing the window stops it.
 class WindowRunner : public HeadlessRunner {
  public:
   // Opens the window and the sound device (the game goes on silent without
@@ -39,7 +38,7 @@ class WindowRunner : public HeadlessRunner {
 
  protected:
   void StepEngine() override;
-  bool Closed() const override { return closed_; }
+  void ResizeOutput(int width, int height) override;
   std::optional<double> DefaultSeconds() const override { return std::nullopt; }
   bool FollowsRealTime() const override { return true; }
   FrameDrawing DrawingOfRun() const override;
@@ -50,6 +49,8 @@ class WindowRunner : public HeadlessRunner {
 
   void PollEvents();
   void HandleEvent(const SDL_Event& event);
+  // A replay takes no input from the window: closing it ends the replay.
+  void HandleReplayEvent(const SDL_Event& event);
   void HandleKey(const SDL_Event& event, bool down);
   enum class Pointer { Down, Move, Up };
   void QueuePointer(Pointer what, float windowX, float windowY);
@@ -58,11 +59,8 @@ class WindowRunner : public HeadlessRunner {
   void HoldFrameRate();
   void PlaceWindow();
   void NoteWindowedPlace();
-  void RequestClose();
   void ComeToFront();
-  // A game is on (the play bars show and it is not lost yet), and is being
-  // played: throws are taken.
-  bool InGame();
+  // A game is being played: throws are taken.
   bool InPlay();
   void HideIdleCursor();
   bool Still();
@@ -70,11 +68,9 @@ class WindowRunner : public HeadlessRunner {
   SdlRenderBackend* window_;  // owned by the engine
   std::chrono::steady_clock::time_point opened_;
   bool firstFrameShown_ = false;
-  bool closed_ = false;
   std::uint64_t lastFrame_ = 0;  // performance-counter ticks
   std::uint64_t nextFrame_ = 0;
   WindowRect windowed_;
-  Ref<GameControl> control_;
   std::uint32_t lastMouseMove_ = 0;  // SDL ticks
   bool cursorShown_ = true;
   std::uint32_t lastInput_ = 0;  // SDL ticks of the last event

@@ -39,7 +39,7 @@ std::unique_ptr<PrefStore> MakePrefStore(EngineSettings& settings) {
   std::error_code error;
   std::filesystem::create_directories(settings.dataDir, error);
   if (error) Debug::LogError("Cannot make the data folder " + settings.dataDir + ": " + error.message());
-  return std::make_unique<SqlitePrefStore>(Files::Combine(settings.dataDir, "prefs.db"));
+  return std::make_unique<SqlitePrefStore>(Files::Combine(settings.dataDir, SqlitePrefStore::kFileName));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace spindrop {
 
 namespace {
 
-constexpr std::string_view kExtension = ".dat";
 constexpr std::string_view kDefaultName = "timereward";
 // A save record takes about 150 bytes; anything far bigger is not one.
 constexpr std::size_t kMaxFileBytes = 4096;

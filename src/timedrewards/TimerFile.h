@@ -17,6 +17,7 @@ class TimerFile {
   // The script library that holds the record classes in the original game's files.
   static constexpr std::string_view kScriptLibrary =
       "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  static constexpr std::string_view kExtension = ".dat";
 
   // A name with a path separator or ".." could point outside the data folder,
   // and a folder or device of that name holds no save: either is refused with

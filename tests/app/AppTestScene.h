@@ -48,6 +48,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// The text as one single-quoted shell word.
+std::string ShellQuoted(const std::string& text);
+
 // Options for an in-process run of the test scene: memory preferences, the
 // given data folder, no summary.
 LaunchOptions TestOptions(const TempFolder& folder);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "app/LaunchOptions.h"
@@ -97,8 +98,43 @@ TEST(CommandLineTest, HelpListsEveryFlag) {
   for (const char* flag :
        {"--headless", "--seed", "--data-dir", "--seconds", "--frames", "--autoplay", "--script",
         "--screenshot", "--report", "--scene", "--timed-rewards", "--demo", "--demo-boss-only",
-        "--demo-presentation", "--network", "--quiet"})
+        "--demo-presentation", "--network", "--quiet", "--record", "--replay", "--shots"})
     EXPECT_THAT(parsed.output, HasSubstr(flag));
+}
+
+// A recording to name: --replay wants a file that is there.
+std::string SomeRecording() {
+  const std::string path = ::testing::TempDir() + "/command-line.rec";
+  std::ofstream(path) << "";
+  return path;
+}
+
+TEST(CommandLineTest, ReadsTheReplayFlags) {
+  const std::string recording = SomeRecording();
+  const auto recorded = Parse({"--record", "game.rec", "--seed", "3"});
+  ASSERT_TRUE(recorded.options) << recorded.output;
+  EXPECT_EQ(recorded.options->recordPath, "game.rec");
+  const auto replayed =
+      Parse({"--replay", recording.c_str(), "--screenshot", "shots", "--shots", "120,300,007"});
+  ASSERT_TRUE(replayed.options) << replayed.output;
+  EXPECT_EQ(replayed.options->replayPath, recording);
+  EXPECT_EQ(replayed.options->shots, (std::vector<std::int64_t>{120, 300, 7}));
+}
+
+// The flags that set the run come from the recording, never beside it.
+TEST(CommandLineTest, AReplayTakesNoFlagThatSetsTheRun) {
+  const std::string recording = SomeRecording();
+  for (std::vector<const char*> run : {std::vector<const char*>{"--seed", "4"},
+                                       {"--autoplay"},
+                                       {"--frames", "9"},
+                                       {"--demo"},
+                                       {"--scene", "mini-shooter"},
+                                       {"--ad-fill", "0.5"}}) {
+    run.insert(run.begin(), {"--replay", recording.c_str()});
+    const auto parsed = Parse(run);
+    EXPECT_EQ(parsed.exitCode, 2) << run[2];
+    EXPECT_THAT(parsed.output, HasSubstr(std::string(run[2]) + " cannot come with --replay"));
+  }
 }
 
 struct BadFlag {
@@ -134,7 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--scene", "moon"}, "--scene"}, BadFlag{{"--network", "wifi"}, "--network"},
         BadFlag{{"--script", "/no/such/script"}, "--script"},
         BadFlag{{"--timed-rewards", "--scene", "main"}, "--timed-rewards"},
-        BadFlag{{"--seconds", "inf"}, "--seconds"}, BadFlag{{"--headless=maybe"}, "--headless"}));
+        BadFlag{{"--seconds", "inf"}, "--seconds"}, BadFlag{{"--headless=maybe"}, "--headless"},
+        BadFlag{{"--replay", "/no/such/recording"}, "--replay"},
+        BadFlag{{"--record", "a.rec", "--script", "/dev/null"}, "--record"},
+        BadFlag{{"--shots", "120"}, "--shots"},
+        BadFlag{{"--screenshot", "s", "--shots", "0"}, "--shots"},
+        BadFlag{{"--screenshot", "s", "--shots", "5,,6"}, "--shots"},
+        BadFlag{{"--screenshot", "s", "--shots", "5,"}, "--shots"}));
 
 // The balance report plays fresh games of the main scene with the autoplayer.
 TEST(CommandLineTest, BalanceRunsHeadlessWithTheAutoplayerAndItsSkill) {

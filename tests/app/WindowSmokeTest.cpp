@@ -39,13 +39,6 @@ Vec2 PlayButtonPixel() {
   return CanvasViewport(kWindowWidth, kWindowHeight).CanvasToPixel(play->transform().position());
 }
 
-// The text as one single-quoted shell word.
-std::string ShellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path);
   std::stringstream text;
@@ -103,6 +96,61 @@ TEST(WindowSmokeTest, ClickingPlayAndPressingSpacePlaysInAWindow) {
   EXPECT_EQ(picture->w, kWindowWidth);
   EXPECT_EQ(picture->h, kWindowHeight);
   EXPECT_GT(DistinctColours(picture), 50) << "the last frame is blank";
+  SDL_FreeSurface(picture);
+}
+
+// The report as two runs can share it: without the wall-clock figures.
+nlohmann::json ComparableReport(const std::string& path) {
+  nlohmann::json report = nlohmann::json::parse(ReadFile(path));
+  report.erase("wallSeconds");
+  report.erase("framesPerSecond");
+  return report;
+}
+
+// A person plays a recorded game in a window, with the real clock's uneven
+// frames; the recording plays again in a window at its pace and headless as
+// fast as it goes, and both end exactly as the person's game did.
+TEST(WindowSmokeTest, ARecordedWindowedRunReplaysToTheSameReport) {
+  const char* binary = std::getenv("SPINDROP_BINARY");
+  if (!binary) GTEST_SKIP() << "SPINDROP_BINARY is set by CTest";
+  ASSERT_TRUE(OnPath("xvfb-run") && OnPath("xdotool"));
+  const Vec2 play = PlayButtonPixel();
+  ASSERT_GE(play.x, 0.0f) << "no Canvas/Menu/Play in the main scene";
+
+  TempFolder folder;
+  const std::string recording = folder / "game.rec";
+  const std::string program = "'" + std::string(binary) + "' ";
+  std::ostringstream session;
+  session << program << "--seconds 10 --seed 6 --data-dir '" << (folder / "data") << "' --record '"
+          << recording << "' --report '" << (folder / "played.json") << "' & game=$!; "
+          << "window=$(xdotool search --sync --onlyvisible --name Spindrop | head -n 1); "
+          << "sleep 2; xdotool key --window \"$window\" Escape; sleep 1; xdotool mousemove "
+             "--window \"$window\" "
+          << static_cast<int>(play.x) << " " << static_cast<int>(play.y) << " click 1; "
+          << "sleep 3; xdotool key --window \"$window\" --repeat 8 --delay 350 space; "
+          << "wait $game && " << program << "--replay '" << recording << "' --report '"
+          << (folder / "in-window.json") << "'";
+  const std::string command = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1100x24' " +
+                              std::string("bash -c ") + ShellQuoted(session.str()) + " >" +
+                              ShellQuoted(folder / "out.txt") + " 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadFile(folder / "out.txt");
+  EXPECT_NE(ReadFile(folder / "out.txt").find("ended as the recorded run did"), std::string::npos)
+      << ReadFile(folder / "out.txt");
+
+  const std::string headless = program + "--headless --quiet --replay '" + recording +
+                               "' --report '" + (folder / "headless.json") + "' --screenshot '" +
+                               folder.path().string() + "' --shots 200 2>&1";
+  status = std::system(headless.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const nlohmann::json played = ComparableReport(folder / "played.json");
+  EXPECT_GE(played["counters"].value("throws", 0), 1) << "the person threw nothing";
+  EXPECT_EQ(ComparableReport(folder / "in-window.json"), played);
+  EXPECT_EQ(ComparableReport(folder / "headless.json"), played);
+  SDL_Surface* picture = IMG_Load((folder / "frame-200.png").c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_GT(DistinctColours(picture), 50) << "frame 200 is blank";
   SDL_FreeSurface(picture);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/services/AdStage.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "platform/common/Log.h"
 #include "platform/services/MainLoopQueue.h"
@@ -9,6 +11,10 @@ namespace spindrop {
 
 namespace {
 constexpr double kFailAfterSeconds = 0.5;
+constexpr std::array<std::pair<AdShowResult, const char*>, 3> kViewerAnswers{
+    {{AdShowResult::Finished, "finish"},
+     {AdShowResult::Skipped, "skip"},
+     {AdShowResult::Failed, "fail"}}};
 }  // namespace
 
 const char* AdShowResultName(AdShowResult result) {
@@ -24,10 +30,15 @@ const char* AdShowResultName(AdShowResult result) {
 }
 
 std::optional<AdShowResult> ParseAdViewerAnswer(std::string_view text) {
-  if (text == "finish") return AdShowResult::Finished;
-  if (text == "skip") return AdShowResult::Skipped;
-  if (text == "fail") return AdShowResult::Failed;
+  for (const auto& [answer, word] : kViewerAnswers)
+    if (text == word) return answer;
   return std::nullopt;
+}
+
+const char* AdViewerAnswerWord(AdShowResult answer) {
+  for (const auto& [known, word] : kViewerAnswers)
+    if (known == answer) return word;
+  return "?";
 }
 
 void AdStage::RemovePresenter(const AdPresenter* presenter) {

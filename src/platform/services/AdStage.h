@@ -16,6 +16,7 @@ enum class AdShowResult { Failed = 0, Skipped = 1, Finished = 2 };
 const char* AdShowResultName(AdShowResult result);
 // "finish", "skip" or "fail".
 std::optional<AdShowResult> ParseAdViewerAnswer(std::string_view text);
+const char* AdViewerAnswerWord(AdShowResult answer);
 
 // What the advertising services share: how likely a request is filled, how
 // long loading takes, how long an advertisement runs, and who watches it.

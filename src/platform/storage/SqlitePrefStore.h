@@ -17,6 +17,9 @@ namespace spindrop {
 // fails, so the player's progress is neither played over nor lost.
 class SqlitePrefStore : public PrefStore {
  public:
+  // The database's name in a data folder.
+  static constexpr const char* kFileName = "prefs.db";
+
   // Opens (or creates) the database file; throws std::runtime_error with the
   // path and SQLite's message when it cannot, or saying where a damaged file
   // was kept.

@@ -1,6 +1,7 @@
 #include "platform/ui/Input.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -8,10 +9,33 @@
 namespace spindrop {
 
 namespace {
+
+constexpr std::array<std::pair<KeyCode, const char*>, 9> kKeyNames{{{KeyCode::Space, "space"},
+                                                                    {KeyCode::Escape, "escape"},
+                                                                    {KeyCode::Return, "return"},
+                                                                    {KeyCode::F11, "f11"},
+                                                                    {KeyCode::Left, "left"},
+                                                                    {KeyCode::Right, "right"},
+                                                                    {KeyCode::Up, "up"},
+                                                                    {KeyCode::Down, "down"},
+                                                                    {KeyCode::Tab, "tab"}}};
+
 bool Contains(const std::vector<KeyCode>& keys, KeyCode key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 }  // namespace
+
+const char* KeyCodeName(KeyCode key) {
+  for (const auto& [code, name] : kKeyNames)
+    if (code == key) return name;
+  return "";
+}
+
+std::optional<KeyCode> ParseKeyCode(std::string_view name) {
+  for (const auto& [code, known] : kKeyNames)
+    if (name == known) return code;
+  return std::nullopt;
+}
 
 void InputState::SetKeyHeld(KeyCode key, bool held) {
   const bool isHeld = Contains(keysHeld_, key);

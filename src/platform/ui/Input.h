@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/common/Vec2.h"
@@ -7,6 +9,13 @@
 namespace spindrop {
 
 enum class KeyCode { Space, Escape, Return, F11, Left, Right, Up, Down, Tab };
+
+// Keys by their lower-case names: "space", "escape", "return", "f11", "left",
+// "right", "up", "down", "tab".
+const char* KeyCodeName(KeyCode key);
+std::optional<KeyCode> ParseKeyCode(std::string_view name);
+inline constexpr const char* kKeyCodeNames =
+    "space, escape, return, tab, up, down, left, right or f11";
 
 // Input of the current frame: what was queued since the last frame (by the
 // window, the script driver or the autoplayer) becomes this frame's input.
@@ -35,6 +44,8 @@ class InputState {
   // How far the held pointer moved this frame, in canvas units.
   Vec2 pointerDelta() const { return pointerDelta_; }
   bool pointerHeld() const { return pointerHeld_; }
+  // Whether the pointer is down as the input queued so far leaves it.
+  bool pointerDownQueued() const { return queuedHeld_; }
   // The pointer went up this frame (a whole tap counts).
   bool pointerReleased() const { return pointerReleased_; }
   bool GetKeyDown(KeyCode key) const;
