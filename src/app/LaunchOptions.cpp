@@ -280,6 +280,17 @@ void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& opti
   if (!raw.adViewer.empty()) ads.viewer = ParseAdViewerAnswer(raw.adViewer);
 }
 
+// The help shows what each option takes, not the long lists of options it
+// cannot come with: the parser still refuses those, with a line saying which.
+void HelpWithoutExclusions(CLI::App& app) {
+  for (CLI::Option* option : app.get_options()) {
+    if (option->get_excludes().empty() && option->get_needs().empty()) continue;
+    std::string text = option->get_type_name();
+    if (!option->get_default_str().empty()) text += "=" + option->get_default_str();
+    option->option_text(text.empty() ? " " : text);
+  }
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
@@ -293,6 +304,7 @@ CommandLine CommandLine::Parse(int argc, const char* const argv[]) {
   AddBalanceFlags(app, options, raw);
   std::string shots;
   AddReplayFlags(app, options, shots);
+  HelpWithoutExclusions(app);
 
   CommandLine result;
   try {
