@@ -39,11 +39,11 @@ DailyRewardsWindow::DayCell BuildDay(Scene& scene, GameObject& panel, int day,
   const std::string name = "Day" + std::to_string(day + 1);
   Image& frame = Picture(scene, panel, name, "panel", CellPosition(day), kCell);
   GameObject& cell = frame.gameObject();
-  Label(scene, cell, "Caption", "DAY " + std::to_string(day + 1), {0.0f, 100.0f},
+  Label(scene, cell, "Caption", "DAY " + std::to_string(day + 1), {0.0f, 88.0f},
         type_scale::kCaption, {180.0f, 56.0f})
       .bold = true;
   const bool keys = std::string(prize.unit) == "keys";
-  Picture(scene, cell, "Icon", keys ? "key" : "star", {0.0f, 5.0f}, {100.0f, 100.0f});
+  Picture(scene, cell, "Icon", keys ? "key" : "star", {0.0f, -2.0f}, {100.0f, 100.0f});
   Label(scene, cell, "Amount", std::to_string(prize.amount), {0.0f, -95.0f}, type_scale::kSmall,
         {200.0f, 70.0f})
       .bold = true;
