@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <system_error>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Recording.h"
 #include "app/RecordingReader.h"
+#include "app/ScratchFolder.h"
 #include "app/WindowRunner.h"
 #include "content/art/GameSprites.h"
 #include "platform/Engine.h"
@@ -150,25 +152,18 @@ int RunInDataFolder(LaunchOptions& options, std::ostream& out, std::ostream& err
   }
 }
 
-// A replay's data folder: the one given, when it is new or empty (nobody's
-// progress is played over), or a fresh one under the system's temporary
-// folder. Empty, with one line, when there is none to be had.
-std::string ReplayDataFolder(const std::string& given, std::ostream& err) {
+// A replay starts from a fresh data folder, so nobody's progress is played
+// over: the one given must be new or empty.
+bool FreshFolder(const std::string& given, std::ostream& err) {
   std::error_code error;
-  if (!given.empty()) {
-    if (!std::filesystem::exists(given, error) || std::filesystem::is_empty(given, error))
-      return given;
-    err << "spindrop: a replay starts from a fresh data folder; " << given << " is not empty\n";
-    return "";
-  }
-  std::string pattern = (std::filesystem::temp_directory_path(error) / "spindrop-replay-XXXXXX");
-  if (!error && mkdtemp(pattern.data())) return pattern;
-  err << "spindrop: cannot make a data folder for the replay\n";
-  return "";
+  if (!std::filesystem::exists(given, error) || std::filesystem::is_empty(given, error))
+    return true;
+  err << "spindrop: a replay starts from a fresh data folder; " << given << " is not empty\n";
+  return false;
 }
 
 // Plays a recording again from the data it was recorded from, in a fresh
-// folder; a folder made for it goes afterwards.
+// folder; one made for it goes afterwards.
 int RunReplay(LaunchOptions options, std::ostream& out, std::ostream& err) {
   RecordingReader::Result read = RecordingReader::Read(options.replayPath);
   if (const auto* bad = std::get_if<RecordingReader::Error>(&read)) {
@@ -178,22 +173,19 @@ int RunReplay(LaunchOptions options, std::ostream& out, std::ostream& err) {
     return 1;
   }
   auto recording = std::make_shared<const Recording>(std::move(std::get<Recording>(read)));
-  const bool madeFolder = options.dataDir.empty();
-  options.dataDir = ReplayDataFolder(options.dataDir, err);
-  if (options.dataDir.empty()) return 1;
-  int code = 1;
+  if (!options.dataDir.empty() && !FreshFolder(options.dataDir, err)) return 1;
   try {
+    std::optional<ScratchFolder> scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.emplace().path();
     std::filesystem::create_directories(options.dataDir);
     recording->data.RestoreInto(options.dataDir);
     recording->run.ApplyTo(options);
-    code = RunInDataFolder(options, out, err, recording);
+    return RunInDataFolder(options, out, err, recording);
   } catch (const std::exception& error) {
     err << "spindrop: cannot lay out the recorded data in " << options.dataDir << ": "
         << error.what() << "\n";
+    return 1;
   }
-  std::error_code ignored;
-  if (madeFolder) std::filesystem::remove_all(options.dataDir, ignored);
-  return code;
 }
 
 }  // namespace
