@@ -42,8 +42,10 @@ Enemy* AimedEnemy(const WeaponManager& launcher) {
 
 float RimRadius(const Enemy& target) {
   float radius = 0.0f;
-  for (auto* circle : target.gameObject().GetComponents<CircleCollider2D>())
-    radius = std::max(radius, circle->radius());
+  // Asked every frame a throw is weighed: no list of the circles is made.
+  for (const auto& component : target.gameObject().components())
+    if (const auto* circle = ComponentAs<CircleCollider2D>(component.get()))
+      radius = std::max(radius, circle->radius());
   return radius * target.transform().lossyScale();
 }
 
@@ -70,8 +72,9 @@ struct WeaponSpan {
   float bladeHalfWidth, handleHalfWidth;
 };
 
-// The spans of a weapon whose centre lies `centre` units from the body's centre.
-WeaponSpan SpanOf(const GameObject& weapon, float centre) {
+// The spans of a weapon (its object and its Weapon component, if any) whose
+// centre lies `centre` units from the body's centre.
+WeaponSpan SpanOf(const GameObject& weapon, const Weapon* component, float centre) {
   WeaponSpan span{centre, centre, centre, centre, 0.0f, 0.0f};
   const float scale = weapon.transform().lossyScale();
   if (auto* blade = weapon.GetComponent<PolygonCollider2D>()) {
@@ -84,7 +87,6 @@ WeaponSpan SpanOf(const GameObject& weapon, float centre) {
     span.bladeNear = centre - high * scale;
     span.bladeFar = centre - low * scale;
   }
-  const Weapon* component = weapon.GetComponent<Weapon>();
   const GameObject* handle = component ? component->weaponObstacle.get() : nullptr;
   const BoxCollider2D* box = handle ? handle->GetComponent<BoxCollider2D>() : nullptr;
   if (box) {
@@ -138,10 +140,12 @@ std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
   if (!target.weaponsIn) return blockers;
   for (int i = 0; i < target.weaponsIn->transform().childCount(); ++i) {
     const GameObject& stuck = target.weaponsIn->transform().GetChild(i)->gameObject();
-    if (!stuck.activeInHierarchy() || !stuck.GetComponent<Weapon>()) continue;
+    if (!stuck.activeInHierarchy()) continue;
+    const Weapon* stuckWeapon = stuck.GetComponent<Weapon>();
+    if (!stuckWeapon) continue;
     const Vec2 at = stuck.transform().position();
     const float angle = LocalAngle(target, at);
-    const WeaponSpan old = SpanOf(stuck, (at - centre).Length());
+    const WeaponSpan old = SpanOf(stuck, stuckWeapon, (at - centre).Length());
     // The flying blade against the stuck handle; the new handle, once shown,
     // against the stuck blade (which would fail then).
     add(BlockerAt(angle, std::max(thrown.bladeNear, old.handleNear), old.handleFar,
@@ -277,7 +281,8 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError)
   const float high = meet - turn.low;
   const GameObject& weapon = *launcher._weaponInScene;
   const float tipToCentre = TipHeight(weapon) - weapon.transform().position().y;
-  const WeaponSpan thrown = SpanOf(weapon, rim - impact->depth + tipToCentre);
+  const WeaponSpan thrown =
+      SpanOf(weapon, weapon.GetComponent<Weapon>(), rim - impact->depth + tipToCentre);
   for (const Blocker& blocker : BlockersOn(*target, thrown))
     if (DistanceToArc(blocker.angle, low, high) <= blocker.halfAngle) return false;
   return true;

@@ -33,6 +33,19 @@ Engine* current = nullptr;
 constexpr double kTimeSlack = 1e-6;
 constexpr int kDefaultFrameRate = 30;
 
+// Keeps a frame's preference writes together: they are committed at the
+// frame's end, however the frame ends.
+class FrameWriteBatch {
+ public:
+  explicit FrameWriteBatch(Engine& engine) : engine_(engine) { engine_.prefs().BeginBatch(); }
+  ~FrameWriteBatch() { engine_.prefs().EndBatch(); }
+  FrameWriteBatch(const FrameWriteBatch&) = delete;
+  FrameWriteBatch& operator=(const FrameWriteBatch&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
 std::unique_ptr<PrefStore> MakePrefStore(EngineSettings& settings) {
   if (settings.memoryPrefs) return std::make_unique<MemoryPrefStore>();
   if (settings.dataDir.empty()) settings.dataDir = DefaultDataFolder();
@@ -104,6 +117,7 @@ void Engine::SetPrefStore(std::unique_ptr<PrefStore> store) {
 
 void Engine::Step(float unscaledDelta) {
   const float delta = unscaledDelta > 0.0f ? std::min(unscaledDelta, clock_.maximumDeltaTime) : 0.0f;
+  const FrameWriteBatch writes(*this);
   clock_.BeginFrame(delta);
   input_->BeginFrame();
   const std::vector<Vec2> taps = input_->taps();

@@ -47,7 +47,8 @@ enum class FrameDrawing { EveryFrame, WhenAPictureMayFollow, OnlyWhenAsked };
 
 // The engine of one run: owns every subsystem and steps frames in the order
 // input, physics steps, Update, routines and delayed calls, the services'
-// callbacks, tweens, draw, end of frame. Exactly one engine is current at a time; the static facades (Time,
+// callbacks, tweens, draw, end of frame. A frame's preference writes are kept
+// together when it ends. Exactly one engine is current at a time; the static facades (Time,
 // Random, PlayerPrefs, Input, Application, SceneManager) reach it.
 class Engine {
  public:

@@ -4,6 +4,8 @@
 #include "platform/EngineFixture.h"
 #include "platform/FrameRecorder.h"
 #include "platform/services/Application.h"
+#include "platform/storage/MemoryPrefStore.h"
+#include "platform/storage/PrefStore.h"
 
 namespace spindrop::testing {
 namespace {
@@ -99,6 +101,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PutOffCase{FrameDrawing::EveryFrame, {1, 2, 3}, {}},
                       PutOffCase{FrameDrawing::WhenAPictureMayFollow, {2}, {1, 3}},
                       PutOffCase{FrameDrawing::OnlyWhenAsked, {}, {1, 3}}));
+
+// Notes where the engine opens and ends its write batches among the writes.
+class BatchJournalStore : public MemoryPrefStore {
+ public:
+  explicit BatchJournalStore(std::vector<std::string>& journal) : journal_(journal) {}
+  void SetInt(std::string_view key, std::int32_t value) override {
+    journal_.push_back("set " + std::string(key));
+    MemoryPrefStore::SetInt(key, value);
+  }
+  void BeginBatch() override { journal_.push_back("begin"); }
+  void EndBatch() override { journal_.push_back("end"); }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+class Saver : public ComponentOf<Saver> {
+ public:
+  void Update() override { PlayerPrefs::SetInt("Frames", PlayerPrefs::GetInt("Frames") + 1); }
+};
+
+TEST_F(EngineTest, AFramesWritesAreOneBatchEndedWithTheFrame) {
+  engine.SetPrefStore(std::make_unique<BatchJournalStore>(journal));
+  Load([](Scene& s) { s.CreateObject("Saver").AddComponent<Saver>(); });
+  Frames(2);
+  PlayerPrefs::SetInt("Between", 1);
+  EXPECT_THAT(Take(), ::testing::ElementsAre("begin", "set Frames", "end", "begin", "set Frames",
+                                             "end", "set Between"));
+}
 
 TEST(EngineCurrentTest, NewestEngineIsCurrentUntilItGoes) {
   Engine outer(TestSettings());

@@ -9,7 +9,7 @@
 namespace spindrop {
 
 // Text keys mapping to 32-bit integers or texts, kept across runs. Every write
-// is kept at once.
+// is kept at once, or, inside a batch, when the batch ends.
 class PrefStore {
  public:
   using Value = std::variant<std::int32_t, std::string>;
@@ -33,6 +33,11 @@ class PrefStore {
   // The line that reported the first write the store could not keep (a full
   // disk, a read-only file); empty while every write has been kept.
   virtual const std::string& writeFailure() const { return noFailure_; }
+
+  // Writes between these two may be kept together when the batch ends, all
+  // or none (the engine keeps each frame's writes so). Reads see them at once.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
 
  private:
   std::string noFailure_;

@@ -91,6 +91,9 @@ void SqlitePrefStore::Open() {
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
   selectAll_ = Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
   deleteAll_ = Prepare("DELETE FROM prefs");
+  begin_ = Prepare("BEGIN");
+  commit_ = Prepare("COMMIT");
+  rollback_ = Prepare("ROLLBACK");
 }
 
 // A bad page would otherwise read as absent keys: zero progress, written over
@@ -127,7 +130,10 @@ sqlite3_stmt* SqlitePrefStore::Prepare(const char* sql) {
 }
 
 void SqlitePrefStore::Close() {
-  for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &selectAll_, &deleteAll_}) {
+  // A batch still open when the store closes is kept all the same.
+  if (commit_) CommitBatch();
+  for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &selectAll_, &deleteAll_,
+                                   &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
@@ -147,12 +153,41 @@ void SqlitePrefStore::LogReadFailure(std::string_view action, std::string_view k
   Debug::LogError(FailureLine(action, key) + " (later failures are not logged)");
 }
 
+void SqlitePrefStore::NoteWriteFailure(std::string line) {
+  if (!writeFailure_.empty()) return;
+  writeFailure_ = std::move(line) + " (later failures are not logged)";
+  Debug::LogError(writeFailure_);
+}
+
 void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view action,
                                std::string_view key) {
+  if (batching_ && sqlite3_get_autocommit(db_) && OpenBatchTransaction()) batchFirstKey_ = key;
   StatementUse use(statement);
-  if (sqlite3_step(statement) == SQLITE_DONE || !writeFailure_.empty()) return;
-  writeFailure_ = FailureLine(action, key) + " (later failures are not logged)";
-  Debug::LogError(writeFailure_);
+  if (sqlite3_step(statement) != SQLITE_DONE) NoteWriteFailure(FailureLine(action, key));
+}
+
+void SqlitePrefStore::BeginBatch() { batching_ = true; }
+
+void SqlitePrefStore::EndBatch() {
+  batching_ = false;
+  CommitBatch();
+}
+
+bool SqlitePrefStore::OpenBatchTransaction() {
+  StatementUse use(begin_);
+  return sqlite3_step(begin_) == SQLITE_DONE;
+}
+
+void SqlitePrefStore::CommitBatch() {
+  if (sqlite3_get_autocommit(db_)) return;
+  StatementUse use(commit_);
+  if (sqlite3_step(commit_) == SQLITE_DONE) return;
+  NoteWriteFailure(FailureLine("write", batchFirstKey_) + " and the writes after it in its batch");
+  // Still open after a failed commit: give it up, so the next write starts afresh.
+  if (!sqlite3_get_autocommit(db_)) {
+    StatementUse undo(rollback_);
+    sqlite3_step(rollback_);
+  }
 }
 
 bool SqlitePrefStore::Lookup(std::string_view key) const {

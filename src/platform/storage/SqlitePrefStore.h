@@ -11,6 +11,8 @@ namespace spindrop {
 
 // The store as one SQLite table prefs(key, kind, value) in write-ahead-log mode;
 // each write is its own committed transaction, so a killed run loses nothing.
+// A batch's writes share one transaction, committed when the batch ends: a run
+// killed inside a batch loses that batch's writes and nothing before them.
 // The store holds its file exclusively while it is open: a second store on the
 // same file fails to open ("database is locked"). A file that opens but fails
 // its check is damaged: it is set aside as ".bad" (with its log) and the open
@@ -37,6 +39,8 @@ class SqlitePrefStore : public PrefStore {
   void DeleteAll() override;
   std::vector<Entry> All() const override;
   const std::string& writeFailure() const override { return writeFailure_; }
+  void BeginBatch() override;
+  void EndBatch() override;
 
   const std::string& path() const { return path_; }
 
@@ -55,6 +59,14 @@ class SqlitePrefStore : public PrefStore {
   // Steps a write statement to completion; the first failure is logged and
   // kept in writeFailure_, later ones are not repeated.
   void RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+  // The transaction a batch's first write opens; false when it cannot be
+  // opened (the write then stands alone).
+  bool OpenBatchTransaction();
+  // Commits the open transaction, if any; a failed commit loses the batch,
+  // which is logged and kept as a write failure.
+  void CommitBatch();
+  // Keeps the first write failure and logs it.
+  void NoteWriteFailure(std::string line);
   // Reads that fail are logged once as well.
   void LogReadFailure(std::string_view action, std::string_view key) const;
   std::string FailureLine(std::string_view action, std::string_view key) const;
@@ -62,12 +74,18 @@ class SqlitePrefStore : public PrefStore {
   std::string path_;
   std::string writeFailure_;
   mutable bool readFailureLogged_ = false;
+  bool batching_ = false;
+  // The first key written in the open batch transaction, for a failed commit's line.
+  std::string batchFirstKey_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* selectAll_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace spindrop

@@ -13,12 +13,13 @@ void GridLayout::Arrange() {
   const int perRow = std::max(columns, 1);
   const Vec2 step = cellSize + spacing;
   int index = 0;
-  for (int i = 0; i < transform().childCount(); ++i) {
-    Transform& child = *transform().GetChild(i);
-    if (!child.gameObject().activeSelf()) continue;
+  // Every frame: the children straight from the tree, no index checks.
+  for (const auto& child : gameObject().children()) {
+    if (!child->activeSelf()) continue;
     const int column = index % perRow, row = index / perRow;
-    child.SetLocalPosition({(static_cast<float>(column) - (perRow - 1) * 0.5f) * step.x,
-                            -(padding + cellSize.y * 0.5f + static_cast<float>(row) * step.y)});
+    child->transform().SetLocalPosition(
+        {(static_cast<float>(column) - (perRow - 1) * 0.5f) * step.x,
+         -(padding + cellSize.y * 0.5f + static_cast<float>(row) * step.y)});
     ++index;
   }
 }
@@ -33,8 +34,8 @@ float GridLayout::Height() const {
 
 int GridLayout::ActiveChildren() const {
   int count = 0;
-  for (int i = 0; i < transform().childCount(); ++i)
-    if (transform().GetChild(i)->gameObject().activeSelf()) ++count;
+  for (const auto& child : gameObject().children())
+    if (child->activeSelf()) ++count;
   return count;
 }
 

@@ -54,21 +54,51 @@ void UiSystem::Walk(GameObject& object, F& visit, ScrollView* clip) {
   for (const auto& child : object.children()) Walk(*child, visit, below);
 }
 
+// Walk's order reversed: children (last first) before the object's own
+// components (last first), which lie under them.
+template <class F>
+bool UiSystem::WalkFrontToBack(GameObject& object, F& found, ScrollView* clip) {
+  if (!object.activeSelf()) return false;
+  ScrollView* below = clip;
+  const auto& components = object.components();
+  for (const auto& component : components)
+    if (component->enabled() && KindOf(*component) == Component::DrawKind::Clip)
+      below = static_cast<ScrollView*>(component.get());
+  const auto& children = object.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child)
+    if (WalkFrontToBack(**child, found, below)) return true;
+  for (auto component = components.rbegin(); component != components.rend(); ++component) {
+    if (!(*component)->enabled()) continue;
+    const Component::DrawKind kind = KindOf(**component);
+    if (kind != Component::DrawKind::Clip && kind != Component::DrawKind::None &&
+        found(**component, clip))
+      return true;
+  }
+  return false;
+}
+
 Button* UiSystem::Tap(Vec2 canvasPoint) {
   const Image* top = nullptr;
   ScrollView* topClip = nullptr;
   auto hit = [&](Component& c, ScrollView* clip) {
-    if (c.drawKind_ != Component::DrawKind::Image) return;
+    if (c.drawKind_ != Component::DrawKind::Image) return false;
     const auto& image = static_cast<const Image&>(c);
-    if (image.raycastTarget && image.Contains(canvasPoint) &&
-        (!clip || clip->ViewportContains(canvasPoint))) {
-      top = &image;
-      topClip = clip;
-    }
+    if (!image.raycastTarget || !image.Contains(canvasPoint) ||
+        (clip && !clip->ViewportContains(canvasPoint)))
+      return false;
+    top = &image;
+    topClip = clip;
+    return true;
   };
-  ForEachScene([&](Scene& scene) {
-    for (const auto& root : scene.roots()) Walk(*root, hit, nullptr);
-  });
+  // Front to back: the objects kept across loads lie over the active scene.
+  SceneManager& scenes = Engine::Current().scenes();
+  const auto search = [&](Scene& scene) {
+    const auto& roots = scene.roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+      if (WalkFrontToBack(**root, hit, nullptr)) return true;
+    return false;
+  };
+  if (!search(scenes.persistent()) && scenes.HasActive()) search(scenes.active());
   if (!top) return nullptr;
   for (GameObject* o = &top->gameObject(); o; o = o->parent()) {
     auto* button = o->GetComponent<Button>();

@@ -30,6 +30,10 @@ class UiSystem {
   // Visits drawn components with the scroll view that clips them (or null).
   template <class F>
   static void Walk(GameObject& object, F& visit, ScrollView* clip);
+  // The same components front to back, stopping at the first one `found`
+  // accepts: the top-most. True when one was found.
+  template <class F>
+  static bool WalkFrontToBack(GameObject& object, F& found, ScrollView* clip);
 
   Ref<Button> tapped_;
 };

@@ -88,6 +88,36 @@ TEST_F(SqlitePrefStoreTest, WritesSurviveAKilledProcess) {
   EXPECT_EQ(reopened.GetString("SoundState"), "OFF");
 }
 
+// A batch is read at once and kept when it ends; a kill inside one loses only it.
+TEST_F(SqlitePrefStoreTest, AKillInsideABatchLosesOnlyThatBatch) {
+  ASSERT_TRUE(RunInKilledChild([&] {
+    auto* store = new SqlitePrefStore(path_);  // left open: the kill comes first
+    store->SetInt("TotalStars", 5);
+    store->BeginBatch();
+    store->SetInt("CurrentGlobalLevel", 4);
+    store->SetString("SoundState", "OFF");
+    store->EndBatch();
+    store->BeginBatch();
+    store->SetInt("TotalStars", 9);
+    store->DeleteKey("SoundState");
+    if (store->GetInt("TotalStars") != 9 || store->HasKey("SoundState")) ::_exit(4);
+  }));
+
+  SqlitePrefStore reopened(path_);
+  EXPECT_EQ(reopened.GetInt("TotalStars"), 5);
+  EXPECT_EQ(reopened.GetInt("CurrentGlobalLevel"), 4);
+  EXPECT_EQ(reopened.GetString("SoundState"), "OFF");
+}
+
+TEST_F(SqlitePrefStoreTest, ABatchOpenWhenTheStoreClosesIsKept) {
+  {
+    SqlitePrefStore store(path_);
+    store.BeginBatch();
+    store.SetInt("TotalStars", 7);
+  }
+  EXPECT_EQ(SqlitePrefStore(path_).GetInt("TotalStars"), 7);
+}
+
 TEST_F(SqlitePrefStoreTest, FileThatIsNotADatabaseFailsAndIsLeftAlone) {
   const std::string foreign = "{\"TotalStars\": 120}\n" + std::string(4096, 'x');
   std::ofstream(path_, std::ios::binary) << foreign;
@@ -119,8 +149,12 @@ TEST_F(SqlitePrefStoreTest, DamagedDatabaseIsSetAsideAndFailsToOpen) {
   EXPECT_EQ(SqlitePrefStore(path_).All().size(), 0u) << "the next start begins afresh";
 }
 
-// A full disk, in a child whose files may not grow past their size now.
-TEST_F(SqlitePrefStoreTest, AFailingWriteIsReportedOnce) {
+// A full disk, in a child whose files may not grow past their size now: the
+// writes fail one by one, or, in a batch, together when it is committed.
+class SqliteFullDiskTest : public SqlitePrefStoreTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SqliteFullDiskTest, AFailingWriteIsReportedOnce) {
+  const bool batched = GetParam();
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -133,17 +167,22 @@ TEST_F(SqlitePrefStoreTest, AFailingWriteIsReportedOnce) {
     const rlimit limit{now, now};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     LogCapture log;
+    if (batched) store.BeginBatch();
     for (int i = 0; i < 200; ++i) store.SetString("Filler" + std::to_string(i), std::string(3000, 'f'));
+    if (batched) store.EndBatch();
     const bool once = log.lines().size() == 1 &&
                       log.lines()[0].find("cannot write 'Filler") != std::string::npos &&
                       store.writeFailure() == log.lines()[0].substr(std::string("[error] ").size());
-    ::_exit(keptBefore && once && store.GetInt("TotalStars") == 1 ? 0 : 1);
+    const bool fillerGone = !batched || !store.HasKey("Filler0");
+    ::_exit(keptBefore && once && fillerGone && store.GetInt("TotalStars") == 1 ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "one log line for 200 failed writes, kept as the store's failure";
 }
+
+INSTANTIATE_TEST_SUITE_P(OneByOneOrBatched, SqliteFullDiskTest, testing::Bool());
 
 TEST_F(SqlitePrefStoreTest, TheLogStaysSmallOverManyWrites) {
   SqlitePrefStore store(path_);

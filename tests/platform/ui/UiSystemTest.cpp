@@ -75,6 +75,40 @@ TEST_F(UiSystemTest, TapGoesToTheTopMostTapTakingImageAndBubblesToItsButton) {
   EXPECT_EQ(counter->hits, 3);
 }
 
+// What is drawn later lies on top: a child over its parent, a later sibling
+// over an earlier one, objects kept across loads over the scene.
+TEST_F(UiSystemTest, TapsFollowTheDrawingOrderOfOverlappingImages) {
+  UiSystem& ui = engine.ui();
+  GameObject& field = *scene().Find("Field");
+  const auto button = [this](GameObject& object) {
+    object.AddComponent<Button>().Bind(*counter, "Hit");
+    return object.GetComponent<Button>();
+  };
+  const auto image = [](GameObject& object) {
+    Image& picture = object.AddComponent<Image>();
+    picture.size = {50, 50};
+    picture.raycastTarget = true;
+  };
+  GameObject& child = scene().CreateObject("Child", &field.transform());
+  image(child);
+  Button* childButton = button(child);
+  GameObject& later = scene().CreateObject("Later", &field.transform());
+  later.transform().SetLocalPosition({20, 0});
+  image(later);
+  Button* laterButton = button(later);
+  EXPECT_EQ(ui.Tap({-10, 0}), childButton) << "the child over the field";
+  EXPECT_EQ(ui.Tap({10, 0}), laterButton) << "the later sibling over the earlier";
+
+  GameObject& kept = scene().CreateObject("Kept");
+  image(kept);
+  Button* keptButton = button(kept);
+  DontDestroyOnLoad(kept);
+  GameObject& after = scene().CreateObject("After");
+  image(after);
+  button(after);
+  EXPECT_EQ(ui.Tap({0, 0}), keptButton) << "kept across loads: over the whole scene";
+}
+
 TEST_F(UiSystemTest, QueuedTapIsRoutedDuringTheFrame) {
   engine.input().QueueTap({-300, 500});
   Frames(1);
