@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/WindowDrawing.h"
 #include "platform/services/Application.h"
 #include "scenes/SceneCatalog.h"
 
@@ -25,6 +26,8 @@ struct LaunchOptions {
   SceneOptions sceneOptions;
   std::optional<NetworkReachability> network;
   bool quiet = false;
+  // How a window is drawn; a headless run always draws in software.
+  WindowDrawing windowDrawing = WindowDrawing::Automatic;
   // Prints the scheduled notifications and exits.
   bool listNotifications = false;
   // Write the clips here and exit instead of running the game.

@@ -2,8 +2,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "platform/TestContent.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlAudioBackend.h"
+#include "platform/ScopedEnv.h"
 #include "platform/common/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -19,25 +18,6 @@
 
 namespace spindrop {
 namespace {
-
-// Sets an environment variable for its lifetime.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // Channels of the mixer that are playing right now.
 std::set<int> PlayingChannels() {

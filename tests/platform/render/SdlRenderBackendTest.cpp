@@ -291,7 +291,8 @@ class WindowBackendTest : public EngineTest {
   void SetUp() override {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const LogCapture quiet;  // the dummy display has no accelerated renderer
-    auto made = SdlRenderBackend::CreateWindowed("test", /*vsync=*/false, testing::TestSprites());
+    auto made = SdlRenderBackend::CreateWindowed("test", /*vsync=*/false, WindowDrawing::Automatic,
+                                             testing::TestSprites());
     backend = made.get();
     engine.SetRenderBackend(std::move(made));
     SDL_ShowWindow(backend->window());
