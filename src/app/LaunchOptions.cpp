@@ -21,6 +21,7 @@ struct RawFlags {
   std::string frames;
   std::string scene = "main";
   std::string network;
+  std::string renderer;
   bool timedRewards = false;
   std::string ads;
   double adFill = 0.0;
@@ -113,6 +114,11 @@ void AddRunFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
   app.add_option("--report", options.reportPath, "Write a JSON report of the run to this file")
       ->type_name("FILE");
   app.add_flag("--quiet", options.quiet, "Print errors only (no log, no summary)");
+  app.add_option("--renderer", raw.renderer,
+                 "How the window is drawn: gl (SDL's accelerated renderer), software, or auto "
+                 "(default: software where the graphics driver itself draws in software)")
+      ->type_name("auto|gl|software")
+      ->check(CLI::IsMember({"auto", "gl", "software"}).description(""));
   app.add_option("--export-clips", options.exportClipsDir,
                  "Write every sound clip as DIR/name.wav and exit")
       ->type_name("DIR");
@@ -273,6 +279,7 @@ void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& opti
   else if (raw.scene == "mini-shooter")
     options.sceneList = SceneList::MiniShooter;
   if (!raw.network.empty()) options.network = ParseNetworkReachability(raw.network);
+  if (!raw.renderer.empty()) options.windowDrawing = *ParseWindowDrawing(raw.renderer);
   AdOverrides& ads = options.sceneOptions.ads;
   if (app.count("--ads")) ParseAdServices(raw.ads, ads);
   if (app.count("--ad-fill")) ads.fill = raw.adFill;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/WindowDrawing.h"
 #include "platform/services/Application.h"
 #include "scenes/SceneCatalog.h"
 
@@ -26,6 +27,8 @@ struct LaunchOptions {
   SceneOptions sceneOptions;
   std::optional<NetworkReachability> network;
   bool quiet = false;
+  // How a window is drawn; a headless run always draws in software.
+  WindowDrawing windowDrawing = WindowDrawing::Automatic;
   // Prints the scheduled notifications and exits.
   bool listNotifications = false;
   // Write the clips here and exit instead of running the game.

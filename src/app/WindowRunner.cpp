@@ -131,6 +131,7 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   try {
     window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false,
+                                              options.windowDrawing,
                                               GameSprites());
   } catch (const std::runtime_error& error) {
     Debug::Log(std::string("No window: ") + error.what());

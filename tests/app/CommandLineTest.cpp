@@ -36,6 +36,8 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                              "--demo-presentation",
                              "--network",
                              "carrier",
+                             "--renderer",
+                             "software",
                              "--quiet"});
   ASSERT_TRUE(parsed.options) << parsed.output;
   const LaunchOptions& o = *parsed.options;
@@ -50,6 +52,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_TRUE(o.sceneOptions.demo && o.sceneOptions.demoBossOnly &&
               o.sceneOptions.demoPresentation);
   EXPECT_EQ(o.network, NetworkReachability::ReachableViaCarrierDataNetwork);
+  EXPECT_EQ(o.windowDrawing, WindowDrawing::Software);
   EXPECT_FALSE(o.memoryPrefs);
 }
 
@@ -85,6 +88,7 @@ TEST(CommandLineTest, DefaultsToTheWindowedMainSceneWithoutLimits) {
   EXPECT_FALSE(o.headless || o.autoplay || o.quiet);
   EXPECT_FALSE(o.frames || o.seconds || o.network);
   EXPECT_EQ(o.sceneList, SceneList::Game);
+  EXPECT_EQ(o.windowDrawing, WindowDrawing::Automatic);
   EXPECT_TRUE(o.scriptPath.empty() && o.reportPath.empty() && o.screenshotDir.empty());
   EXPECT_EQ(Parse({"--timed-rewards", "--seconds", "2.5"}).options->sceneList,
             SceneList::TimedRewards);
@@ -98,7 +102,8 @@ TEST(CommandLineTest, HelpListsEveryFlag) {
   for (const char* flag :
        {"--headless", "--seed", "--data-dir", "--seconds", "--frames", "--autoplay", "--script",
         "--screenshot", "--report", "--scene", "--timed-rewards", "--demo", "--demo-boss-only",
-        "--demo-presentation", "--network", "--quiet", "--record", "--replay", "--shots"})
+        "--demo-presentation", "--network", "--renderer", "--quiet", "--record", "--replay",
+         "--shots"})
     EXPECT_THAT(parsed.output, HasSubstr(flag));
 }
 
@@ -168,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--seed", "0x10"}, "--seed"}, BadFlag{{"--seconds", "-2"}, "--seconds"},
         BadFlag{{"--frames", "5", "--seconds", "1"}, "--seconds"},
         BadFlag{{"--scene", "moon"}, "--scene"}, BadFlag{{"--network", "wifi"}, "--network"},
+        BadFlag{{"--renderer", "vulkan"}, "--renderer"},
         BadFlag{{"--script", "/no/such/script"}, "--script"},
         BadFlag{{"--timed-rewards", "--scene", "main"}, "--timed-rewards"},
         BadFlag{{"--seconds", "inf"}, "--seconds"}, BadFlag{{"--headless=maybe"}, "--headless"},

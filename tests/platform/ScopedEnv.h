@@ -6,18 +6,22 @@
 
 namespace spindrop {
 
-// Sets an environment variable for its lifetime.
+// Sets an environment variable (or, given null, removes it) for its
+// lifetime, then puts back what was there.
 class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
   }
   ~ScopedEnv() {
     if (old_)
-      setenv(name_, old_->c_str(), 1);
+      ::setenv(name_, old_->c_str(), 1);
     else
-      unsetenv(name_);
+      ::unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;

@@ -61,17 +61,30 @@ SdlRenderBackend::~SdlRenderBackend() {
   }
 }
 
-SDL_Renderer* SdlRenderBackend::MakeWindowRenderer(SDL_Window* window, bool vsync) {
+SDL_Renderer* SdlRenderBackend::MakeWindowRenderer(SDL_Window* window, bool vsync,
+                                                   WindowDrawing drawing) {
+  if (ResolveWindowDrawing(drawing) == WindowDrawing::Software) {
+    Debug::Log("Drawing the window in software");
+    return MakeSoftwareWindowRenderer(window);
+  }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                        (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
   if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
   Debug::LogWarning(std::string("SdlRenderBackend: no accelerated renderer (") + SDL_GetError() +
                     "); drawing in software");
+  return MakeSoftwareWindowRenderer(window);
+}
+
+// SDL would show a software-drawn frame through an accelerated renderer of
+// its own; the window's plain framebuffer shows it without loading one.
+SDL_Renderer* SdlRenderBackend::MakeSoftwareWindowRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,
                                                                    bool vsync,
+                                                                   WindowDrawing drawing,
                                                                    SpriteCatalog sprites, int width,
                                                                    int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
@@ -83,7 +96,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw failure;
   }
-  SDL_Renderer* renderer = MakeWindowRenderer(window, vsync);
+  SDL_Renderer* renderer = MakeWindowRenderer(window, vsync, drawing);
   if (!renderer) {
     const std::runtime_error failure = SdlFailure("cannot draw in the window");
     SDL_DestroyWindow(window);

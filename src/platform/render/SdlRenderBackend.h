@@ -7,6 +7,7 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/WindowDrawing.h"
 #include "platform/ui/CanvasViewport.h"
 
 struct SDL_Renderer;
@@ -32,10 +33,12 @@ class SdlRenderBackend : public RenderBackend {
   static constexpr Color kBarColour{10.0f / 255.0f, 11.0f / 255.0f, 24.0f / 255.0f, 1.0f};
 
   // Opens a window of its own, hidden until the caller has placed and shown
-  // it: resizable, portrait, high-DPI aware. Starts
-  // SDL's video for as long as the backend lives. Throws std::runtime_error
-  // when no window or renderer can be made (no display, for one).
+  // it: resizable, portrait, high-DPI aware, drawn as asked (Automatic:
+  // see ResolveWindowDrawing). Starts SDL's video for as long as the backend
+  // lives. Throws std::runtime_error when no window or renderer can be made
+  // (no display, for one).
   static std::unique_ptr<SdlRenderBackend> CreateWindowed(const std::string& title, bool vsync,
+                                                          WindowDrawing drawing,
                                                           SpriteCatalog sprites,
                                                           int width = kDefaultWidth,
                                                           int height = kDefaultHeight);
@@ -95,7 +98,8 @@ class SdlRenderBackend : public RenderBackend {
 
   SdlRenderBackend(SpriteCatalog sprites, SDL_Window* window, SDL_Surface* surface,
                    SDL_Renderer* renderer);
-  static SDL_Renderer* MakeWindowRenderer(SDL_Window* window, bool vsync);
+  static SDL_Renderer* MakeWindowRenderer(SDL_Window* window, bool vsync, WindowDrawing drawing);
+  static SDL_Renderer* MakeSoftwareWindowRenderer(SDL_Window* window);
   static Placement PlacementOf(const Transform& transform);
   void UpdateOutputSize();
   void MakeFrameTexture();

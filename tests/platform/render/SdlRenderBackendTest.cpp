@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -291,7 +292,8 @@ class WindowBackendTest : public EngineTest {
   void SetUp() override {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const LogCapture quiet;  // the dummy display has no accelerated renderer
-    auto made = SdlRenderBackend::CreateWindowed("test", /*vsync=*/false, testing::TestSprites());
+    auto made = SdlRenderBackend::CreateWindowed("test", /*vsync=*/false, WindowDrawing::Automatic,
+                                             testing::TestSprites());
     backend = made.get();
     engine.SetRenderBackend(std::move(made));
     SDL_ShowWindow(backend->window());
@@ -365,6 +367,28 @@ TEST_F(WindowBackendTest, AWindowKeepingItsFramesSavesTheOneItShows) {
   Frames(1);
   const LogCapture quiet;
   EXPECT_FALSE(backend->SaveScreenshot(folder.File("again.png")));
+}
+
+// SDL's dummy display has no accelerated renderer: asked for one, the window
+// says so and draws in software; asked for software, it goes straight there.
+TEST(WindowDrawingChoiceTest, SoftwareIsDrawnWithOrWithoutTryingTheAcceleratedRenderer) {
+  struct Case {
+    WindowDrawing asked;
+    bool warns;
+  };
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  for (const Case& c : {Case{WindowDrawing::Accelerated, true}, Case{WindowDrawing::Software, false}}) {
+    const LogCapture log;
+    auto made = SdlRenderBackend::CreateWindowed("test", /*vsync=*/false, c.asked, TestSprites());
+    SDL_RendererInfo info;
+    ASSERT_EQ(SDL_GetRendererInfo(made->renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    const bool warned = std::any_of(log.lines().begin(), log.lines().end(), [](const auto& line) {
+      return line.find("no accelerated renderer") != std::string::npos;
+    });
+    EXPECT_EQ(warned, c.warns) << static_cast<int>(c.asked);
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace
