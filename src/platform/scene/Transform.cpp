@@ -27,15 +27,25 @@ const Transform::World& Transform::world() const {
   if (!worldStale_) return world_;
   if (const Transform* p = parent()) {
     const World& above = p->world();
-    world_.position = above.position + (localPosition_ * above.scale).Rotated(above.rotation);
+    world_.position = above.position + (localPosition_ * above.scale).Rotated(p->WorldTurn());
     world_.rotation = above.rotation + localRotation_;
     world_.scale = above.scale * localScale_;
     world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
+    world_.turnKnown = false;
   } else {
     world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp()};
   }
   worldStale_ = false;
   return world_;
+}
+
+Vec2::Turn Transform::WorldTurn() const {
+  const World& w = world();
+  if (!w.turnKnown) {
+    world_.turn = Vec2::Turn::Of(w.rotation);
+    world_.turnKnown = true;
+  }
+  return world_.turn;
 }
 
 std::uint64_t Transform::LatestOwnStamp() const {
@@ -65,13 +75,13 @@ void Transform::SetRotation(float worldDegrees) {
 
 float Transform::lossyScale() const { return world().scale; }
 
-Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(rotation()); }
+Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(WorldTurn()); }
 
-Vec2 Transform::right() const { return Vec2{1.0f, 0.0f}.Rotated(rotation()); }
+Vec2 Transform::right() const { return Vec2{1.0f, 0.0f}.Rotated(WorldTurn()); }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
   const World& w = world();
-  return w.position + (local * w.scale).Rotated(w.rotation);
+  return w.position + (local * w.scale).Rotated(WorldTurn());
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {

@@ -78,9 +78,14 @@ class Transform {
     float rotation = 0.0f;
     float scale = 1.0f;
     std::uint64_t latestStamp = 0;  // of this object and its ancestors
+    // The turn by `rotation`, once a child or a point needed it: the children
+    // of one object share its trigonometry.
+    Vec2::Turn turn;
+    bool turnKnown = false;
   };
   std::uint64_t LatestOwnStamp() const;
   const World& world() const;
+  Vec2::Turn WorldTurn() const;
   void MarkMoved();
   // Setting the value a field already has changes nothing, not even a stamp.
   template <class T>

@@ -86,6 +86,24 @@ TEST_F(TransformTest, WorldPlacementFollowsChangesAboveAnObjectAlreadyAskedAbout
   EXPECT_FLOAT_EQ(t.rotation(), 120);
 }
 
+// Children share their parent's turn once it is worked out: a new turn of the
+// parent must reach each of them, and its own directions, to the last bit.
+TEST_F(TransformTest, EveryChildFollowsEachNewTurnOfItsParent) {
+  GameObject& sibling = scene().CreateObject("Sibling", &parent->transform());
+  sibling.transform().SetLocalPosition({0, 7});
+  Transform& p = parent->transform();
+  const auto expected = [&](const GameObject& o) {
+    return Vec2{100, 50} + (o.transform().localPosition() * 2.0f).Rotated(p.localRotation());
+  };
+  for (float degrees : {90.0f, 33.0f, -140.0f}) {
+    p.SetLocalRotation(degrees);
+    EXPECT_EQ(child->transform().position(), expected(*child)) << degrees;
+    EXPECT_EQ(sibling.transform().position(), expected(sibling)) << degrees;
+    EXPECT_EQ(p.up(), Vec2(0, 1).Rotated(degrees)) << degrees;
+    EXPECT_EQ(p.TransformPoint({3, 4}), Vec2(100, 50) + (Vec2(3, 4) * 2.0f).Rotated(degrees));
+  }
+}
+
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
   child->transform().SetParent(nullptr);
   ExpectNear(child->transform().position(), {100, 70});
