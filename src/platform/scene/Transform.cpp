@@ -52,6 +52,11 @@ std::uint64_t Transform::LatestOwnStamp() const {
   return std::max({stamps_.placed, stamps_.scaled, stamps_.reparented});
 }
 
+// The objects above a watched one are watched already: the walk stops there.
+void Transform::Watch() {
+  for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
+}
+
 // A stale object's subtree is stale already: the walk stops there.
 void Transform::MarkMoved() {
   if (worldStale_) return;
@@ -132,6 +137,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   self.parent_ = newParent;
   stamps_.reparented = NextStamp();
   MarkMoved();
+  if (watched_) {
+    watched_ = false;  // so that the walk goes on up the new parents
+    Watch();
+  }
   ObjectList& to = newParent ? newParent->children_
                    : self.isTemplate_ ? scene->templates_
                                       : scene->roots_;

@@ -36,6 +36,12 @@ class Transform {
   };
   const Stamps& stamps() const { return stamps_; }
   static std::uint64_t LatestStamp() { return stampCounter_; }
+  // Someone keeps a record of this object's world placement: from now on a
+  // change of it, or of any object above it (present or future), also sets
+  // LatestWatchedStamp. Objects that change placement and nobody watches, as
+  // most interface parts do, leave that stamp alone.
+  void Watch();
+  static std::uint64_t LatestWatchedStamp() { return watchedStampCounter_; }
   // The latest stamp of this object and all its ancestors, when its world
   // placement is at hand; above every stamp when it is not (unknown).
   std::uint64_t KnownLatestStampUpTheTree() const {
@@ -95,9 +101,14 @@ class Transform {
     stamp = NextStamp();
     MarkMoved();
   }
-  static std::uint64_t NextStamp() { return ++stampCounter_; }
+  std::uint64_t NextStamp() const {
+    ++stampCounter_;
+    if (watched_) watchedStampCounter_ = stampCounter_;
+    return stampCounter_;
+  }
 
   inline static std::uint64_t stampCounter_ = 0;
+  inline static std::uint64_t watchedStampCounter_ = 0;
 
   GameObject* owner_;
   Vec2 localPosition_;
@@ -105,6 +116,7 @@ class Transform {
   float localScale_ = 1.0f;
   mutable World world_;
   mutable bool worldStale_ = true;
+  bool watched_ = false;  // this object or one below it is watched
   Stamps stamps_;
 };
 

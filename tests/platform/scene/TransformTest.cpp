@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/EngineFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -101,6 +103,33 @@ TEST_F(TransformTest, EveryChildFollowsEachNewTurnOfItsParent) {
     EXPECT_EQ(sibling.transform().position(), expected(sibling)) << degrees;
     EXPECT_EQ(p.up(), Vec2(0, 1).Rotated(degrees)) << degrees;
     EXPECT_EQ(p.TransformPoint({3, 4}), Vec2(100, 50) + (Vec2(3, 4) * 2.0f).Rotated(degrees));
+  }
+}
+
+// The watched stamp moves for every change a watcher of the child must see,
+// and for none of the others.
+TEST_F(TransformTest, OnlyChangesAtOrAboveAWatchedObjectMoveTheWatchedStamp) {
+  GameObject& sibling = scene().CreateObject("Sibling", &parent->transform());
+  child->transform().Watch();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool watched;
+  };
+  const Case cases[] = {
+      {"the object itself", [&] { child->transform().SetLocalPosition({1, 2}); }, true},
+      {"its parent turns", [&] { parent->transform().SetLocalRotation(10); }, true},
+      {"its parent grows", [&] { parent->transform().SetLocalScale(3); }, true},
+      {"a sibling", [&] { sibling.transform().SetLocalPosition({5, 5}); }, false},
+      {"an unrelated object", [&] { other->transform().SetLocalRotation(45); }, false},
+      {"the same value again", [&] { parent->transform().SetLocalRotation(10); }, false},
+      {"a new parent", [&] { child->transform().SetParent(&other->transform()); }, true},
+      {"the new parent moves", [&] { other->transform().SetLocalPosition({9, 9}); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = Transform::LatestWatchedStamp();
+    c.change();
+    EXPECT_EQ(Transform::LatestWatchedStamp() != before, c.watched) << c.what;
   }
 }
 
