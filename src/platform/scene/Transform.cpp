@@ -31,9 +31,10 @@ const Transform::World& Transform::world() const {
     world_.rotation = above.rotation + localRotation_;
     world_.scale = above.scale * localScale_;
     world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
+    world_.latestResizeStamp = std::max(above.latestResizeStamp, LatestOwnResizeStamp());
     world_.turnKnown = false;
   } else {
-    world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp()};
+    world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp(), LatestOwnResizeStamp()};
   }
   worldStale_ = false;
   return world_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +48,10 @@ class Transform {
   std::uint64_t KnownLatestStampUpTheTree() const {
     return worldStale_ ? UINT64_MAX : world_.latestStamp;
   }
+  // The same for the changes of scale and parent alone.
+  std::uint64_t KnownLatestResizeStampUpTheTree() const {
+    return worldStale_ ? UINT64_MAX : world_.latestResizeStamp;
+  }
 
   Vec2 position() const;
   void SetPosition(Vec2 world);
@@ -84,12 +89,14 @@ class Transform {
     float rotation = 0.0f;
     float scale = 1.0f;
     std::uint64_t latestStamp = 0;  // of this object and its ancestors
+    std::uint64_t latestResizeStamp = 0;  // the same for scale and parent changes
     // The turn by `rotation`, once a child or a point needed it: the children
     // of one object share its trigonometry.
     Vec2::Turn turn;
     bool turnKnown = false;
   };
   std::uint64_t LatestOwnStamp() const;
+  std::uint64_t LatestOwnResizeStamp() const { return std::max(stamps_.scaled, stamps_.reparented); }
   const World& world() const;
   Vec2::Turn WorldTurn() const;
   void MarkMoved();
