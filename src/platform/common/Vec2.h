@@ -32,12 +32,20 @@ struct Vec2 {
 
   float Length() const { return std::sqrt(x * x + y * y); }
 
+  // A turn counter-clockwise by an angle in degrees, as its cosine and sine:
+  // worked out once, it turns any number of points.
+  struct Turn {
+    float c = 1.0f;
+    float s = 0.0f;
+    static Turn Of(float degrees) {
+      const float r = degrees * 3.14159265358979f / 180.0f;
+      return {std::cos(r), std::sin(r)};
+    }
+  };
+
   // Rotates counter-clockwise by the given angle in degrees.
-  Vec2 Rotated(float degrees) const {
-    const float r = degrees * 3.14159265358979f / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
-    return {x * c - y * s, x * s + y * c};
-  }
+  Vec2 Rotated(float degrees) const { return Rotated(Turn::Of(degrees)); }
+  Vec2 Rotated(Turn turn) const { return {x * turn.c - y * turn.s, x * turn.s + y * turn.c}; }
 };
 
 struct Color {

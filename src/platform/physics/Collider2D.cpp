@@ -40,7 +40,10 @@ Collider2D::Collider2D(const Collider2D& other)
       density_(other.density_) {}
 
 void Collider2D::MarkChanged() {
-  if (auto* record = static_cast<ColliderRecord*>(proxy_)) record->settingsChanged = true;
+  auto* record = static_cast<ColliderRecord*>(proxy_);
+  if (!record) return;
+  record->settingsChanged = true;
+  world_->SettingsChanged();
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

@@ -158,6 +158,16 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   bool touchedSinceStep = true;
+  // Whether the next step has to sync the records with their components and
+  // objects: something was added, removed, set or rebuilt, or a watched
+  // placement changed after `watchedSeen`. A step that need not leaves every
+  // record as the last sync left it.
+  bool syncNeeded = true;
+  std::uint64_t watchedSeen = 0;
+  bool NeedsSync() const { return syncNeeded || Transform::LatestWatchedStamp() > watchedSeen; }
+  void Sync();
+  // A body was moved by the world's own step.
+  bool movedInStep = false;
 };
 
 // ---- Bodies ----------------------------------------------------------------
@@ -294,6 +304,8 @@ void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
   if (!record.body) return;
   const b2Transform& now = record.body->GetTransform();
   if (SameTransform(now, record.beforeStep)) return;
+  movedInStep = true;
+  syncNeeded = true;  // its place before the next step is this one
   record.movedWith = &record;
   record.pose = now;
   if (record.body->GetType() != b2_dynamicBody) return;
@@ -458,6 +470,7 @@ void PhysicsWorld::Impl::DestroyFixture(ColliderRecord& record) {
   record.fixture->GetBody()->DestroyFixture(record.fixture);
   record.fixture = nullptr;
   touchedSinceStep = true;
+  syncNeeded = true;  // its body may have nothing left to do in Box2D
   if (record.body) record.body->massDirty = true;
 }
 
@@ -523,10 +536,19 @@ PhysicsWorld::~PhysicsWorld() {
   }
 }
 
+// Watched placements change nowhere while nothing is marked; a step like that
+// (the second of a frame mostly) has nothing to read from the objects.
+void PhysicsWorld::Impl::Sync() {
+  syncNeeded = false;
+  for (auto& body : bodies) SyncBody(*body);
+  for (auto& collider : colliders) SyncCollider(*collider);
+  watchedSeen = Transform::LatestWatchedStamp();
+}
+
 void PhysicsWorld::Step(float dt) {
   Impl& w = *impl_;
-  for (auto& body : w.bodies) w.SyncBody(*body);
-  for (auto& collider : w.colliders) w.SyncCollider(*collider);
+  const bool synced = w.NeedsSync();
+  if (synced) w.Sync();
   w.ApplyMasses();
   w.ApplyForces();
   w.contacts.Clear();
@@ -535,8 +557,11 @@ void PhysicsWorld::Step(float dt) {
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.touchedSinceStep = false;
   }
+  w.movedInStep = false;
   for (auto& body : w.bodies) w.WriteBack(*body);
-  for (auto& collider : w.colliders) w.UpdateProxy(*collider);
+  // Without a sync, only what the world's step moved can have left its place.
+  if (synced || w.movedInStep)
+    for (auto& collider : w.colliders) w.UpdateProxy(*collider);
   w.triggers.Update();
   w.Deliver();
 }
@@ -559,6 +584,8 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
   record->placement.Take();
   body.body_ = record.get();
   body.world_ = this;
+  body.transform().Watch();
+  impl_->syncNeeded = true;
   for (auto& collider : impl_->colliders)
     if (collider->object->IsSelfOrUnder(body.gameObject()))
       collider->needsResolve = true;
@@ -576,6 +603,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
   list.pop_back();
   body.body_ = nullptr;
   body.world_ = nullptr;
+  impl_->syncNeeded = true;
 }
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -590,7 +618,9 @@ void PhysicsWorld::Add(Collider2D& collider) {
   record->object = &collider.gameObject();
   collider.proxy_ = record.get();
   collider.world_ = this;
+  collider.transform().Watch();
   impl_->colliders.push_back(std::move(record));
+  impl_->syncNeeded = true;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
@@ -603,6 +633,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
   list.pop_back();
   collider.proxy_ = nullptr;
   collider.world_ = nullptr;
+  impl_->syncNeeded = true;
 }
 
 void PhysicsWorld::Forget(const Collider2D& collider) {
@@ -630,7 +661,10 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
   }
   record.massDirty = true;
   record.placement.Clear();
+  impl_->syncNeeded = true;
 }
+
+void PhysicsWorld::SettingsChanged() { impl_->syncNeeded = true; }
 
 namespace {
 

@@ -31,6 +31,8 @@ class PhysicsWorld {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   void BodyTypeChanged(Rigidbody2D& body);
+  // A component in the world changed a setting: the next step reads them.
+  void SettingsChanged();
   // The collider is being freed: the contacts of this step still to be
   // delivered leave it out. One that only left the world still hears them.
   void Forget(const Collider2D& collider);

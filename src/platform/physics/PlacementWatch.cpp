@@ -13,6 +13,8 @@ PlacementWatch::Difference PlacementWatch::Compare(const GameObject& object,
     if (!o) return reparented;  // `top` is no longer above the object
     const Transform& t = o->transform();
     if (t.KnownLatestStampUpTheTree() <= seen_) break;  // nothing changed from here up
+    // The nearest mover is known, and nothing from here up changed size or parent.
+    if (difference.change == Change::Moved && t.KnownLatestResizeStampUpTheTree() <= seen_) break;
     const Transform::Stamps& stamps = t.stamps();
     if (stamps.reparented > seen_) return reparented;
     const bool scaled = stamps.scaled > seen_;

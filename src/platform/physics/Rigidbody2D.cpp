@@ -22,7 +22,10 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       bodyType_(other.bodyType_) {}
 
 void Rigidbody2D::MarkChanged() {
-  if (BodyRecord* record = RecordOf(body_)) record->settingsChanged = true;
+  BodyRecord* record = RecordOf(body_);
+  if (!record) return;
+  record->settingsChanged = true;
+  world_->SettingsChanged();
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {

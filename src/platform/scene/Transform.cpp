@@ -27,19 +27,35 @@ const Transform::World& Transform::world() const {
   if (!worldStale_) return world_;
   if (const Transform* p = parent()) {
     const World& above = p->world();
-    world_.position = above.position + (localPosition_ * above.scale).Rotated(above.rotation);
+    world_.position = above.position + (localPosition_ * above.scale).Rotated(p->WorldTurn());
     world_.rotation = above.rotation + localRotation_;
     world_.scale = above.scale * localScale_;
     world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
+    world_.latestResizeStamp = std::max(above.latestResizeStamp, LatestOwnResizeStamp());
+    world_.turnKnown = false;
   } else {
-    world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp()};
+    world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp(), LatestOwnResizeStamp()};
   }
   worldStale_ = false;
   return world_;
 }
 
+Vec2::Turn Transform::WorldTurn() const {
+  const World& w = world();
+  if (!w.turnKnown) {
+    world_.turn = Vec2::Turn::Of(w.rotation);
+    world_.turnKnown = true;
+  }
+  return world_.turn;
+}
+
 std::uint64_t Transform::LatestOwnStamp() const {
   return std::max({stamps_.placed, stamps_.scaled, stamps_.reparented});
+}
+
+// The objects above a watched one are watched already: the walk stops there.
+void Transform::Watch() {
+  for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
 }
 
 // A stale object's subtree is stale already: the walk stops there.
@@ -65,13 +81,13 @@ void Transform::SetRotation(float worldDegrees) {
 
 float Transform::lossyScale() const { return world().scale; }
 
-Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(rotation()); }
+Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(WorldTurn()); }
 
-Vec2 Transform::right() const { return Vec2{1.0f, 0.0f}.Rotated(rotation()); }
+Vec2 Transform::right() const { return Vec2{1.0f, 0.0f}.Rotated(WorldTurn()); }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
   const World& w = world();
-  return w.position + (local * w.scale).Rotated(w.rotation);
+  return w.position + (local * w.scale).Rotated(WorldTurn());
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
@@ -122,6 +138,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   self.parent_ = newParent;
   stamps_.reparented = NextStamp();
   MarkMoved();
+  if (watched_) {
+    watched_ = false;  // so that the walk goes on up the new parents
+    Watch();
+  }
   ObjectList& to = newParent ? newParent->children_
                    : self.isTemplate_ ? scene->templates_
                                       : scene->roots_;

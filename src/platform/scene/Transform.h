@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -36,10 +37,20 @@ class Transform {
   };
   const Stamps& stamps() const { return stamps_; }
   static std::uint64_t LatestStamp() { return stampCounter_; }
+  // Someone keeps a record of this object's world placement: from now on a
+  // change of it, or of any object above it (present or future), also sets
+  // LatestWatchedStamp. Objects that change placement and nobody watches, as
+  // most interface parts do, leave that stamp alone.
+  void Watch();
+  static std::uint64_t LatestWatchedStamp() { return watchedStampCounter_; }
   // The latest stamp of this object and all its ancestors, when its world
   // placement is at hand; above every stamp when it is not (unknown).
   std::uint64_t KnownLatestStampUpTheTree() const {
     return worldStale_ ? UINT64_MAX : world_.latestStamp;
+  }
+  // The same for the changes of scale and parent alone.
+  std::uint64_t KnownLatestResizeStampUpTheTree() const {
+    return worldStale_ ? UINT64_MAX : world_.latestResizeStamp;
   }
 
   Vec2 position() const;
@@ -78,9 +89,16 @@ class Transform {
     float rotation = 0.0f;
     float scale = 1.0f;
     std::uint64_t latestStamp = 0;  // of this object and its ancestors
+    std::uint64_t latestResizeStamp = 0;  // the same for scale and parent changes
+    // The turn by `rotation`, once a child or a point needed it: the children
+    // of one object share its trigonometry.
+    Vec2::Turn turn;
+    bool turnKnown = false;
   };
   std::uint64_t LatestOwnStamp() const;
+  std::uint64_t LatestOwnResizeStamp() const { return std::max(stamps_.scaled, stamps_.reparented); }
   const World& world() const;
+  Vec2::Turn WorldTurn() const;
   void MarkMoved();
   // Setting the value a field already has changes nothing, not even a stamp.
   template <class T>
@@ -90,9 +108,14 @@ class Transform {
     stamp = NextStamp();
     MarkMoved();
   }
-  static std::uint64_t NextStamp() { return ++stampCounter_; }
+  std::uint64_t NextStamp() const {
+    ++stampCounter_;
+    if (watched_) watchedStampCounter_ = stampCounter_;
+    return stampCounter_;
+  }
 
   inline static std::uint64_t stampCounter_ = 0;
+  inline static std::uint64_t watchedStampCounter_ = 0;
 
   GameObject* owner_;
   Vec2 localPosition_;
@@ -100,6 +123,7 @@ class Transform {
   float localScale_ = 1.0f;
   mutable World world_;
   mutable bool worldStale_ = true;
+  bool watched_ = false;  // this object or one below it is watched
   Stamps stamps_;
 };
 

@@ -52,12 +52,16 @@ TEST_P(PlacementWatchCases, TellsWhatMovedSinceTheLastLook) {
   leaf->transform().position();  // the world placement is at hand before the change
   c.change(*this);
 
-  const PlacementWatch::Difference difference = watch.Compare(*leaf, top);
-  EXPECT_EQ(difference.change, c.expected);
-  if (c.expected == Change::Moved) {
-    ASSERT_NE(difference.mover, nullptr);
-    EXPECT_EQ(difference.mover->name(), c.mover);
-    EXPECT_EQ(difference.scaled, c.scaled);
+  // The same answer whether the new placement is worked out yet or not.
+  for (const char* placement : {"not asked for", "asked for"}) {
+    const PlacementWatch::Difference difference = watch.Compare(*leaf, top);
+    EXPECT_EQ(difference.change, c.expected) << placement;
+    if (c.expected == Change::Moved) {
+      ASSERT_NE(difference.mover, nullptr) << placement;
+      EXPECT_EQ(difference.mover->name(), c.mover) << placement;
+      EXPECT_EQ(difference.scaled, c.scaled) << placement;
+    }
+    leaf->transform().position();
   }
   watch.Take();
   EXPECT_EQ(watch.Compare(*leaf, top).change, Change::None) << "seen once taken";
@@ -83,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                   false, Change::Moved, "Middle", false},
         WatchCase{"ScaleHighUp", [](auto& t) { t.root->transform().SetLocalScale(2.0f); }, false,
                   Change::Moved, "Root", true},
+        WatchCase{"MoveBelowAScale",
+                  [](auto& t) {
+                    t.middle->transform().SetLocalPosition({4.0f, 0.0f});
+                    t.root->transform().SetLocalScale(2.0f);
+                  },
+                  false, Change::Moved, "Middle", true},
+        WatchCase{"MoveBelowAReparent",
+                  [](auto& t) {
+                    t.leaf->transform().SetLocalRotation(7.0f);
+                    t.middle->transform().SetParent(&t.elsewhere->transform());
+                  },
+                  false, Change::Reparented, "", false},
         WatchCase{"ReparentedAncestor",
                   [](auto& t) { t.middle->transform().SetParent(&t.elsewhere->transform()); },
                   false, Change::Reparented, "", false},

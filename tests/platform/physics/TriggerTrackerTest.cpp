@@ -41,6 +41,46 @@ TEST_F(TriggerTest, BodyMovedByPlacementEntersAStaticZoneOnce) {
   EXPECT_THAT(Triggers(zone), ElementsAre("Target", "Target"));
 }
 
+// Steps with nothing new to read from the objects take nothing in; whatever
+// changes later, however far up the tree, is taken in at the next step.
+TEST_F(TriggerTest, ChangesAfterStillStepsAreTakenIn) {
+  GameObject& zone = Make("Zone", {0.0f, 0.0f});
+  AddBody(zone, BodyType::Static);
+  AddBox(zone, {100.0f, 100.0f}, true);
+  GameObject& top = Make("Top", {1000.0f, 0.0f});
+  GameObject& holder = Make("Holder", {1000.0f, 0.0f}, &top);
+  GameObject& part = Make("Part", {1000.0f, 0.0f}, &holder);
+  AddBody(part, BodyType::Kinematic);
+  AddBox(part, {50.0f, 50.0f}, false);
+  GameObject& carried = Make("Carried", {-1000.0f, 0.0f});
+  AddBody(carried, BodyType::Static);
+  AddBox(carried, {50.0f, 50.0f}, false);
+  GameObject& grower = Make("Grower", {120.0f, 0.0f});
+  AddBody(grower, BodyType::Kinematic);
+  AddBox(grower, {10.0f, 10.0f}, false);
+  GameObject& unwatched = Make("Unwatched", {0.0f, 500.0f});
+  unwatched.AddComponent<PlacementMover>().degreesPerStep = 5.0f;
+  Frames(3);
+  EXPECT_THAT(Triggers(zone), IsEmpty());
+
+  top.transform().SetPosition({0.0f, 0.0f});  // two levels above the body
+  Frames(3);
+  EXPECT_THAT(Triggers(zone), ElementsAre("Part"));
+
+  // A parent nobody watched before: its own moves count from now on.
+  GameObject& carrier = Make("Carrier", {-1000.0f, 300.0f});
+  carried.transform().SetParent(&carrier.transform(), true);
+  Frames(3);
+  carrier.transform().SetPosition({0.0f, 300.0f});  // the part 300 below it
+  Frames(1);
+  EXPECT_THAT(Triggers(zone), ElementsAre("Part", "Carried"));
+
+  Frames(3);
+  grower.GetComponent<BoxCollider2D>()->SetSize({200.0f, 200.0f});
+  Frames(1);
+  EXPECT_THAT(Triggers(zone), ElementsAre("Part", "Carried", "Grower"));
+}
+
 TEST_F(TriggerTest, DynamicBodyFallsIntoTheTriggerChildOfAStaticBody) {
   GameObject& holder = Make("Holder", {0.0f, -300.0f});
   AddBody(holder, BodyType::Static);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/EngineFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -84,6 +86,51 @@ TEST_F(TransformTest, WorldPlacementFollowsChangesAboveAnObjectAlreadyAskedAbout
   other->transform().SetRotation(90);
   ExpectNear(t.position(), {-2.5f, 14.330f});
   EXPECT_FLOAT_EQ(t.rotation(), 120);
+}
+
+// Children share their parent's turn once it is worked out: a new turn of the
+// parent must reach each of them, and its own directions, to the last bit.
+TEST_F(TransformTest, EveryChildFollowsEachNewTurnOfItsParent) {
+  GameObject& sibling = scene().CreateObject("Sibling", &parent->transform());
+  sibling.transform().SetLocalPosition({0, 7});
+  Transform& p = parent->transform();
+  const auto expected = [&](const GameObject& o) {
+    return Vec2{100, 50} + (o.transform().localPosition() * 2.0f).Rotated(p.localRotation());
+  };
+  for (float degrees : {90.0f, 33.0f, -140.0f}) {
+    p.SetLocalRotation(degrees);
+    EXPECT_EQ(child->transform().position(), expected(*child)) << degrees;
+    EXPECT_EQ(sibling.transform().position(), expected(sibling)) << degrees;
+    EXPECT_EQ(p.up(), Vec2(0, 1).Rotated(degrees)) << degrees;
+    EXPECT_EQ(p.TransformPoint({3, 4}), Vec2(100, 50) + (Vec2(3, 4) * 2.0f).Rotated(degrees));
+  }
+}
+
+// The watched stamp moves for every change a watcher of the child must see,
+// and for none of the others.
+TEST_F(TransformTest, OnlyChangesAtOrAboveAWatchedObjectMoveTheWatchedStamp) {
+  GameObject& sibling = scene().CreateObject("Sibling", &parent->transform());
+  child->transform().Watch();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool watched;
+  };
+  const Case cases[] = {
+      {"the object itself", [&] { child->transform().SetLocalPosition({1, 2}); }, true},
+      {"its parent turns", [&] { parent->transform().SetLocalRotation(10); }, true},
+      {"its parent grows", [&] { parent->transform().SetLocalScale(3); }, true},
+      {"a sibling", [&] { sibling.transform().SetLocalPosition({5, 5}); }, false},
+      {"an unrelated object", [&] { other->transform().SetLocalRotation(45); }, false},
+      {"the same value again", [&] { parent->transform().SetLocalRotation(10); }, false},
+      {"a new parent", [&] { child->transform().SetParent(&other->transform()); }, true},
+      {"the new parent moves", [&] { other->transform().SetLocalPosition({9, 9}); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = Transform::LatestWatchedStamp();
+    c.change();
+    EXPECT_EQ(Transform::LatestWatchedStamp() != before, c.watched) << c.what;
+  }
 }
 
 TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalOne) {
