@@ -137,7 +137,7 @@ inline constexpr Color kGoalBarBack{0.03f, 0.03f, 0.1f, 0.8f};
 inline constexpr Color kGoalBarFill{0.35f, 0.85f, 0.45f, 1.0f};
 inline constexpr Color kGoalReadyColor{0.45f, 0.9f, 0.5f, 1.0f};
 inline constexpr Color kGoalLockColor{0.42f, 0.42f, 0.52f, 1.0f};
-inline constexpr Color kGoalDoneCover{0.05f, 0.04f, 0.12f, 0.88f};
+inline constexpr Color kGoalDoneCover{0.08f, 0.07f, 0.2f, 1.0f};
 // Advertising. No publisher account is set up yet, so the scene runs the
 // networks in test mode; the production unit identifiers go here once issued,
 // and the video game identifier and offerwall key are stand-ins until then.

@@ -92,9 +92,16 @@ TaskAchievment& BuildGoal(Scene& scene, GameObject& list, const std::string& nam
   value.bold = true;
   value.align = Text::Align::Left;
 
+  // The cover hides the bar and the button whole, so its mark stands on its own
+  // beside the goal's name.
   Image& done =
       Picture(scene, object, "Done", "", {}, kGoalCell - Vec2{40.0f, 40.0f}, kGoalDoneCover);
-  Label(scene, done.gameObject(), "Text", "\u2714 DONE", {}, type_scale::kSmall, {500.0f, 80.0f})
+  Text& doneName = Label(scene, done.gameObject(), "Name", goal.text, {-100.0f, 0.0f},
+                         type_scale::kCaption, {580.0f, 60.0f});
+  doneName.align = Text::Align::Left;
+  doneName.color = kCaptionColor;
+  Label(scene, done.gameObject(), "Text", "\u2714 DONE", {275.0f, 0.0f}, type_scale::kSmall,
+        {220.0f, 80.0f})
       .color = kSelectedMark;
   done.gameObject().SetActive(false);
 
