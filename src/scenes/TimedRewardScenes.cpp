@@ -118,8 +118,9 @@ void AddTopBar(Scene& scene, RewardScreen& screen, SoundManager& sound, const st
   AddLabel(scene, bar, "Title", title, {0.0f, kTitleY}, type_scale::kHeading, Color::White(),
            {720.0f, 110.0f})
       .bold = true;
+  // Below the back button, so the hint may take the band's width.
   AddLabel(scene, bar, "Hint", hint, {0.0f, kHintY}, type_scale::kCaption, widgets::kCaptionColor,
-           {740.0f, 56.0f});
+           {1000.0f, 56.0f});
 }
 
 // The countdown to the next reward, "hh:mm:ss" with its units under it.
@@ -202,7 +203,7 @@ void BuildDailyScene(Scene& scene) {
   SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Daily");
   RewardManager& manager = root.AddComponent<RewardManager>();
-  AddScreen(scene, manager, sound, "DAILY REWARD", "Come back every day: 6 days in a row");
+  AddScreen(scene, manager, sound, "DAILY", "Come back every day: 6 days in a row");
   // Ready, it pays as the screen opens again.
   manager.readyCaption = "READY: OPEN THIS SCREEN AGAIN";
   GameObject& panel = AddRewardPanel(scene, manager, "YOUR REWARD FOR TODAY");
@@ -223,7 +224,7 @@ void BuildActiveScene(Scene& scene) {
   SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Active");
   RewardActive& manager = root.AddComponent<RewardActive>();
-  AddScreen(scene, manager, sound, "ACTIVE TIME REWARD",
+  AddScreen(scene, manager, sound, "ACTIVE TIME",
             "Stay 15 minutes to earn " + std::to_string(RewardActive::kReward) + "$");
   GameObject& panel = AddRewardPanel(scene, manager, "15 MINUTES PLAYED!");
   manager.TimeReward = &panel;
@@ -236,7 +237,7 @@ void BuildTimeScene(Scene& scene) {
   SoundManager& sound = AddBackground(scene);
   GameObject& root = AddRoot(scene, "Time");
   TimeRewardManager& manager = root.AddComponent<TimeRewardManager>();
-  AddScreen(scene, manager, sound, "INTERVAL REWARD", "A reward every 2 hours");
+  AddScreen(scene, manager, sound, "INTERVAL", "A reward every 2 hours");
   GameObject& panel = AddRewardPanel(scene, manager, "YOUR REWARD IS READY");
   manager.TimeReward = &panel;
   AddClaim(scene, panel, sound, "Claim", "CLAIM " + Reward(kIntervalAmount),
