@@ -15,6 +15,23 @@ namespace spindrop {
 BalanceGame::BalanceGame(LaunchOptions options, std::ostream& out, std::ostream& err)
     : HeadlessRunner(std::move(options), out, err) {}
 
+namespace {
+
+// The run's error lines without the program's own prefix, on one line.
+std::string Reason(std::string lines) {
+  std::string reason;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("spindrop: ")) line.erase(0, 10);
+    if (line.empty()) continue;
+    if (!reason.empty()) reason += "; ";
+    reason += line;
+  }
+  return reason;
+}
+
+}  // namespace
+
 GameResult BalanceGame::Play(LaunchOptions options) {
   const ScratchFolder folder;
   options.dataDir = folder.path();
@@ -29,9 +46,10 @@ GameResult BalanceGame::Play(LaunchOptions options) {
   options.reportPath.clear();
   // Nobody sits at the screen to close an advertisement.
   if (!options.sceneOptions.ads.viewer) options.sceneOptions.ads.viewer = AdShowResult::Finished;
+  const std::uint32_t seed = options.seed;
   std::ostringstream out, err;
   BalanceGame game(std::move(options), out, err);
-  if (game.Run() != 0) throw std::runtime_error(err.str());
+  if (game.Run() != 0) throw std::runtime_error("seed " + std::to_string(seed) + ": " + Reason(err.str()));
   return game.Result();
 }
 

@@ -40,8 +40,6 @@ nlohmann::ordered_json MiniShooter(const MiniEnemySpawner& spawner) {
   return game;
 }
 
-}  // namespace
-
 // Where in the scene the player stands: a panel in front, play or the menu.
 std::string Screen(const GameControl& control) {
   if (PanelShown(control._losePanel)) return "lose panel";
@@ -50,6 +48,8 @@ std::string Screen(const GameControl& control) {
   if (IsShown(control._gamePlayElements)) return "play";
   return "menu";
 }
+
+}  // namespace
 
 std::string GameSummary(const std::string& sceneName) {
   const auto* control = FindObjectOfType<GameControl>(true);

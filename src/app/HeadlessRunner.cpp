@@ -260,14 +260,15 @@ bool HeadlessRunner::Finish() {
     err_ << "spindrop: cannot write the report " << options_.reportPath << "\n";
     written = false;
   }
+  const std::uint32_t check = recorder_ || replay_ ? ReportCheck(report) : 0;
   if (recorder_) {
-    recorder_->Close(stats_.frames, ReportCheck(report));
+    recorder_->Close(stats_.frames, check);
     if (!recorder_->failure().empty()) {
       err_ << "spindrop: " << recorder_->failure() << "\n";
       written = false;
     }
   }
-  return ReplayFollowed(ReportCheck(report)) && written;
+  return ReplayFollowed(check) && written;
 }
 
 bool HeadlessRunner::ReplayFollowed(std::uint32_t reportCheck) {

@@ -174,18 +174,23 @@ int RunReplay(LaunchOptions options, std::ostream& out, std::ostream& err) {
   }
   auto recording = std::make_shared<const Recording>(std::move(std::get<Recording>(read)));
   if (!options.dataDir.empty() && !FreshFolder(options.dataDir, err)) return 1;
+  std::optional<ScratchFolder> scratch;
   try {
-    std::optional<ScratchFolder> scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.emplace().path();
+  } catch (const std::exception& error) {
+    err << "spindrop: no data folder for the replay: " << error.what() << "\n";
+    return 1;
+  }
+  try {
     std::filesystem::create_directories(options.dataDir);
     recording->data.RestoreInto(options.dataDir);
-    recording->run.ApplyTo(options);
-    return RunInDataFolder(options, out, err, recording);
   } catch (const std::exception& error) {
     err << "spindrop: cannot lay out the recorded data in " << options.dataDir << ": "
         << error.what() << "\n";
     return 1;
   }
+  recording->run.ApplyTo(options);
+  return RunInDataFolder(options, out, err, recording);
 }
 
 }  // namespace
