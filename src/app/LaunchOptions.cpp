@@ -254,7 +254,9 @@ void AddReplayFlags(CLI::App& app, LaunchOptions& options, std::string& shots) {
                      "starts from, every frame's step, wall clock and input)")
           ->type_name("FILE")
           ->excludes(app.get_option("--script"))
-          ->excludes(app.get_option("--balance"));
+          ->excludes(app.get_option("--balance"))
+          // The recording keeps a person's input; a bot's slips are not in it.
+          ->excludes(app.get_option("--bot-skill"));
   auto* replay = app.add_option("--replay", options.replayPath,
                                 "Play a recording again from a fresh data folder: headless as "
                                 "fast as the machine allows, else in a window at its pace")

@@ -213,6 +213,8 @@ FrameDrawing WindowRunner::DrawingOfRun() const { return FrameDrawing::EveryFram
 // Unfocused, paused or in the menu, untouched for a while: the picture hardly
 // changes, so it is drawn a few times a second instead of every frame.
 bool WindowRunner::Still() {
+  // A replay is there to be watched, every frame of it.
+  if (Replaying()) return false;
   const std::uint32_t now = SDL_GetTicks();
   if (now - lastInput_ < kStillAfterMs) return false;
   if (!engine().app().isFocused()) return true;

@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--seconds", "inf"}, "--seconds"}, BadFlag{{"--headless=maybe"}, "--headless"},
         BadFlag{{"--replay", "/no/such/recording"}, "--replay"},
         BadFlag{{"--record", "a.rec", "--script", "/dev/null"}, "--record"},
+        BadFlag{{"--record", "a.rec", "--autoplay", "--bot-skill", "0.5"}, "--record"},
         BadFlag{{"--shots", "120"}, "--shots"},
         BadFlag{{"--screenshot", "s", "--shots", "0"}, "--shots"},
         BadFlag{{"--screenshot", "s", "--shots", "5,,6"}, "--shots"},
