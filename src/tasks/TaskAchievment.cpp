@@ -6,6 +6,7 @@
 #include "gameflow/GameData.h"
 #include "gameflow/StoredKeys.h"
 #include "platform/common/Log.h"
+#include "platform/common/Saturating.h"
 #include "platform/storage/PrefStore.h"
 #include "tasks/TaskAchievmentManager.h"
 
@@ -108,7 +109,7 @@ void TaskAchievment::GetReward() {
   progressValueNow = 0;
   SetShown(taskIsDoneObject, true);
   PlayerPrefs::SetInt(Data().GetTotalStars(),
-                      PlayerPrefs::GetInt(Data().GetTotalStars()) + taskRewardValue);
+                      SaturatingAdd(PlayerPrefs::GetInt(Data().GetTotalStars()), taskRewardValue));
   if (gameControl_) gameControl_->UpdateUI();
   ProgressCheck();
   if (achievmentManager_) achievmentManager_->ProgressCheck();

@@ -102,8 +102,12 @@ bool DesktopNotifier::Show(const std::string& title, const std::string& text,
   GError* error = nullptr;
   const bool shown = notify.show(notification, &error);
   if (!shown) {
+    // A desktop that refused once is not asked again every frame: the caller
+    // falls back to its own way of showing.
+    available_ = false;
     Debug::LogWarning(std::string("Desktop notification failed: ") +
-                      (error ? error->message : "unknown error"));
+                      (error ? error->message : "unknown error") +
+                      "; no more notifications go to the desktop");
     if (error) notify.errorFree(error);
   }
   notify.objectUnref(notification);

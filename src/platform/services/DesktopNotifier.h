@@ -13,6 +13,7 @@ class DesktopNotifier {
   DesktopNotifier(const DesktopNotifier&) = delete;
   DesktopNotifier& operator=(const DesktopNotifier&) = delete;
 
+  // False from the start without a desktop, and after the first refused show.
   bool available() const { return available_; }
   // Urgency follows the importance (high: critical is avoided, it never expires).
   bool Show(const std::string& title, const std::string& text, const std::string& iconPath,

@@ -261,7 +261,7 @@ void KeyboardFocus::Focus(Button& control) {
   focused_ = &control;
 }
 
-// A button the focus cannot visit (a clear area laid over the field) takes
+// A button the focus cannot visit (a clear area laid over the others) takes
 // the focus away, and is not one for it to come back to.
 void KeyboardFocus::TakeTap(Button& tapped) {
   focused_ = MayBeReachable(tapped) && Known(ReachableControls(), &tapped) ? &tapped : nullptr;

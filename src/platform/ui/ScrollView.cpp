@@ -75,12 +75,6 @@ Vec2 ScrollView::ViewportSize() const {
 
 void ScrollView::HoldTap(Button& button) { heldTap_ = &button; }
 
-ScrollView* ScrollView::Enclosing(const GameObject& object) {
-  for (const GameObject* o = object.parent(); o; o = o->parent())
-    if (auto* view = o->GetComponent<ScrollView>(); view && view->enabled()) return view;
-  return nullptr;
-}
-
 void ScrollView::TakeWheel() {
   for (const InputState::Wheel& wheel : Input::wheels())
     if (ViewportContains(wheel.at))

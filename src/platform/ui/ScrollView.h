@@ -39,9 +39,6 @@ class ScrollView : public ComponentOf<ScrollView> {
   // The interface hands a tap on a control in the list here.
   void HoldTap(Button& button);
 
-  // The nearest scroll view that clips this object, if any.
-  static ScrollView* Enclosing(const GameObject& object);
-
   // Scene values.
   Ref<GameObject> content;   // a child; its GridLayout, when it has one, gives its height
   float contentHeight = 0.0f;

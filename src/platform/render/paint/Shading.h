@@ -174,7 +174,7 @@ inline Cell Voronoi(Vec2 p, int seed) {
   return {best, (second - best) * 0.5f, id};
 }
 
-// A small hemisphere lit from the top left: rivets, studs, the knob of a shield.
+// A small hemisphere lit from the top left: rivets, studs, knobs.
 inline Rgba Dome(Vec2 p, Vec2 centre, float radius, Rgb base, float pixel) {
   const Vec2 d = (p - centre) / radius;
   const float cover = Coverage((p - centre).Length() - radius, pixel);
