@@ -247,7 +247,7 @@ void BuildMiniShooter(Scene& scene, bool onItsOwn) {
   fieldButton.Bind(controls, "Fire");
 
   BuildTopBar(scene, canvas, controls, score, effects);
-  widgets::Caption(scene, canvas, "Hint", "Tap or Space throws  -  Esc pauses",
+  widgets::Caption(scene, canvas, "Hint", widgets::kControlsHint,
                    {0.0f, values::kHintY}, {900.0f, 56.0f});
   BuildPausePanel(scene, canvas, controls, effects, onItsOwn);
   widgets::Keyboard(scene, canvas);

@@ -38,6 +38,8 @@ inline constexpr Color kFailFlash{0.95f, 0.12f, 0.15f, 0.0f};  // its peak is Sc
 inline constexpr Vec2 kWideButton{560.0f, 140.0f};
 // A square button in a corner of the top bar.
 inline constexpr Vec2 kCornerButton{130.0f, 130.0f};
+// What the one button and the keys do, under the play field.
+inline constexpr const char* kControlsHint = "Tap or Space throws  -  Esc pauses";
 // Panel titles sit just inside the top of the standard frame.
 inline constexpr float kPanelTitleY = 515.0f;
 // Short messages take a smaller frame, centred.

@@ -142,7 +142,7 @@ void BuildGamePlay(Scene& scene, GameObject& layer, GameControl& control, Weapon
   score.gameObject().AddComponent<PopOnChange>();
   control._hitAmountsText = &score;
 
-  MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, {130.0f, 130.0f},
+  MakeButton(scene, layer, "Pause", "II", {440.0f, 850.0f}, kCornerButton,
              {{&control, "PauseGame"}});
 
   // Room for five digits of stars and four of keys.

@@ -64,17 +64,15 @@ Button& BuildMenu(Scene& scene, GameObject& layer, GameControl& control, Window&
 
   MarkDefault(MakeButton(scene, layer, "Play", "PLAY", {0.0f, 100.0f}, {620.0f, 190.0f},
                          {{&control, "GetStart", {true}}}));
-  Caption(scene, layer, "Hint", "Tap or Space throws  -  Esc pauses", {0.0f, -45.0f},
-          {900.0f, 56.0f});
+  Caption(scene, layer, "Hint", widgets::kControlsHint, {0.0f, -45.0f}, {900.0f, 56.0f});
 
-  constexpr Vec2 kRowButton{320.0f, 100.0f};
   Button& miniGame =
-      MakeButton(scene, layer, "MiniGame", "MINI GAME", {-345.0f, -240.0f}, kRowButton, {});
+      MakeButton(scene, layer, "MiniGame", "MINI GAME", {-345.0f, -240.0f}, kSmallButton, {});
   miniGame.Bind(miniGame.gameObject().AddComponent<SceneLink>(), "Open", {kMiniShooterSceneIndex});
   miniGame.Bind(sound, "PlayButtonSound");
-  MakeButton(scene, layer, "Settings", "\u2699 SETTINGS", {0.0f, -240.0f}, kRowButton,
+  MakeButton(scene, layer, "Settings", "\u2699 SETTINGS", {0.0f, -240.0f}, kSmallButton,
              {{&settings, "OpenWindow"}, {&sound, "PlayButtonSound"}});
-  MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kRowButton,
+  MakeButton(scene, layer, "Rate", "RATE US", {345.0f, -240.0f}, kSmallButton,
              {{&control, "GetAndroidStoreURL"}});
 
   // The daily-rewards calendar; its window is built over the menu afterwards.
@@ -94,9 +92,9 @@ void BuildShopAndTasksEntries(Scene& scene, GameObject& layer, SoundManager& sou
   Button& goals = MakeButton(scene, layer, "Tasks", "TASKS", {255.0f, kMenuEntriesY}, kMenuEntry,
                              {{tasks.window, "OpenWindow"}, {&sound, "PlayButtonSound"}});
   GameObject& icon =
-      Picture(scene, goals.gameObject(), "Notification", "badge", kNotificationAt, {64.0f, 64.0f})
+      Picture(scene, goals.gameObject(), "Notification", "badge", kNotificationAt, kIcon)
           .gameObject();
-  Label(scene, icon, "Mark", "!", {0.0f, 2.0f}, type_scale::kSmall, {64.0f, 64.0f}).bold = true;
+  Label(scene, icon, "Mark", "!", {0.0f, 2.0f}, type_scale::kSmall, kIcon).bold = true;
   icon.SetActive(false);
   tasks.manager->notificationIcon_ = &icon;
 }
