@@ -38,11 +38,18 @@ void DailyRewardsWindow::ClaimPrize() {
   Refresh();
 }
 
+DailyRewardsWindow::Shown DailyRewardsWindow::Now() const {
+  Shown now{calendar_->CanClaim(), calendar_->CurrentDay(), calendar_->ClaimedDays(), ""};
+  now.status = now.canClaim ? "Day " + std::to_string(now.today + 1) + " is ready!"
+                            : "Next prize in " + WaitText(calendar_->SecondsUntilNextClaim());
+  return now;
+}
+
 void DailyRewardsWindow::Refresh() {
   if (!calendar_) return;
-  const bool canClaim = calendar_->CanClaim();
-  const int today = calendar_->CurrentDay();
-  const int claimed = calendar_->ClaimedDays();
+  Shown now = Now();
+  if (shown_ == now) return;
+  const auto [canClaim, today, claimed, status] = now;
   for (std::size_t day = 0; day < days_.size(); ++day) {
     const bool done = static_cast<int>(day) < claimed;
     const bool waiting = canClaim && static_cast<int>(day) == today;
@@ -54,9 +61,8 @@ void DailyRewardsWindow::Refresh() {
   }
   if (claimButton_) SetButtonAvailable(*claimButton_, canClaim);
   if (claimCaption_) claimCaption_->text = canClaim ? "CLAIM" : "CLAIMED";
-  if (statusText_)
-    statusText_->text = canClaim ? "Day " + std::to_string(today + 1) + " is ready!"
-                                 : "Next prize in " + WaitText(calendar_->SecondsUntilNextClaim());
+  if (statusText_) statusText_->text = status;
+  shown_ = std::move(now);
 }
 
 }  // namespace spindrop

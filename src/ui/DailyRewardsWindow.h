@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,19 @@ class DailyRewardsWindow : public ComponentOf<DailyRewardsWindow> {
   Color claimedColor_ = Color::White();
 
  private:
+  // What the window shows: it is laid out again only when this changes.
+  struct Shown {
+    bool canClaim = false;
+    int today = -1;
+    int claimed = -1;
+    std::string status;
+    bool operator==(const Shown&) const = default;
+  };
+
   void Refresh();
+  Shown Now() const;
+
+  std::optional<Shown> shown_;
 };
 
 }  // namespace spindrop
