@@ -48,6 +48,10 @@ class DailyRewards : public ComponentOf<DailyRewards> {
   static std::int64_t Today();
   // Whether the last claim was yesterday (the streak goes on) or today.
   bool ClaimedOn(std::int64_t day) const;
+  // The same questions about a given day, so that one claim reads the clock once.
+  bool CanClaimOn(std::int64_t today) const;
+  int ClaimedDaysOn(std::int64_t today) const;
+  int CurrentDayOn(std::int64_t today) const;
 };
 
 }  // namespace spindrop
