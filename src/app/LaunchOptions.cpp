@@ -1,14 +1,15 @@
 #include "app/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "app/PrintableText.h"
+#include "platform/common/TextNumbers.h"
 
 namespace spindrop {
 
@@ -35,10 +36,7 @@ struct RawFlags {
 bool ParseAdServices(const std::string& list, AdOverrides& ads) {
   ads.adNetwork = ads.video = ads.offerwall = false;
   if (list == "none") return true;
-  std::stringstream items(list);
-  std::string item;
-  bool any = false;
-  while (std::getline(items, item, ',')) {
+  for (std::string_view item : PartsOf(list, ',')) {
     if (item == "network")
       ads.adNetwork = true;
     else if (item == "video")
@@ -47,36 +45,33 @@ bool ParseAdServices(const std::string& list, AdOverrides& ads) {
       ads.offerwall = true;
     else
       return false;
-    any = true;
   }
-  return any;
+  return true;
 }
 
-const CLI::Validator kAboveZero(
-    [](std::string& value) {
-      double number = 0.0;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-      const bool valid = error == std::errc() && end == value.data() + value.size() &&
-                         number > 0.0 && std::isfinite(number);
-      return valid ? std::string() : "must be a number above 0, got '" + value + "'";
-    },
-    "");
+// A real number from `least` (or just above it) to `most`.
+CLI::Validator RealBetween(double least, bool leastAllowed, double most, std::string range) {
+  return CLI::Validator(
+      [=](std::string& value) {
+        const std::optional<double> number = NumberIn<double>(value);
+        const bool valid = number && std::isfinite(*number) && *number <= most &&
+                           (*number > least || (leastAllowed && *number == least));
+        return valid ? std::string() : "must be a number " + range + ", got '" + value + "'";
+      },
+      "");
+}
+
+const CLI::Validator kAboveZero =
+    RealBetween(0.0, false, std::numeric_limits<double>::max(), "above 0");
+const CLI::Validator kShare = RealBetween(0.0, true, 1.0, "from 0 to 1");
 
 // Whole decimal numbers only: CLI11 would read "010" as octal 8 and cut a
 // number past the type's range to its largest value.
 template <class Integer>
-std::optional<Integer> ParseDecimal(const std::string& text) {
-  Integer number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 10);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
-
-template <class Integer>
 CLI::Validator DecimalBetween(Integer least, const char* range) {
   return CLI::Validator(
       [least, range](std::string& value) {
-        const std::optional<Integer> number = ParseDecimal<Integer>(value);
+        const std::optional<Integer> number = NumberIn<Integer>(value);
         return number && *number >= least ? std::string()
                                           : "must be a whole number from " + std::string(range) +
                                                 ", got '" + value + "'";
@@ -130,16 +125,6 @@ const CLI::Validator kAdServices(
       return ParseAdServices(value, ignored)
                  ? std::string()
                  : "must list network, video or offerwall, separated by commas, or be none";
-    },
-    "");
-
-const CLI::Validator kShare(
-    [](std::string& value) {
-      double number = -1.0;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-      const bool valid = error == std::errc() && end == value.data() + value.size() &&
-                         number >= 0.0 && number <= 1.0;
-      return valid ? std::string() : "must be a number from 0 to 1, got '" + value + "'";
     },
     "");
 
@@ -208,7 +193,7 @@ void AddBalanceFlags(CLI::App& app, LaunchOptions& options, RawFlags& raw) {
 
 void ApplyBalanceFlags(const RawFlags& raw, LaunchOptions& options) {
   if (raw.balanceGames.empty()) return;
-  options.balanceGames = *ParseDecimal<int>(raw.balanceGames);
+  options.balanceGames = *NumberIn<int>(raw.balanceGames);
   options.headless = true;
   options.autoplay = true;
 }
@@ -216,14 +201,11 @@ void ApplyBalanceFlags(const RawFlags& raw, LaunchOptions& options) {
 // "120,300": frames above 0, separated by commas.
 std::optional<std::vector<std::int64_t>> ParseFrameList(const std::string& list) {
   std::vector<std::int64_t> frames;
-  std::stringstream items(list);
-  std::string item;
-  while (std::getline(items, item, ',')) {
-    const std::optional<std::int64_t> frame = ParseDecimal<std::int64_t>(item);
+  for (std::string_view item : PartsOf(list, ',')) {
+    const std::optional<std::int64_t> frame = NumberIn<std::int64_t>(item);
     if (!frame || *frame < 1) return std::nullopt;
     frames.push_back(*frame);
   }
-  if (frames.empty() || list.back() == ',') return std::nullopt;
   return frames;
 }
 
@@ -273,8 +255,8 @@ void AddReplayFlags(CLI::App& app, LaunchOptions& options, std::string& shots) {
 
 void ApplyRawFlags(const CLI::App& app, const RawFlags& raw, LaunchOptions& options) {
   if (app.count("--seconds")) options.seconds = raw.seconds;
-  if (app.count("--frames")) options.frames = ParseDecimal<std::int64_t>(raw.frames);
-  options.seed = app.count("--seed") ? *ParseDecimal<std::uint32_t>(raw.seed)
+  if (app.count("--frames")) options.frames = NumberIn<std::int64_t>(raw.frames);
+  options.seed = app.count("--seed") ? *NumberIn<std::uint32_t>(raw.seed)
                                      : std::random_device{}();
   if (raw.timedRewards)
     options.sceneList = SceneList::TimedRewards;

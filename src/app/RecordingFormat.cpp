@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/TextNumbers.h"
+
 namespace spindrop {
 
 namespace {
@@ -27,36 +29,9 @@ std::string ShortestText(Number value) {
   return error == std::errc() ? std::string(text.data(), end) : std::string("0");
 }
 
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-template <class Number>
-std::optional<Number> ParseReal(std::string_view text) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 // "X,Y" and, for the wheel, ",N" after them.
 std::optional<InputEvent> PointEvent(InputEvent::Kind kind, std::string_view value) {
-  const std::vector<std::string_view> parts = Split(value, ',');
+  const std::vector<std::string_view> parts = PartsOf(value, ',');
   const std::size_t wanted = kind == InputEvent::Kind::Wheel ? 3 : 2;
   if (parts.size() != wanted) return std::nullopt;
   const auto x = RecordingFormat::ParseFloat(parts[0]);
@@ -80,10 +55,10 @@ std::optional<InputEvent> KeyEvent(InputEvent::Kind kind, std::string_view value
 }
 
 std::optional<InputEvent> SizeEvent(std::string_view value) {
-  const std::vector<std::string_view> parts = Split(value, ',');
+  const std::vector<std::string_view> parts = PartsOf(value, ',');
   if (parts.size() != 2) return std::nullopt;
-  const auto width = ParseWhole<int>(parts[0]);
-  const auto height = ParseWhole<int>(parts[1]);
+  const auto width = NumberIn<int>(parts[0]);
+  const auto height = NumberIn<int>(parts[1]);
   if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
   InputEvent event{InputEvent::Kind::Resize};
   event.width = *width;
@@ -147,7 +122,7 @@ std::optional<std::string_view> RecordingFormat::Content(std::string_view line) 
   const std::size_t contentSize = line.size() - kCheckMark.size() - kCheckDigits;
   if (line.substr(contentSize, kCheckMark.size()) != kCheckMark) return std::nullopt;
   const std::string_view digits = line.substr(contentSize + kCheckMark.size());
-  const auto check = ParseWhole<std::uint32_t>(digits, 16);
+  const auto check = NumberIn<std::uint32_t>(digits, 16);
   const std::string_view content = line.substr(0, contentSize);
   if (!check || digits.find_first_of("+-") != std::string_view::npos || *check != Check(content))
     return std::nullopt;
@@ -159,15 +134,15 @@ std::string RecordingFormat::Number(float value) { return ShortestText(value); }
 std::string RecordingFormat::Number(double value) { return ShortestText(value); }
 
 std::optional<float> RecordingFormat::ParseFloat(std::string_view text) {
-  return ParseReal<float>(text);
+  return NumberIn<float>(text);
 }
 
 std::optional<double> RecordingFormat::ParseDouble(std::string_view text) {
-  return ParseReal<double>(text);
+  return NumberIn<double>(text);
 }
 
 std::optional<std::int64_t> RecordingFormat::ParseInteger(std::string_view text) {
-  return ParseWhole<std::int64_t>(text);
+  return NumberIn<std::int64_t>(text);
 }
 
 std::string RecordingFormat::Word(std::string_view bytes) {
@@ -192,7 +167,7 @@ std::optional<std::string> RecordingFormat::ParseWord(std::string_view word) {
       continue;
     }
     const auto byte =
-        i + 2 < word.size() ? ParseWhole<unsigned>(word.substr(i + 1, 2), 16) : std::nullopt;
+        i + 2 < word.size() ? NumberIn<unsigned>(word.substr(i + 1, 2), 16) : std::nullopt;
     if (!byte) return std::nullopt;
     bytes += static_cast<char>(*byte);
     i += 2;

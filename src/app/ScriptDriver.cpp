@@ -1,6 +1,5 @@
 #include "app/ScriptDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/PrintableText.h"
+#include "platform/common/TextNumbers.h"
 #include "platform/Engine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
@@ -59,11 +59,9 @@ std::string_view Required(std::string_view text, const char* what) {
 
 template <class Number>
 Number ParseNumber(std::string_view word, const char* what) {
-  Number value{};
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size())
-    throw Error("bad number '" + std::string(word) + "' for " + what);
-  return value;
+  const std::optional<Number> value = NumberIn<Number>(word);
+  if (!value) throw Error("bad number '" + std::string(word) + "' for " + what);
+  return *value;
 }
 
 // One number and nothing else, never negative.

@@ -183,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlag{{"--shots", "120"}, "--shots"},
         BadFlag{{"--screenshot", "s", "--shots", "0"}, "--shots"},
         BadFlag{{"--screenshot", "s", "--shots", "5,,6"}, "--shots"},
-        BadFlag{{"--screenshot", "s", "--shots", "5,"}, "--shots"}));
+        BadFlag{{"--screenshot", "s", "--shots", "5,"}, "--shots"},
+        BadFlag{{"--ads", "network,"}, "--ads"}, BadFlag{{"--ads", "video,,offerwall"}, "--ads"},
+        BadFlag{{"--ads", ""}, "--ads"}));
 
 // The balance report plays fresh games of the main scene with the autoplayer.
 TEST(CommandLineTest, BalanceRunsHeadlessWithTheAutoplayerAndItsSkill) {

@@ -1,10 +1,10 @@
 #include "content/art/GameSprites.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 #include "content/art/Painters.h"
+#include "platform/common/TextNumbers.h"
 
 namespace spindrop::art {
 
@@ -67,12 +67,8 @@ const Disc* FindDisc(std::string_view name) {
 std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return std::nullopt;
   const std::string_view digits = name.substr(prefix.size());
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() ||
-      digits.front() == '-')
-    return std::nullopt;
-  return number;
+  if (digits.starts_with('-')) return std::nullopt;
+  return NumberIn<int>(digits);
 }
 
 // "piece_N" breaks the wooden target; "<disc>_piece_N" any other disc.

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/common/TextNumbers.h"
 #include "platform/scene/Component.h"
 
 namespace spindrop {
@@ -54,11 +54,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 template <class Number>
 std::optional<Value> ParseNumber(std::string_view text) {
-  Number value{};
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || ptr != end) return std::nullopt;
-  return Value(value);
+  const std::optional<Number> value = NumberIn<Number>(text);
+  if (!value) return std::nullopt;
+  return Value(*value);
 }
 
 ArgType TypeOfValue(const Value& value) { return static_cast<ArgType>(value.index()); }

@@ -6,13 +6,13 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <charconv>
 #include <optional>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/common/Log.h"
+#include "platform/common/TextNumbers.h"
 
 namespace spindrop {
 
@@ -51,10 +51,8 @@ std::optional<pid_t> WriterOf(const std::string& name) {
   const std::size_t mark = name.rfind(kTempMark);
   if (mark == std::string::npos || mark == 0) return std::nullopt;
   const std::string_view digits = std::string_view(name).substr(mark + kTempMark.size());
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || pid <= 0)
-    return std::nullopt;
+  const std::optional<pid_t> pid = NumberIn<pid_t>(digits);
+  if (!pid || *pid <= 0) return std::nullopt;
   return pid;
 }
 
