@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/common/Angles.h"
+
 namespace spindrop {
 
 namespace {
@@ -38,7 +40,6 @@ BotSkill::Slips BotSkill::NextThrow() {
 
 // A standard normal draw (Box-Muller) from two uniform ones.
 float BotSkill::Normal() {
-  constexpr float kTwoPi = 6.28318530718f;
   const float u = std::max(random_.Range(0.0f, 1.0f), 1e-7f);
   const float v = random_.Range(0.0f, 1.0f);
   return std::sqrt(-2.0f * std::log(u)) * std::cos(kTwoPi * v);

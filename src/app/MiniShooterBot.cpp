@@ -20,7 +20,6 @@ namespace {
 // Half the angle, seen from the body's centre, that an obstacle blocks for a
 // weapon coming straight up, with a margin.
 constexpr float kBlockedHalfAngle = 32.0f;
-constexpr float kPi = 3.14159265f;
 
 float AngleOf(Vec2 v) { return std::atan2(v.y, v.x) * 180.0f / kPi; }
 

@@ -19,7 +19,7 @@ namespace spindrop {
 
 namespace {
 
-constexpr float kDegrees = 180.0f / 3.14159265358979f;
+constexpr float kDegrees = 180.0f / kPi;
 constexpr int kMaxFlightFrames = 60;
 // The engine's slack when it counts physics steps into a frame.
 constexpr double kStepSlack = 1e-6;

@@ -15,7 +15,6 @@ namespace spindrop {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kQuarters = 4;
 constexpr float kPieceLifetime = 0.7f;
 constexpr float kPieceSpeed = 520.0f;

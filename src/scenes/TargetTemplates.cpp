@@ -136,7 +136,7 @@ RotateHelperImage& AddHint(GameObject& body, const std::string& name, float side
                            const TargetKind& kind) {
   const Vec2 at{side * (kind.radius + 50.0f), kind.radius * 0.6f};
   const Vec2 coming = side < 0.0f ? Vec2{at.y, -at.x} : Vec2{-at.y, at.x};
-  const float degrees = std::atan2(coming.y, coming.x) * 180.0f / 3.14159265f - 90.0f;
+  const float degrees = std::atan2(coming.y, coming.x) * 180.0f / kPi - 90.0f;
   GameObject& hint = Child(body, name, at, degrees);
   Picture(hint, "turn_arrow", kHintSize);
   hint.SetActive(false);

@@ -11,15 +11,10 @@
 namespace spindrop {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kChipLifetime = 0.5f;
 constexpr float kChipSize = 26.0f;
 constexpr float kChipSpeed = 700.0f;
 constexpr float kChipFan = 70.0f;  // degrees either side of straight back along the throw
-
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
-}
 }  // namespace
 
 void HitReaction::Awake() {
@@ -55,7 +50,8 @@ void HitReaction::Update() {
   const float t = std::min(age_ / seconds, 1.0f);
   const float k = std::sin(kPi * t) * squash;
   image_->size = {restSize_.x * (1.0f + k), restSize_.y * (1.0f - k)};
-  image_->color = Mix(flashColor, restColor_, t);
+  // The alpha stays the flash's until the rest colour comes back whole.
+  image_->color = flashColor.MixedWith({restColor_.r, restColor_.g, restColor_.b, flashColor.a}, t);
   if (t >= 1.0f) {
     image_->size = restSize_;
     image_->color = restColor_;

@@ -8,7 +8,6 @@
 namespace spindrop {
 
 namespace {
-constexpr float kTwoPi = 6.28318531f;
 }  // namespace
 
 void FieldShake::Shake() { elapsed_ = 0.0f; }

@@ -9,15 +9,6 @@
 
 namespace spindrop {
 
-namespace {
-constexpr float kPi = 3.14159265f;
-
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-          a.a + (b.a - a.a) * t};
-}
-}  // namespace
-
 void WaitingCue::Cue(GameObject* weapon) {
   weapon_ = weapon;
   elapsed_ = 0.0f;
@@ -49,7 +40,7 @@ void WaitingCue::Update() {
 void WaitingCue::Show(float time) {
   const float glow = LineGlowAt(time);
   if (line) {
-    line->color = Mix(lineColor, lineHighlight, glow);
+    line->color = lineColor.MixedWith(lineHighlight, glow);
     line->size.y = lineHeight + (lineHighlightHeight - lineHeight) * glow;
   }
   if (weapon_) weapon_->transform().SetLocalRotation(WiggleAt(time));

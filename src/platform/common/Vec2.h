@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/common/Angles.h"
 namespace spindrop {
 
 // A point or direction in canvas units (the 1080 x 1920 canvas, origin at its
@@ -38,7 +39,7 @@ struct Vec2 {
     float c = 1.0f;
     float s = 0.0f;
     static Turn Of(float degrees) {
-      const float r = degrees * 3.14159265358979f / 180.0f;
+      const float r = degrees * kPi / 180.0f;
       return {std::cos(r), std::sin(r)};
     }
   };
@@ -53,6 +54,10 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Clear() { return {1, 1, 1, 0}; }
+  // The colour a share `t` of the way from this one to `to`, alpha too.
+  constexpr Color MixedWith(Color to, float t) const {
+    return {r + (to.r - r) * t, g + (to.g - g) * t, b + (to.b - b) * t, a + (to.a - a) * t};
+  }
 };
 
 }  // namespace spindrop

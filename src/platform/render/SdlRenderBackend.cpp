@@ -19,7 +19,7 @@ namespace {
 // Labels stand on a soft shadow, a share of their font size down and right.
 constexpr float kShadowOffset = 0.05f;
 constexpr float kShadowAlpha = 0.7f;
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+constexpr float kRadiansPerDegree = kPi / 180.0f;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace spindrop::sound {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kWindowSeconds = 0.4, kHopSeconds = 0.01;
 constexpr double kOffsetCutoffHz = 12.0;
 
@@ -32,7 +32,7 @@ Biquad Normalised(double b0, double b1, double b2, double a0, double a1, double 
 
 // The two stages of the K-weighting, for any sample rate.
 Biquad Shelf(int rate) {
-  const double w = 2 * kPi * 1681.974450955533 / rate;
+  const double w = 2 * std::numbers::pi * 1681.974450955533 / rate;
   const double gain = std::pow(10.0, 3.999843853973347 / 40.0);
   const double alpha = std::sin(w) / (2 * 0.7071752369554196), c = std::cos(w);
   const double root = std::sqrt(gain);
@@ -44,7 +44,7 @@ Biquad Shelf(int rate) {
 }
 
 Biquad HighPass(int rate) {
-  const double w = 2 * kPi * 38.13547087602444 / rate;
+  const double w = 2 * std::numbers::pi * 38.13547087602444 / rate;
   const double alpha = std::sin(w) / (2 * 0.5003270373238773), c = std::cos(w);
   return Normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha);
 }
@@ -94,7 +94,7 @@ double MomentaryLoudness(const std::vector<float>& left, const std::vector<float
 }
 
 void RemoveOffset(std::vector<float>& samples, int sampleRate) {
-  const double keep = 1.0 - 2 * kPi * kOffsetCutoffHz / sampleRate;
+  const double keep = 1.0 - 2 * std::numbers::pi * kOffsetCutoffHz / sampleRate;
   double previousIn = 0.0, previousOut = 0.0;
   for (float& sample : samples) {
     const double out = sample - previousIn + keep * previousOut;

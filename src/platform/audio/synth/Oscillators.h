@@ -2,11 +2,10 @@
 
 #include <cmath>
 
+#include "platform/common/Angles.h"
 namespace spindrop::sound {
 
 inline constexpr int kSampleRate = 44100;
-inline constexpr float kPi = 3.14159265f;
-inline constexpr float kTwoPi = 2.0f * kPi;
 
 // Equal temperament on MIDI note numbers: A4 (69) is 440 Hz.
 inline float NoteHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }

@@ -13,7 +13,6 @@
 // per pixel.
 namespace spindrop::art {
 
-inline constexpr float kPi = 3.14159265358979f;
 // Every picture is lit from the top left; a unit vector.
 inline constexpr Vec2 kLight{-0.6f, 0.8f};
 
