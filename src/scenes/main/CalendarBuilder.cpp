@@ -87,10 +87,7 @@ Calendar BuildCalendar(Scene& scene, GameObject& menu, NotificationManager& remi
   view.claimCaption_ =
       claim.gameObject().transform().GetChild(0)->gameObject().GetComponent<Text>();
 
-  Window& window = panel.AddComponent<Window>();
-  window.startXPosition_ = kSettingsClosedX;
-  window.targetXPosition_ = kSettingsOpenX;
-  window.moveDuration_ = kSettingsSlideSeconds;
+  Window& window = SlideInWindow(panel);
   Button& close = MakeButton(scene, panel, "Close", "CLOSE", {0.0f, -650.0f}, kSmallButton,
                              {{&window, "CloseWindow"}, {&sound, "PlayButtonSound"}});
   panel.AddComponent<DailyRewardsNotification>().window_ = &window;

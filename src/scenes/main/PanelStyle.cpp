@@ -5,6 +5,7 @@
 #include "scenes/SceneWidgets.h"
 #include "scenes/main/MainSceneValues.h"
 #include "ui/ButtonManager.h"
+#include "ui/Window.h"
 
 namespace spindrop::main_scene {
 
@@ -21,6 +22,14 @@ GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& na
   panel.transform().SetLocalPosition({kSettingsClosedX, 0.0f});
   panel.SetActive(true);
   return panel;
+}
+
+Window& SlideInWindow(GameObject& panel) {
+  Window& window = panel.AddComponent<Window>();
+  window.startXPosition_ = kSettingsClosedX;
+  window.targetXPosition_ = kSettingsOpenX;
+  window.moveDuration_ = kSettingsSlideSeconds;
+  return window;
 }
 
 Text& IconCount(Scene& scene, GameObject& parent, const std::string& iconName,

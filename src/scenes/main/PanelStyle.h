@@ -11,6 +11,7 @@ class ButtonManager;
 class GameObject;
 class Scene;
 class Text;
+class Window;
 }  // namespace spindrop
 
 // The look the main scene's panels share: colours, button and frame sizes, and
@@ -37,6 +38,8 @@ struct EscapeDialog {
 
 // A tall panel that stands right of the canvas and slides in over what it covers.
 GameObject& SlidingPanel(Scene& scene, GameObject& parent, const std::string& name);
+// The window that slides such a panel in from the right and out again.
+Window& SlideInWindow(GameObject& panel);
 
 // A count beside its icon: the number starts just right of the icon, in a box
 // `width` wide; a number wider than that is made smaller to fit it.

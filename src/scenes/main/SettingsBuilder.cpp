@@ -85,10 +85,7 @@ void BuildSocialRow(Scene& scene, GameObject& panel, ButtonManager& buttons) {
 }  // namespace
 
 Settings BuildSettings(Scene& scene, GameObject& panel, GameControl& control, SoundManager& sound) {
-  Window& window = panel.AddComponent<Window>();
-  window.startXPosition_ = kSettingsClosedX;
-  window.targetXPosition_ = kSettingsOpenX;
-  window.moveDuration_ = kSettingsSlideSeconds;
+  Window& window = SlideInWindow(panel);
   ButtonManager& buttons = panel.AddComponent<ButtonManager>();
   buttons.game_Data = &GameData::Shared();
 

@@ -62,10 +62,7 @@ GameObject& BuildWeaponButtonTemplate(Scene& scene, const std::vector<Bound>& al
 ShopPageParts BuildShopPage(Scene& scene, GameObject& page, GameControl& control,
                             SoundManager& sound, MainMenuController& menuRecords) {
   page.AddComponent<ShopPage>();
-  Window& window = page.AddComponent<Window>();
-  window.startXPosition_ = kSettingsClosedX;
-  window.targetXPosition_ = kSettingsOpenX;
-  window.moveDuration_ = kSettingsSlideSeconds;
+  Window& window = SlideInWindow(page);
 
   Title(scene, page, "SHOP", 670.0f);
   MainMenuController& balance = page.AddComponent<MainMenuController>();

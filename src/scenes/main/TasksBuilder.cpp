@@ -167,10 +167,7 @@ void BuildTab(Scene& scene, GameObject& page, ButtonManager& buttons, SoundManag
 
 TasksWindowParts BuildTasksWindow(Scene& scene, GameObject& page, SoundManager& sound,
                                   ButtonManager& buttons, MainMenuController& menuRecords) {
-  Window& window = page.AddComponent<Window>();
-  window.startXPosition_ = kSettingsClosedX;
-  window.targetXPosition_ = kSettingsOpenX;
-  window.moveDuration_ = kSettingsSlideSeconds;
+  Window& window = SlideInWindow(page);
   TaskAchievmentManager& manager = page.AddComponent<TaskAchievmentManager>();
 
   Title(scene, page, "GOALS", 670.0f);
