@@ -51,14 +51,47 @@ struct Scene {
     for (int size : {120, 140, 105, 110}) discs.push_back(Painted(renderer, size, size, Disc));
     blade = Painted(renderer, 18, 80, Blade);
     button = Painted(renderer, 55, 55, Disc);
+    // The bench's labels at its sizes (canvas units / 2), bold or not.
     TTF_Font* bold = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 28);
-    for (const char* text : {"0", "LEVEL 3", "12", "2", "II", "RESET", "RATE", "MUSIC", "SHOP",
-                             "TASKS", "MORE", "BEST 0", "BEST 10", "BEST 20", "BEST 30"}) {
-      SDL_Surface* rendered = TTF_RenderUTF8_Blended(bold, text, {255, 255, 255, 255});
-      labels.push_back({SDL_CreateTextureFromSurface(renderer, rendered), rendered->w, rendered->h});
+    TTF_Font* regular = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 28);
+    struct Text {
+      const char* text;
+      int size;
+      bool bold;
+      int x, y;
+    };
+    const Text texts[] = {{"0", 55, true, 270, 65},         {"LEVEL 3", 28, true, 60, 50},
+                          {"12", 25, false, 420, 40},       {"2", 25, false, 420, 75},
+                          {"II", 25, true, 505, 50},        {"RESET", 17, true, 90, 910},
+                          {"RATE", 17, true, 162, 910},     {"MUSIC", 17, true, 234, 910},
+                          {"SHOP", 17, true, 306, 910},     {"TASKS", 17, true, 378, 910},
+                          {"MORE", 17, true, 450, 910},     {"BEST 0", 16, false, 270, 760},
+                          {"BEST 10", 16, false, 270, 780}, {"BEST 20", 16, false, 270, 800},
+                          {"BEST 30", 16, false, 270, 820}};
+    for (const Text& text : texts) {
+      TTF_Font* font = text.bold ? bold : regular;
+      TTF_SetFontSize(font, text.size);
+      SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.text, {255, 255, 255, 255});
+      labels.push_back({SDL_CreateTextureFromSurface(renderer, rendered), rendered->w, rendered->h,
+                        text.x, text.y, text.size});
       SDL_FreeSurface(rendered);
     }
-    TTF_CloseFont(bold);
+    TTF_CloseFont(regular);
+    TTF_SetFontSize(bold, labels.front().size);
+    scoreFont = bold;
+  }
+
+  // The score counts up now and then, as in the bench: its label is made again.
+  void CountScore(int n) {
+    if (n % 30 != 0) return;
+    Label& score = labels.front();
+    SDL_DestroyTexture(score.texture);
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(scoreFont, std::to_string(n / 30).c_str(), {255, 255, 255, 255});
+    score.texture = SDL_CreateTextureFromSurface(renderer, rendered);
+    score.w = rendered->w;
+    score.h = rendered->h;
+    SDL_FreeSurface(rendered);
   }
 
   void Turned(SDL_Texture* texture, float x, float y, float w, float h, double degrees) {
@@ -71,6 +104,7 @@ struct Scene {
   }
 
   void Frame(int n) {
+    CountScore(n);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
     const double turn = 3.0 * n;
@@ -86,16 +120,25 @@ struct Scene {
         Turned(blade, x + reach * std::sin(a), y + reach * std::cos(a), 18, 80, -angle - 90.0 * w);
       }
     }
-    for (int i = 0; i < 20; ++i) Upright(i < 10 ? button : blade, 30 + 25 * i, 900 - 20 * (i % 3), 18, 40);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Label& label = labels[i];
-      const int x = 60 + 30 * static_cast<int>(i), y = 40 + 55 * static_cast<int>(i % 4);
-      SDL_SetTextureAlphaMod(label.texture, 90);
+    // The HUD as the bench lays it out: star and key, the pause button, six
+    // menu buttons, ten weapons and the bottom line, then the labels.
+    Upright(button, 395, 40, 30, 30);
+    Upright(button, 395, 75, 30, 30);
+    Upright(button, 505, 50, 55, 55);
+    for (int i = 0; i < 6; ++i) Upright(button, 90 + 72 * i, 910, 65, 55);
+    for (int i = 0; i < 10; ++i) Upright(blade, 45 + 50 * i, 830, 18, 80);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 46);
+    const SDL_Rect line{0, 689, kWidth, 2};
+    SDL_RenderFillRect(renderer, &line);
+    for (const Label& label : labels) {
+      const int shadow = std::max(1, label.size / 20);
+      SDL_SetTextureAlphaMod(label.texture, 179);
       SDL_SetTextureColorMod(label.texture, 0, 0, 0);
-      Upright(label.texture, x + 2, y + 2, label.w, label.h);
+      Upright(label.texture, label.x + shadow, label.y + shadow, label.w, label.h);
       SDL_SetTextureAlphaMod(label.texture, 255);
       SDL_SetTextureColorMod(label.texture, 255, 255, 255);
-      Upright(label.texture, x, y, label.w, label.h);
+      Upright(label.texture, label.x, label.y, label.w, label.h);
     }
     SDL_RenderFlush(renderer);
   }
@@ -103,6 +146,7 @@ struct Scene {
   struct Label {
     SDL_Texture* texture;
     int w, h;
+    int x, y, size;
   };
   SDL_Surface* surface;
   SDL_Renderer* renderer;
@@ -111,6 +155,7 @@ struct Scene {
   SDL_Texture* blade;
   SDL_Texture* button;
   std::vector<Label> labels;
+  TTF_Font* scoreFont;
 };
 
 double Percentile(std::vector<double> values, double share) {

@@ -59,7 +59,7 @@ void PaintPlaceholder(art::Painter& painter) {
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, SpriteCatalog catalog)
     // The software renderer samples rotated quads without filtering anyway;
     // smoothing its straight copies would only cost time.
-    : renderer_(renderer), catalog_(std::move(catalog)), smoothScaling_(!IsSoftware(renderer)) {}
+    : renderer_(renderer), catalog_(std::move(catalog)), software_(IsSoftware(renderer)) {}
 
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, entry] : entries_)
@@ -77,6 +77,12 @@ SpriteLibrary::Size SpriteLibrary::SizeFor(const art::Recipe& recipe, Vec2 canva
   const int longer = StepFor(std::max(drawn.x, drawn.y));
   if (aspect >= 1.0f) return {longer, Clamped(static_cast<float>(longer) / aspect), recipe.units.x};
   return {Clamped(static_cast<float>(longer) * aspect), longer, recipe.units.x};
+}
+
+SpriteLibrary::Size SpriteLibrary::ExactSizeFor(const art::Recipe& recipe, Vec2 canvasSize,
+                                                float pixelsPerUnit, float objectScale) {
+  const Vec2 drawn = Abs(canvasSize) * (pixelsPerUnit * std::abs(objectScale));
+  return {Clamped(drawn.x), Clamped(drawn.y), recipe.units.x};
 }
 
 art::Bitmap SpriteLibrary::PaintAt(const art::Recipe& recipe, Size size) {
@@ -108,7 +114,39 @@ SpriteLibrary::Entry& SpriteLibrary::EntryFor(const std::string& name) {
 const SpriteLibrary::Picture* SpriteLibrary::Find(const std::string& name, Vec2 canvasSize,
                                                   float pixelsPerUnit, float objectScale) {
   Entry& entry = EntryFor(name);
-  const Size size = SizeFor(entry.recipe, canvasSize, pixelsPerUnit, objectScale);
+  const Picture* found = nullptr;
+  if (software_ && entry.recipe.fit == art::Recipe::Fit::Scaled) {
+    const Size exact = ExactSizeFor(entry.recipe, canvasSize, pixelsPerUnit, objectScale);
+    if (HoldsItsSize(entry, exact)) found = SizedPicture(entry, exact, name);
+  }
+  if (!found)
+    found =
+        SizedPicture(entry, SizeFor(entry.recipe, canvasSize, pixelsPerUnit, objectScale), name);
+  entry.lastFound = frame_;
+  return found;
+}
+
+// Whether the picture holds the size: it is there at that size already, or is
+// drawn for the first time, or was asked for at that size in the last frame
+// too. A picture drawn in the last frame at other sizes only is changing size.
+bool SpriteLibrary::HoldsItsSize(Entry& entry, Size exact) {
+  const auto same = [&](const auto& s) {
+    return s.width == exact.width && s.height == exact.height;
+  };
+  if (std::any_of(entry.sizes.begin(), entry.sizes.end(), same)) return true;
+  const auto asked = std::find_if(entry.asked.begin(), entry.asked.end(), same);
+  const bool askedBefore = asked != entry.asked.end() && asked->frame + 1 == frame_;
+  if (asked != entry.asked.end())
+    asked->frame = frame_;
+  else
+    entry.asked.push_back({exact.width, exact.height, frame_});
+  const bool drawnLately = entry.lastFound != kNever && entry.lastFound + 1 >= frame_;
+  return askedBefore || !drawnLately;
+}
+
+// The picture at that size, painted now if it is not there yet.
+const SpriteLibrary::Picture* SpriteLibrary::SizedPicture(Entry& entry, Size size,
+                                                          const std::string& name) {
   for (Sized& sized : entry.sizes)
     if (sized.width == size.width && sized.height == size.height) {
       sized.lastUsed = frame_;
@@ -148,7 +186,7 @@ std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitm
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return Picture{texture, width, height, bitmap.IsOpaque()};
 }
 
@@ -160,12 +198,14 @@ void SpriteLibrary::Free(Sized& sized) {
 void SpriteLibrary::EndFrame() {
   ++frame_;
   if (frame_ % kSweepEvery != 0) return;
-  for (auto& [name, entry] : entries_)
+  for (auto& [name, entry] : entries_) {
     std::erase_if(entry.sizes, [&](Sized& sized) {
       if (frame_ - sized.lastUsed <= kKeepFrames) return false;
       Free(sized);
       return true;
     });
+    std::erase_if(entry.asked, [&](const Asked& asked) { return asked.frame + 1 < frame_; });
+  }
 }
 
 }  // namespace spindrop

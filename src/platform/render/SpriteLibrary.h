@@ -20,7 +20,10 @@ namespace spindrop {
 // Pictures by name, painted by the catalogue's recipes the first time each is
 // drawn and kept as textures of the renderer. A picture is painted at about the
 // size it shows at, so it is neither blurred by stretching nor wasted; a name
-// nothing paints draws a grey placeholder and is logged once.
+// nothing paints draws a grey placeholder and is logged once. The software
+// renderer stretches a turned picture in a pass of its own before it turns it,
+// so there a picture that holds its size is painted at exactly that size;
+// one whose size keeps changing (it grows in, it squashes) takes the steps.
 class SpriteLibrary {
  public:
   struct Picture {
@@ -60,20 +63,33 @@ class SpriteLibrary {
     Picture picture;
     std::uint64_t lastUsed;
   };
-  struct Entry {
-    art::Recipe recipe;
-    std::vector<Sized> sizes;
-  };
   struct Size {
     int width;
     int height;
     float unitsWide;
   };
+  // An exact size asked for, and the frame it last was.
+  struct Asked {
+    int width;
+    int height;
+    std::uint64_t frame;
+  };
+  struct Entry {
+    art::Recipe recipe;
+    std::vector<Sized> sizes;
+    std::vector<Asked> asked;  // software only
+    std::uint64_t lastFound = kNever;
+  };
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
   static Size SizeFor(const art::Recipe& recipe, Vec2 canvasSize, float pixelsPerUnit,
                       float objectScale);
+  static Size ExactSizeFor(const art::Recipe& recipe, Vec2 canvasSize, float pixelsPerUnit,
+                           float objectScale);
   static art::Bitmap PaintAt(const art::Recipe& recipe, Size size);
   Entry& EntryFor(const std::string& name);
+  bool HoldsItsSize(Entry& entry, Size exact);
+  const Picture* SizedPicture(Entry& entry, Size size, const std::string& name);
   static SDL_Surface* ToSurface(const art::Bitmap& bitmap, int width, int height);
   std::optional<Picture> MakeTexture(const art::Bitmap& bitmap, int width, int height,
                                      const std::string& name);
@@ -81,7 +97,7 @@ class SpriteLibrary {
 
   SDL_Renderer* renderer_;
   SpriteCatalog catalog_;
-  bool smoothScaling_;
+  bool software_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;
   int painted_ = 0;
