@@ -1,11 +1,11 @@
 #include "platform/services/DesktopNotifier.h"
 
-#include <SDL.h>
 #include <libnotify/notify.h>
 
 #include <cstdlib>
 
 #include "platform/common/Log.h"
+#include "platform/common/RuntimeLibrary.h"
 #include "platform/services/Application.h"
 
 namespace spindrop {
@@ -28,30 +28,22 @@ struct Libnotify {
   decltype(&g_object_unref) objectUnref = nullptr;
 };
 
-template <class F>
-bool Resolve(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return function != nullptr;
-}
-
 // Null, with one line, when the library or one of its functions is missing.
 const Libnotify* LoadLibnotify() {
-  static const Libnotify* loaded = [] () -> const Libnotify* {
-    void* library = SDL_LoadObject("libnotify.so.4");
-    static Libnotify functions;
-    Libnotify& f = functions;
-    if (library && Resolve(library, "notify_is_initted", f.isInitted) &&
-        Resolve(library, "notify_init", f.init) && Resolve(library, "notify_uninit", f.uninit) &&
-        Resolve(library, "notify_get_server_info", f.getServerInfo) &&
-        Resolve(library, "notify_notification_new", f.notificationNew) &&
-        Resolve(library, "notify_notification_set_urgency", f.setUrgency) &&
-        Resolve(library, "notify_notification_show", f.show) &&
-        Resolve(library, "g_free", f.free) && Resolve(library, "g_error_free", f.errorFree) &&
-        Resolve(library, "g_object_unref", f.objectUnref))
-      return &functions;
-    Debug::LogWarning(std::string("libnotify cannot be loaded (") + SDL_GetError() +
-                      "): notifications show inside the game");
-    return nullptr;
+  static const Libnotify* loaded = []() -> const Libnotify* {
+    static Libnotify f;
+    RuntimeLibrary library("libnotify.so.4");
+    library.Find("notify_is_initted", f.isInitted);
+    library.Find("notify_init", f.init);
+    library.Find("notify_uninit", f.uninit);
+    library.Find("notify_get_server_info", f.getServerInfo);
+    library.Find("notify_notification_new", f.notificationNew);
+    library.Find("notify_notification_set_urgency", f.setUrgency);
+    library.Find("notify_notification_show", f.show);
+    library.Find("g_free", f.free);
+    library.Find("g_error_free", f.errorFree);
+    library.Find("g_object_unref", f.objectUnref);
+    return library.Usable("notifications show inside the game") ? &f : nullptr;
   }();
   return loaded;
 }
