@@ -20,7 +20,9 @@ struct Files {
   // a log line.
   static std::optional<std::string> ReadAll(const std::string& path, std::size_t maxBytes,
                                             std::string* whyNot = nullptr);
-  // Writes the whole file atomically; false (and a log line) on failure.
+  // Writes the whole file atomically; false (and a log line) on failure. A
+  // file that already holds exactly these bytes is left as it is, unwritten
+  // and unsynced.
   static bool WriteAll(const std::string& path, std::string_view contents);
   // Deletes the file; a missing file is no error.
   static bool Delete(const std::string& path);
