@@ -150,11 +150,18 @@ bool Files::Delete(const std::string& path) {
   return false;
 }
 
-bool Files::SetAsideBad(const std::string& path) {
-  const std::string badPath = path + ".bad";
-  if (std::rename(path.c_str(), badPath.c_str()) == 0) return true;
-  LogErrno("set aside " + path + " as", badPath);
-  return false;
+bool Files::SetAsideBad(const std::string& path, std::string* keptAs) {
+  // An earlier file set aside keeps its name.
+  std::string badPath = path + ".bad";
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(badPath, error); ++n)
+    badPath = path + ".bad" + std::to_string(n);
+  if (std::rename(path.c_str(), badPath.c_str()) != 0) {
+    LogErrno("set aside " + path + " as", badPath);
+    return false;
+  }
+  if (keptAs) *keptAs = std::move(badPath);
+  return true;
 }
 
 }  // namespace spindrop

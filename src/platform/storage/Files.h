@@ -26,8 +26,10 @@ struct Files {
   static bool WriteAll(const std::string& path, std::string_view contents);
   // Deletes the file; a missing file is no error.
   static bool Delete(const std::string& path);
-  // Keeps an unreadable file beside itself with a ".bad" suffix.
-  static bool SetAsideBad(const std::string& path);
+  // Keeps an unreadable file beside itself with a ".bad" suffix, or ".bad2",
+  // ".bad3"... beside earlier ones, which stay; its new name goes to `keptAs`
+  // when given. False (and a log line) when it cannot be moved.
+  static bool SetAsideBad(const std::string& path, std::string* keptAs = nullptr);
 };
 
 // Where the platform keeps private data when no folder is given (SDL's pref path).

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/common/Log.h"
+#include "platform/storage/Files.h"
 
 namespace spindrop {
 
@@ -110,11 +110,9 @@ void SqlitePrefStore::CheckIntact() {
   if (verdict == "ok") return;
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   Close();
-  // An earlier damaged file set aside keeps its name.
-  std::string bad = path_ + ".bad";
-  for (int n = 2; std::filesystem::exists(bad); ++n) bad = path_ + ".bad" + std::to_string(n);
+  std::string bad;
   std::string kept = "it could not be set aside";
-  if (std::rename(path_.c_str(), bad.c_str()) == 0) {
+  if (Files::SetAsideBad(path_, &bad)) {
     kept = "it is kept as " + bad;
     std::rename((path_ + "-wal").c_str(), (bad + "-wal").c_str());
   }

@@ -136,13 +136,17 @@ TEST_F(FilesTest, DeleteTreatsAMissingFileAsDone) {
   EXPECT_TRUE(Files::Delete(path));
 }
 
-TEST_F(FilesTest, SetAsideBadKeepsTheFileBesideItselfReplacingAnOlderOne) {
+TEST_F(FilesTest, SetAsideBadKeepsTheFileBesideItselfAndEveryOlderOne) {
   const std::string path = dir_.File("Weapons.json");
-  ASSERT_TRUE(Files::WriteAll(path + ".bad", "older bad"));
-  ASSERT_TRUE(Files::WriteAll(path, "{broken"));
-  EXPECT_TRUE(Files::SetAsideBad(path));
-  EXPECT_FALSE(Files::Exists(path));
-  EXPECT_EQ(Files::ReadAll(path + ".bad", kAnySize), "{broken");
+  for (const char* kept : {".bad", ".bad2", ".bad3"}) {
+    ASSERT_TRUE(Files::WriteAll(path, std::string("{broken") + kept));
+    std::string keptAs;
+    EXPECT_TRUE(Files::SetAsideBad(path, &keptAs));
+    EXPECT_EQ(keptAs, path + kept);
+    EXPECT_FALSE(Files::Exists(path));
+  }
+  for (const char* kept : {".bad", ".bad2", ".bad3"})
+    EXPECT_EQ(Files::ReadAll(path + kept, kAnySize), std::string("{broken") + kept);
 }
 
 // Points the platform's data folder lookup at a temporary folder for one test.
