@@ -23,6 +23,27 @@ namespace {
 // is loaded when a sound device is first opened, not linked: headless runs
 // never open one and do not pay for loading it at every start.
 struct MixerFunctions {
+  static constexpr const char* kFileName = "libSDL2_mixer-2.0.so.0";
+  static constexpr const char* kWithout = "the game runs without sound";
+
+  void FindIn(RuntimeLibrary& library) {
+    library.Find("Mix_AllocateChannels", allocateChannels);
+    library.Find("Mix_CloseAudio", closeAudio);
+    library.Find("Mix_FadeInChannel", fadeInChannel);
+    library.Find("Mix_FadeOutChannel", fadeOutChannel);
+    library.Find("Mix_FadingChannel", fadingChannel);
+    library.Find("Mix_FreeChunk", freeChunk);
+    library.Find("Mix_HaltChannel", haltChannel);
+    library.Find("Mix_OpenAudioDevice", openAudioDevice);
+    library.Find("Mix_Pause", pause);
+    library.Find("Mix_Paused", paused);
+    library.Find("Mix_PlayChannel", playChannel);
+    library.Find("Mix_Playing", playing);
+    library.Find("Mix_QuickLoad_RAW", quickLoadRaw);
+    library.Find("Mix_Resume", resume);
+    library.Find("Mix_Volume", volume);
+  }
+
   decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
   decltype(&Mix_CloseAudio) closeAudio = nullptr;
   decltype(&Mix_FadeInChannel) fadeInChannel = nullptr;
@@ -40,33 +61,8 @@ struct MixerFunctions {
   decltype(&Mix_Volume) volume = nullptr;
 };
 
-// Null, with one line, when the library or one of its functions is missing.
-const MixerFunctions* LoadMixer() {
-  static const MixerFunctions* loaded = []() -> const MixerFunctions* {
-    static MixerFunctions f;
-    RuntimeLibrary library("libSDL2_mixer-2.0.so.0");
-    library.Find("Mix_AllocateChannels", f.allocateChannels);
-    library.Find("Mix_CloseAudio", f.closeAudio);
-    library.Find("Mix_FadeInChannel", f.fadeInChannel);
-    library.Find("Mix_FadeOutChannel", f.fadeOutChannel);
-    library.Find("Mix_FadingChannel", f.fadingChannel);
-    library.Find("Mix_FreeChunk", f.freeChunk);
-    library.Find("Mix_HaltChannel", f.haltChannel);
-    library.Find("Mix_OpenAudioDevice", f.openAudioDevice);
-    library.Find("Mix_Pause", f.pause);
-    library.Find("Mix_Paused", f.paused);
-    library.Find("Mix_PlayChannel", f.playChannel);
-    library.Find("Mix_Playing", f.playing);
-    library.Find("Mix_QuickLoad_RAW", f.quickLoadRaw);
-    library.Find("Mix_Resume", f.resume);
-    library.Find("Mix_Volume", f.volume);
-    return library.Usable("the game runs without sound") ? &f : nullptr;
-  }();
-  return loaded;
-}
-
 // Only called once a device is open, and so the library loaded.
-const MixerFunctions& Mix() { return *LoadMixer(); }
+const MixerFunctions& Mix() { return *RuntimeLibrary::Table<MixerFunctions>(); }
 
 // Frames per mixer buffer: about 23 ms, short enough that a hit sounds with
 // the frame that caused it, long enough not to starve on a busy machine.
@@ -122,7 +118,7 @@ void ReportNoDevice(const std::string& reason) {
 void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix().freeChunk(chunk); }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
-  if (!LoadMixer()) return nullptr;
+  if (!RuntimeLibrary::Table<MixerFunctions>()) return nullptr;
   if (const std::optional<std::string> failure = OpenDevice()) {
     ReportNoDevice(*failure);
     // SDL's audio stays up: taking it down waits about 100 ms for its device

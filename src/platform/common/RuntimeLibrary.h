@@ -11,6 +11,22 @@ namespace spindrop {
 // library stays loaded for the rest of the process.
 class RuntimeLibrary {
  public:
+  // The table of functions, filled from its library the first time it is asked
+  // for and kept from then on; null for good, after one warning, when the
+  // library or one of the functions is missing. The table names its library
+  // (kFileName), says what the run does without it (kWithout), and looks its
+  // functions up in FindIn(RuntimeLibrary&).
+  template <class Functions>
+  static const Functions* Table() {
+    static const Functions* table = []() -> const Functions* {
+      static Functions functions;
+      RuntimeLibrary library(Functions::kFileName);
+      functions.FindIn(library);
+      return library.Usable(Functions::kWithout) ? &functions : nullptr;
+    }();
+    return table;
+  }
+
   // Opens the library by its versioned file name ("libnotify.so.4").
   explicit RuntimeLibrary(std::string fileName);
 

@@ -11,16 +11,15 @@ namespace spindrop {
 
 namespace {
 
-// Null, with one line, when SDL_image or its PNG writer is missing.
-decltype(&IMG_SavePNG_RW) LoadPngWriter() {
-  static const decltype(&IMG_SavePNG_RW) loaded = [] {
-    decltype(&IMG_SavePNG_RW) savePng = nullptr;
-    RuntimeLibrary library("libSDL2_image-2.0.so.0");
-    library.Find("IMG_SavePNG_RW", savePng);
-    return library.Usable("pictures are not saved") ? savePng : nullptr;
-  }();
-  return loaded;
-}
+// SDL_image, for its PNG writer alone.
+struct ImageFunctions {
+  static constexpr const char* kFileName = "libSDL2_image-2.0.so.0";
+  static constexpr const char* kWithout = "pictures are not saved";
+
+  void FindIn(RuntimeLibrary& library) { library.Find("IMG_SavePNG_RW", savePngRw); }
+
+  decltype(&IMG_SavePNG_RW) savePngRw = nullptr;
+};
 
 // An SDL stream that appends whatever is written to a string, so that the
 // encoded picture goes to the file in one whole write.
@@ -67,11 +66,11 @@ SDL_RWops* StreamInto(std::string& bytes) {
 }  // namespace
 
 bool WritePng(const std::string& path, SDL_Surface* surface) {
-  const auto savePng = LoadPngWriter();
-  if (!savePng) return false;
+  const ImageFunctions* image = RuntimeLibrary::Table<ImageFunctions>();
+  if (!image) return false;
   std::string bytes;
   SDL_RWops* stream = StreamInto(bytes);
-  if (!stream || savePng(surface, stream, /*freedst=*/1) != 0) {
+  if (!stream || image->savePngRw(surface, stream, /*freedst=*/1) != 0) {
     Debug::LogError("Cannot make the picture " + path + ": " + SDL_GetError());
     return false;
   }

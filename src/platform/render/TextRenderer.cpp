@@ -15,6 +15,22 @@ namespace {
 // SDL_ttf (and FreeType, HarfBuzz and GLib under it) is loaded when the first
 // label is drawn, not linked: runs that draw none do not load it at every start.
 struct TtfFunctions {
+  static constexpr const char* kFileName = "libSDL2_ttf-2.0.so.0";
+  static constexpr const char* kWithout = "labels are not drawn";
+
+  void FindIn(RuntimeLibrary& library) {
+    library.Find("TTF_Init", init);
+    library.Find("TTF_Quit", quit);
+    library.Find("TTF_OpenFont", openFont);
+    library.Find("TTF_CloseFont", closeFont);
+    library.Find("TTF_SetFontSize", setFontSize);
+    library.Find("TTF_FontLineSkip", fontLineSkip);
+    library.Find("TTF_SizeUTF8", sizeUtf8);
+    library.Find("TTF_SetFontWrappedAlign", setFontWrappedAlign);
+    library.Find("TTF_RenderUTF8_Blended_Wrapped", renderUtf8BlendedWrapped);
+    library.Find("TTF_RenderUTF8_Blended", renderUtf8Blended);
+  }
+
   decltype(&TTF_Init) init = nullptr;
   decltype(&TTF_Quit) quit = nullptr;
   decltype(&TTF_OpenFont) openFont = nullptr;
@@ -27,28 +43,8 @@ struct TtfFunctions {
   decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
 };
 
-// Null, with one line, when the library or one of its functions is missing.
-const TtfFunctions* LoadTtf() {
-  static const TtfFunctions* loaded = []() -> const TtfFunctions* {
-    static TtfFunctions f;
-    RuntimeLibrary library("libSDL2_ttf-2.0.so.0");
-    library.Find("TTF_Init", f.init);
-    library.Find("TTF_Quit", f.quit);
-    library.Find("TTF_OpenFont", f.openFont);
-    library.Find("TTF_CloseFont", f.closeFont);
-    library.Find("TTF_SetFontSize", f.setFontSize);
-    library.Find("TTF_FontLineSkip", f.fontLineSkip);
-    library.Find("TTF_SizeUTF8", f.sizeUtf8);
-    library.Find("TTF_SetFontWrappedAlign", f.setFontWrappedAlign);
-    library.Find("TTF_RenderUTF8_Blended_Wrapped", f.renderUtf8BlendedWrapped);
-    library.Find("TTF_RenderUTF8_Blended", f.renderUtf8Blended);
-    return library.Usable("labels are not drawn") ? &f : nullptr;
-  }();
-  return loaded;
-}
-
 // Only called once SDL_ttf has started, and so is loaded.
-const TtfFunctions& Ttf() { return *LoadTtf(); }
+const TtfFunctions& Ttf() { return *RuntimeLibrary::Table<TtfFunctions>(); }
 
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEvery = 60;
@@ -76,7 +72,7 @@ bool LinesFit(TTF_Font* font, int width, const TextRenderer::Style& style) {
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!LoadTtf()) return;
+  if (!RuntimeLibrary::Table<TtfFunctions>()) return;
   ttfStarted_ = Ttf().init() == 0;
   if (!ttfStarted_)
     Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + SDL_GetError());

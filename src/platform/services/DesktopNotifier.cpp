@@ -16,6 +16,22 @@ namespace {
 // made, not linked: runs without a desktop, headless ones above all, do not
 // pay for loading its tree of libraries at every start. It stays loaded.
 struct Libnotify {
+  static constexpr const char* kFileName = "libnotify.so.4";
+  static constexpr const char* kWithout = "notifications show inside the game";
+
+  void FindIn(RuntimeLibrary& library) {
+    library.Find("notify_is_initted", isInitted);
+    library.Find("notify_init", init);
+    library.Find("notify_uninit", uninit);
+    library.Find("notify_get_server_info", getServerInfo);
+    library.Find("notify_notification_new", notificationNew);
+    library.Find("notify_notification_set_urgency", setUrgency);
+    library.Find("notify_notification_show", show);
+    library.Find("g_free", free);
+    library.Find("g_error_free", errorFree);
+    library.Find("g_object_unref", objectUnref);
+  }
+
   decltype(&notify_is_initted) isInitted = nullptr;
   decltype(&notify_init) init = nullptr;
   decltype(&notify_uninit) uninit = nullptr;
@@ -28,26 +44,6 @@ struct Libnotify {
   decltype(&g_object_unref) objectUnref = nullptr;
 };
 
-// Null, with one line, when the library or one of its functions is missing.
-const Libnotify* LoadLibnotify() {
-  static const Libnotify* loaded = []() -> const Libnotify* {
-    static Libnotify f;
-    RuntimeLibrary library("libnotify.so.4");
-    library.Find("notify_is_initted", f.isInitted);
-    library.Find("notify_init", f.init);
-    library.Find("notify_uninit", f.uninit);
-    library.Find("notify_get_server_info", f.getServerInfo);
-    library.Find("notify_notification_new", f.notificationNew);
-    library.Find("notify_notification_set_urgency", f.setUrgency);
-    library.Find("notify_notification_show", f.show);
-    library.Find("g_free", f.free);
-    library.Find("g_error_free", f.errorFree);
-    library.Find("g_object_unref", f.objectUnref);
-    return library.Usable("notifications show inside the game") ? &f : nullptr;
-  }();
-  return loaded;
-}
-
 }  // namespace
 
 DesktopNotifier::DesktopNotifier() {
@@ -56,7 +52,7 @@ DesktopNotifier::DesktopNotifier() {
     Debug::Log("No session bus: notifications show inside the game");
     return;
   }
-  const Libnotify* notify = LoadLibnotify();
+  const Libnotify* notify = RuntimeLibrary::Table<Libnotify>();
   if (!notify) return;
   if (!notify->isInitted() && !notify->init(Application::productName().c_str())) {
     Debug::LogWarning("libnotify could not start: notifications show inside the game");
@@ -80,14 +76,14 @@ DesktopNotifier::DesktopNotifier() {
 DesktopNotifier::~DesktopNotifier() {
   // Available only once the library was loaded.
   if (!available_) return;
-  const Libnotify& notify = *LoadLibnotify();
+  const Libnotify& notify = *RuntimeLibrary::Table<Libnotify>();
   if (notify.isInitted()) notify.uninit();
 }
 
 bool DesktopNotifier::Show(const std::string& title, const std::string& text,
                            const std::string& iconPath, int importance) {
   if (!available_) return false;
-  const Libnotify& notify = *LoadLibnotify();
+  const Libnotify& notify = *RuntimeLibrary::Table<Libnotify>();
   NotifyNotification* notification = notify.notificationNew(
       title.c_str(), text.c_str(), iconPath.empty() ? nullptr : iconPath.c_str());
   notify.setUrgency(notification, importance <= 2 ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);

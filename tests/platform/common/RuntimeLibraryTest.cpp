@@ -47,5 +47,33 @@ TEST(RuntimeLibraryTest, AMissingLibraryOrFunctionIsOneWarning) {
   }
 }
 
+struct MathFunctions {
+  static constexpr const char* kFileName = "libm.so.6";
+  static constexpr const char* kWithout = "no cosine";
+  void FindIn(RuntimeLibrary& library) { library.Find("cos", cosine); }
+  decltype(&::cos) cosine = nullptr;
+};
+
+struct MissingFunctions {
+  static constexpr const char* kFileName = "libspindrop-nowhere.so.1";
+  static constexpr const char* kWithout = "nothing";
+  void FindIn(RuntimeLibrary& library) { library.Find("cos", cosine); }
+  decltype(&::cos) cosine = nullptr;
+};
+
+// A table is made once: asked again, the library is neither opened nor
+// warned about again.
+TEST(RuntimeLibraryTest, ATableIsFilledTheFirstTimeItIsAskedFor) {
+  const MathFunctions* math = RuntimeLibrary::Table<MathFunctions>();
+  ASSERT_NE(math, nullptr);
+  EXPECT_DOUBLE_EQ(math->cosine(0.0), 1.0);
+  EXPECT_EQ(RuntimeLibrary::Table<MissingFunctions>(), nullptr);
+
+  LogCapture log;
+  EXPECT_EQ(RuntimeLibrary::Table<MathFunctions>(), math);
+  EXPECT_EQ(RuntimeLibrary::Table<MissingFunctions>(), nullptr);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace
 }  // namespace spindrop
