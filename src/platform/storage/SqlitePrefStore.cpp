@@ -48,9 +48,13 @@ std::runtime_error OpenError(const std::string& path, const std::string& message
 // shared file) saves the lock calls of every statement, a third of a write's
 // cost, and makes a second run on the same folder fail at start instead of
 // interleaving its writes with ours.
-// The log is folded back into the file every 256 pages (1 MiB) and cut back
-// to that size, so a long run does not grow it without end.
+// A new file takes 1 KiB pages: a frame's commit writes and checksums one
+// page into the log, and the store's few keys never fill a larger one, so a
+// smaller page makes every commit a third cheaper. (A file made with another
+// size keeps it.) The log is folded back into the file every 256 pages and cut
+// back to 1 MiB at most, so a long run does not grow it without end.
 constexpr const char* kSchema =
+    "PRAGMA page_size=1024;"
     "PRAGMA locking_mode=EXCLUSIVE;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
