@@ -21,8 +21,8 @@ struct ImageFunctions {
   decltype(&IMG_SavePNG_RW) savePngRw = nullptr;
 };
 
-// An SDL stream that appends whatever is written to a string, so that the
-// encoded picture goes to the file in one whole write.
+// An SDL stream that appends whatever is written to a string: the picture is
+// encoded in memory, then written whole through a temporary file.
 std::string& Bytes(SDL_RWops* stream) {
   return *static_cast<std::string*>(stream->hidden.unknown.data1);
 }

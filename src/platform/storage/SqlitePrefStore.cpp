@@ -48,10 +48,10 @@ std::runtime_error OpenError(const std::string& path, const std::string& message
 // shared file) saves the lock calls of every statement, a third of a write's
 // cost, and makes a second run on the same folder fail at start instead of
 // interleaving its writes with ours.
-// A new file takes 1 KiB pages: a frame's commit writes and checksums one
-// page into the log, and the store's few keys never fill a larger one, so a
-// smaller page makes every commit a third cheaper. (A file made with another
-// size keeps it.) The log is folded back into the file every 256 pages and cut
+// A new file takes 1 KiB pages: a frame's commit writes and checksums a
+// whole page into the log for a few changed bytes, so a smaller page makes
+// every commit a third cheaper, and the store's few dozen short keys fit a
+// handful of them. (A file made with another size keeps it.) The log is folded back into the file every 256 pages and cut
 // back to 1 MiB at most, so a long run does not grow it without end.
 constexpr const char* kSchema =
     "PRAGMA page_size=1024;"
