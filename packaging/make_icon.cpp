@@ -1,13 +1,13 @@
 // Writes the program's icon as a PNG, painted by the game's own art: the
 // build makes it for installing, as the window shows it.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "content/art/GameSprites.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SpriteLibrary.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
       spindrop::SpriteLibrary::Paint(spindrop::GameSprites(), "app_icon",
                                      {static_cast<float>(size), static_cast<float>(size)}, 1.0f);
   SDL_Surface* surface = icon ? icon->ToSurface() : nullptr;
-  if (!surface || IMG_SavePNG(surface, argv[2]) != 0) {
-    std::cerr << "make_icon: cannot write " << argv[2] << ": " << SDL_GetError() << "\n";
+  if (!surface || !spindrop::WritePng(argv[2], surface)) {
+    std::cerr << "make_icon: cannot write " << argv[2] << "\n";
     if (surface) SDL_FreeSurface(surface);
     return 1;
   }

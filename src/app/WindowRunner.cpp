@@ -1,13 +1,10 @@
 #include "app/WindowRunner.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -19,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/common/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/Scene.h"
@@ -72,18 +70,13 @@ SDL_Surface* PaintIcon() {
 }
 
 // The desktop shows the reminder with the picture the data folder holds under
-// its icon's name. Written whole (through a temporary file) and only once.
+// its icon's name. Written whole, and only once.
 void SaveReminderIcon(SDL_Surface* icon, const std::string& dataFolder) {
   if (dataFolder.empty()) return;
   const std::string path =
       Files::Combine(dataFolder, std::string(NotificationManager::kReminderIcon) + ".png");
-  if (Files::Exists(path)) return;
-  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-  if (IMG_SavePNG(icon, temporary.c_str()) == 0 &&
-      std::rename(temporary.c_str(), path.c_str()) == 0)
-    return;
+  if (Files::Exists(path) || WritePng(path, icon)) return;
   Debug::LogWarning("Cannot save the reminder's icon " + path + "; reminders show without it");
-  std::remove(temporary.c_str());
 }
 
 bool IsFullscreen(SDL_Window* window) {

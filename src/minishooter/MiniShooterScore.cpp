@@ -69,9 +69,10 @@ void MiniShooterScore::LoadBest() {
     }
     why = "it holds no best score";
   }
-  const bool kept = Files::SetAsideBad(path);
+  std::string keptAs;
+  const bool kept = Files::SetAsideBad(path, &keptAs);
   Debug::LogWarning("Mini shooter best " + path + " cannot be used (" + why + "); " +
-                    (kept ? "kept as " + path + ".bad" : std::string("it could not be kept")) +
+                    (kept ? "kept as " + keptAs : std::string("it could not be kept")) +
                     ", the best starts at 0");
 }
 

@@ -56,8 +56,9 @@ void Shop::RefreshShop() {
 // A record is about a hundred bytes: room for thousands of weapons.
 constexpr std::size_t kMaxWeaponFileBytes = std::size_t{1} << 20;
 
-// A file that cannot be used is kept beside itself as Weapons.json.bad, whole,
-// and the shop starts as on a first run: nothing is pieced together from it.
+// A file that cannot be used is kept beside itself as Weapons.json.bad (or
+// .bad2... beside earlier ones), whole, and the shop starts as on a first run:
+// nothing is pieced together from it.
 void Shop::LoadOrCreate() {
   UpdatePath();
   if (Files::Exists(path)) {
@@ -71,9 +72,11 @@ void Shop::LoadOrCreate() {
       }
       reason = std::get<std::string>(parsed);
     }
-    Debug::LogError("Shop: " + path + " is unusable (" + reason + "); kept as " + path +
-                    ".bad, starting with weapon 0 alone");
-    Files::SetAsideBad(path);
+    std::string keptAs;
+    const bool kept = Files::SetAsideBad(path, &keptAs);
+    Debug::LogError("Shop: " + path + " is unusable (" + reason + "); " +
+                    (kept ? "kept as " + keptAs : std::string("it could not be kept")) +
+                    ", starting with weapon 0 alone");
   }
   WeaponsList = WeaponsList::FirstRun(Data().TotalWeaponsInGame1());
   SaveWeaponsData();

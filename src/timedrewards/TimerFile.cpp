@@ -66,10 +66,11 @@ void TimerFile::WriteRecord(const BinaryRecord& record) const {
 }
 
 void TimerFile::SetAside(std::string_view className, std::string_view reason) const {
-  const bool kept = Files::SetAsideBad(path_);
+  std::string keptAs;
+  const bool kept = Files::SetAsideBad(path_, &keptAs);
   Debug::LogWarning("Timer file " + path_ + " does not hold a " + std::string(className) +
                     " record (" + std::string(reason) + "); " +
-                    (kept ? "kept as " + path_ + ".bad" : std::string("it could not be kept")) +
+                    (kept ? "kept as " + keptAs : std::string("it could not be kept")) +
                     ", starting fresh");
 }
 

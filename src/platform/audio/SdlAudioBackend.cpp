@@ -13,10 +13,56 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/common/Log.h"
+#include "platform/common/RuntimeLibrary.h"
 
 namespace spindrop {
 
 namespace {
+
+// SDL_mixer (and the decoders it brings: fluidsynth, jack, sndfile, GLib...)
+// is loaded when a sound device is first opened, not linked: headless runs
+// never open one and do not pay for loading it at every start.
+struct MixerFunctions {
+  static constexpr const char* kFileName = "libSDL2_mixer-2.0.so.0";
+  static constexpr const char* kWithout = "the game runs without sound";
+
+  void FindIn(RuntimeLibrary& library) {
+    library.Find("Mix_AllocateChannels", allocateChannels);
+    library.Find("Mix_CloseAudio", closeAudio);
+    library.Find("Mix_FadeInChannel", fadeInChannel);
+    library.Find("Mix_FadeOutChannel", fadeOutChannel);
+    library.Find("Mix_FadingChannel", fadingChannel);
+    library.Find("Mix_FreeChunk", freeChunk);
+    library.Find("Mix_HaltChannel", haltChannel);
+    library.Find("Mix_OpenAudioDevice", openAudioDevice);
+    library.Find("Mix_Pause", pause);
+    library.Find("Mix_Paused", paused);
+    library.Find("Mix_PlayChannel", playChannel);
+    library.Find("Mix_Playing", playing);
+    library.Find("Mix_QuickLoad_RAW", quickLoadRaw);
+    library.Find("Mix_Resume", resume);
+    library.Find("Mix_Volume", volume);
+  }
+
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_CloseAudio) closeAudio = nullptr;
+  decltype(&Mix_FadeInChannel) fadeInChannel = nullptr;
+  decltype(&Mix_FadeOutChannel) fadeOutChannel = nullptr;
+  decltype(&Mix_FadingChannel) fadingChannel = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+  decltype(&Mix_Pause) pause = nullptr;
+  decltype(&Mix_Paused) paused = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+  decltype(&Mix_Resume) resume = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+};
+
+// Only called once a device is open, and so the library loaded.
+const MixerFunctions& Mix() { return *RuntimeLibrary::Table<MixerFunctions>(); }
 
 // Frames per mixer buffer: about 23 ms, short enough that a hit sounds with
 // the frame that caused it, long enough not to starve on a busy machine.
@@ -57,9 +103,9 @@ std::optional<std::string> OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
   // No changes allowed: the clips are raw samples in exactly this format, and
   // SDL converts for a device that wants another.
-  if (Mix_OpenAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
-                          kBufferFrames, nullptr, 0) != 0)
-    return std::string(Mix_GetError());
+  if (Mix().openAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
+                            kBufferFrames, nullptr, 0) != 0)
+    return std::string(SDL_GetError());
   return std::nullopt;
 }
 
@@ -69,9 +115,10 @@ void ReportNoDevice(const std::string& reason) {
 
 }  // namespace
 
-void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix().freeChunk(chunk); }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
+  if (!RuntimeLibrary::Table<MixerFunctions>()) return nullptr;
   if (const std::optional<std::string> failure = OpenDevice()) {
     ReportNoDevice(*failure);
     // SDL's audio stays up: taking it down waits about 100 ms for its device
@@ -81,15 +128,15 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
   }
   std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(std::move(clips)));
   // The channels the mixer opened with are the first to hand out, lowest first.
-  for (int channel = Mix_AllocateChannels(-1) - 1; channel >= 0; --channel)
+  for (int channel = Mix().allocateChannels(-1) - 1; channel >= 0; --channel)
     backend->freeChannels_.push_back(channel);
   return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
+  Mix().haltChannel(-1);
   chunks_.clear();
-  Mix_CloseAudio();
+  Mix().closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -112,10 +159,10 @@ void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::stri
       PlayOneShot(source, clip);
       break;
     case Action::Pause:
-      if (channel >= 0) Mix_Pause(channel);
+      if (channel >= 0) Mix().pause(channel);
       break;
     case Action::UnPause:
-      if (channel >= 0) Mix_Resume(channel);
+      if (channel >= 0) Mix().resume(channel);
       break;
     case Action::Stop:
       if (channel >= 0) FadeAway(channel, FadeMs(source));
@@ -133,9 +180,9 @@ void SdlAudioBackend::Update() {
   // The mixer ends a fade-in on the volume it began with: a source muted
   // meanwhile is silenced again.
   for (const auto& [source, channel] : channels_)
-    if (source->mute() && Mix_FadingChannel(channel) == MIX_NO_FADING &&
-        Mix_Volume(channel, -1) != 0)
-      Mix_Volume(channel, 0);
+    if (source->mute() && Mix().fadingChannel(channel) == MIX_NO_FADING &&
+        Mix().volume(channel, -1) != 0)
+      Mix().volume(channel, 0);
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (!clips_.IsMade(it->second)) {
       ++it;
@@ -149,14 +196,14 @@ void SdlAudioBackend::Update() {
 void SdlAudioBackend::Release(AudioSource& source) {
   waiting_.erase(&source);
   if (auto found = channels_.find(&source); found != channels_.end()) {
-    Mix_HaltChannel(found->second);
+    Mix().haltChannel(found->second);
     freeChannels_.push_back(found->second);
     channels_.erase(found);
   }
   // Its one-shots end with it, as its channel does.
   for (OneShot& shot : oneShots_) {
     if (shot.owner != &source) continue;
-    Mix_HaltChannel(shot.channel);
+    Mix().haltChannel(shot.channel);
     shot.owner = nullptr;
   }
 }
@@ -180,21 +227,21 @@ void SdlAudioBackend::Play(AudioSource& source, const std::string& clip) {
   if (channel < 0) return;
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) {
-    Mix_HaltChannel(channel);
+    Mix().haltChannel(channel);
     return;
   }
-  if (Mix_Playing(channel)) {
+  if (Mix().playing(channel)) {
     FadeAway(channel, FadeMs(source));
     freeChannels_.push_back(channel);
     channels_.erase(&source);
     channel = ChannelFor(source);
     if (channel < 0) return;
   }
-  Mix_Volume(channel, source.mute() ? 0 : Volume(source.volume));
+  Mix().volume(channel, source.mute() ? 0 : Volume(source.volume));
   const bool fadeIn = source.loop && !source.mute();
-  const int started = fadeIn ? Mix_FadeInChannel(channel, chunk, -1, kLoopFadeMs)
-                             : Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
-  if (started < 0) Debug::LogWarning("Cannot play \"" + clip + "\": " + Mix_GetError());
+  const int started = fadeIn ? Mix().fadeInChannel(channel, chunk, -1, kLoopFadeMs)
+                             : Mix().playChannel(channel, chunk, source.loop ? -1 : 0);
+  if (started < 0) Debug::LogWarning("Cannot play \"" + clip + "\": " + SDL_GetError());
 }
 
 int SdlAudioBackend::FadeMs(const AudioSource& source) {
@@ -203,10 +250,10 @@ int SdlAudioBackend::FadeMs(const AudioSource& source) {
 
 // A paused channel would hold its fade until resumed: it is simply halted.
 void SdlAudioBackend::FadeAway(int channel, int ms) {
-  if (Mix_Playing(channel) && !Mix_Paused(channel))
-    Mix_FadeOutChannel(channel, ms);
+  if (Mix().playing(channel) && !Mix().paused(channel))
+    Mix().fadeOutChannel(channel, ms);
   else
-    Mix_HaltChannel(channel);
+    Mix().haltChannel(channel);
 }
 
 // A muted source's one-shot is not heard at all: it is simply not started.
@@ -217,18 +264,18 @@ void SdlAudioBackend::PlayOneShot(AudioSource& source, const std::string& clip) 
   if (!shot) return;
   shot->owner = &source;
   shot->volume = Volume(source.volume * source.oneShotVolumeScale());
-  Mix_Volume(shot->channel, shot->volume);
-  if (Mix_PlayChannel(shot->channel, chunk, 0) < 0)
-    Debug::LogWarning("Cannot play \"" + clip + "\": " + Mix_GetError());
+  Mix().volume(shot->channel, shot->volume);
+  if (Mix().playChannel(shot->channel, chunk, 0) < 0)
+    Debug::LogWarning("Cannot play \"" + clip + "\": " + SDL_GetError());
 }
 
 // Only the volume changes: the channel plays on, so unmuted music is where it
 // would have been.
 void SdlAudioBackend::SetMuted(const AudioSource& source, bool muted) {
   if (const int channel = ChannelOf(source); channel >= 0)
-    Mix_Volume(channel, muted ? 0 : Volume(source.volume));
+    Mix().volume(channel, muted ? 0 : Volume(source.volume));
   for (const OneShot& shot : oneShots_)
-    if (shot.owner == &source) Mix_Volume(shot.channel, muted ? 0 : shot.volume);
+    if (shot.owner == &source) Mix().volume(shot.channel, muted ? 0 : shot.volume);
 }
 
 int SdlAudioBackend::ChannelFor(const AudioSource& source) {
@@ -242,7 +289,7 @@ int SdlAudioBackend::ChannelFor(const AudioSource& source) {
 // can give no more.
 SdlAudioBackend::OneShot* SdlAudioBackend::SpareOneShot() {
   for (OneShot& shot : oneShots_)
-    if (!Mix_Playing(shot.channel)) return &shot;
+    if (!Mix().playing(shot.channel)) return &shot;
   const int channel = NewChannel();
   if (channel < 0) return nullptr;
   return &oneShots_.emplace_back(OneShot{channel, nullptr, kMaxVolume});
@@ -252,14 +299,14 @@ SdlAudioBackend::OneShot* SdlAudioBackend::SpareOneShot() {
 int SdlAudioBackend::NewChannel() {
   // The latest freed first.
   for (auto free = freeChannels_.rbegin(); free != freeChannels_.rend(); ++free) {
-    if (Mix_Playing(*free)) continue;
+    if (Mix().playing(*free)) continue;
     const int channel = *free;
     freeChannels_.erase(std::next(free).base());
     return channel;
   }
-  const int count = Mix_AllocateChannels(-1);
-  if (Mix_AllocateChannels(count + 1) != count + 1) {
-    Debug::LogError(std::string("Cannot add a mixer channel: ") + Mix_GetError());
+  const int count = Mix().allocateChannels(-1);
+  if (Mix().allocateChannels(count + 1) != count + 1) {
+    Debug::LogError(std::string("Cannot add a mixer channel: ") + SDL_GetError());
     return -1;
   }
   return count;
@@ -272,10 +319,10 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip) {
   // The mixer only reads the samples, and the library keeps them as long as
   // the chunk lives.
   Mix_Chunk* chunk =
-      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
-                        static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
+      Mix().quickLoadRaw(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
+                         static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
   if (!chunk) {
-    Debug::LogError("Cannot make the mixer chunk of \"" + clip + "\": " + Mix_GetError());
+    Debug::LogError("Cannot make the mixer chunk of \"" + clip + "\": " + SDL_GetError());
     return nullptr;
   }
   chunks_.emplace(clip, chunk);

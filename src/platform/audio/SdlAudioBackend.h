@@ -25,7 +25,8 @@ class SdlAudioBackend : public AudioBackend {
   static constexpr int kLoopFadeMs = 20;
   static constexpr int kCutFadeMs = 5;
 
-  // Opens the sound device; nullptr, with one info line, when there is none.
+  // Loads SDL_mixer and opens the sound device; nullptr, with one line, when
+  // either cannot be had.
   static std::unique_ptr<SdlAudioBackend> Open(ClipCatalog clips);
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;

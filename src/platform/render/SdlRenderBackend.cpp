@@ -1,13 +1,13 @@
 #include "platform/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/common/Log.h"
+#include "platform/render/PngFile.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -359,9 +359,9 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
                                          shot->pitch) == 0;
   if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
-  const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!saved)
-    Debug::LogError("SdlRenderBackend: cannot save the screenshot " + path + ": " + SDL_GetError());
+  if (!read)
+    Debug::LogError("SdlRenderBackend: cannot read the frame for " + path + ": " + SDL_GetError());
+  const bool saved = read && WritePng(path, shot);
   SDL_FreeSurface(shot);
   return saved;
 }

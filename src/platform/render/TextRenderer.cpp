@@ -6,10 +6,45 @@
 #include <algorithm>
 
 #include "platform/common/Log.h"
+#include "platform/common/RuntimeLibrary.h"
 
 namespace spindrop {
 
 namespace {
+
+// SDL_ttf (and FreeType, HarfBuzz and GLib under it) is loaded when the first
+// label is drawn, not linked: runs that draw none do not load it at every start.
+struct TtfFunctions {
+  static constexpr const char* kFileName = "libSDL2_ttf-2.0.so.0";
+  static constexpr const char* kWithout = "labels are not drawn";
+
+  void FindIn(RuntimeLibrary& library) {
+    library.Find("TTF_Init", init);
+    library.Find("TTF_Quit", quit);
+    library.Find("TTF_OpenFont", openFont);
+    library.Find("TTF_CloseFont", closeFont);
+    library.Find("TTF_SetFontSize", setFontSize);
+    library.Find("TTF_FontLineSkip", fontLineSkip);
+    library.Find("TTF_SizeUTF8", sizeUtf8);
+    library.Find("TTF_SetFontWrappedAlign", setFontWrappedAlign);
+    library.Find("TTF_RenderUTF8_Blended_Wrapped", renderUtf8BlendedWrapped);
+    library.Find("TTF_RenderUTF8_Blended", renderUtf8Blended);
+  }
+
+  decltype(&TTF_Init) init = nullptr;
+  decltype(&TTF_Quit) quit = nullptr;
+  decltype(&TTF_OpenFont) openFont = nullptr;
+  decltype(&TTF_CloseFont) closeFont = nullptr;
+  decltype(&TTF_SetFontSize) setFontSize = nullptr;
+  decltype(&TTF_FontLineSkip) fontLineSkip = nullptr;
+  decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
+  decltype(&TTF_SetFontWrappedAlign) setFontWrappedAlign = nullptr;
+  decltype(&TTF_RenderUTF8_Blended_Wrapped) renderUtf8BlendedWrapped = nullptr;
+  decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
+};
+
+// Only called once SDL_ttf has started, and so is loaded.
+const TtfFunctions& Ttf() { return *RuntimeLibrary::Table<TtfFunctions>(); }
 
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEvery = 60;
@@ -31,22 +66,23 @@ int WrappedAlign(Text::Align align) {
 // little slack stands for the room lost where words break.
 bool LinesFit(TTF_Font* font, int width, const TextRenderer::Style& style) {
   const int lines = (width * 23 / 20 + style.boxWidth - 1) / style.boxWidth;
-  return lines * TTF_FontLineSkip(font) <= style.boxHeight;
+  return lines * Ttf().fontLineSkip(font) <= style.boxHeight;
 }
 
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  ttfStarted_ = TTF_Init() == 0;
+  if (!RuntimeLibrary::Table<TtfFunctions>()) return;
+  ttfStarted_ = Ttf().init() == 0;
   if (!ttfStarted_)
-    Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + TTF_GetError());
+    Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + SDL_GetError());
 }
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : labels_) SDL_DestroyTexture(entry.label.texture);
   for (TTF_Font* face : faces_)
-    if (face) TTF_CloseFont(face);
-  if (ttfStarted_) TTF_Quit();
+    if (face) Ttf().closeFont(face);
+  if (ttfStarted_) Ttf().quit();
 }
 
 TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
@@ -57,8 +93,8 @@ TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
     return face;
   }
   if (faceSizes_[bold] == pixelSize) return face;
-  if (TTF_SetFontSize(face, pixelSize) != 0) {
-    Debug::LogError(std::string("TextRenderer: cannot set the font size: ") + TTF_GetError());
+  if (Ttf().setFontSize(face, pixelSize) != 0) {
+    Debug::LogError(std::string("TextRenderer: cannot set the font size: ") + SDL_GetError());
     return nullptr;
   }
   faceSizes_[bold] = pixelSize;
@@ -69,11 +105,11 @@ TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
 TTF_Font* TextRenderer::OpenFace(bool bold, int pixelSize) {
   if (!ttfStarted_ || fontFailed_[bold]) return nullptr;
   const char* path = bold ? kBoldFont : kRegularFont;
-  TTF_Font* face = TTF_OpenFont(path, pixelSize);
+  TTF_Font* face = Ttf().openFont(path, pixelSize);
   if (!face) {
     fontFailed_[bold] = true;
     Debug::LogError(std::string("TextRenderer: cannot open the font ") + path +
-                    " (the fonts-dejavu-core package): " + TTF_GetError() +
+                    " (the fonts-dejavu-core package): " + SDL_GetError() +
                     "; labels are not drawn");
   }
   return face;
@@ -85,17 +121,17 @@ std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
   if (!font) return std::nullopt;
   const SDL_Color white{255, 255, 255, 255};
   int width = 0;
-  TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+  Ttf().sizeUtf8(font, text.c_str(), &width, nullptr);
   const bool breaks = text.find('\n') != std::string::npos;
   const bool tooWide = style.boxWidth > 0 && width > style.boxWidth;
   // A single word is never broken, or a long number would go on in a line below.
   const bool wordsToBreak = text.find(' ') != std::string::npos;
   if (breaks || (tooWide && wordsToBreak && LinesFit(font, width, style))) {
-    TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
+    Ttf().setFontWrappedAlign(font, WrappedAlign(style.align));
     // Zero breaks at new lines only, and keeps the label as narrow as its
     // longest line: a wrapped label is as wide as the length it wraps at.
     const auto wrap = static_cast<std::uint32_t>(tooWide ? style.boxWidth : 0);
-    return ToLabel(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, wrap), text);
+    return ToLabel(Ttf().renderUtf8BlendedWrapped(font, text.c_str(), white, wrap), text);
   }
   if (tooWide) {
     // Down to a little less than the box, so the line keeps some margin.
@@ -103,13 +139,13 @@ std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
     font = FontFor(std::max(1, fitted), style.bold);
     if (!font) return std::nullopt;
   }
-  return ToLabel(TTF_RenderUTF8_Blended(font, text.c_str(), white), text);
+  return ToLabel(Ttf().renderUtf8Blended(font, text.c_str(), white), text);
 }
 
 std::optional<TextRenderer::Label> TextRenderer::ToLabel(SDL_Surface* surface,
                                                          const std::string& text) {
   if (!surface) {
-    Debug::LogError("TextRenderer: cannot render \"" + text + "\": " + TTF_GetError());
+    Debug::LogError("TextRenderer: cannot render \"" + text + "\": " + SDL_GetError());
     return std::nullopt;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -1,11 +1,11 @@
 #include "platform/services/DesktopNotifier.h"
 
-#include <SDL.h>
 #include <libnotify/notify.h>
 
 #include <cstdlib>
 
 #include "platform/common/Log.h"
+#include "platform/common/RuntimeLibrary.h"
 #include "platform/services/Application.h"
 
 namespace spindrop {
@@ -16,6 +16,22 @@ namespace {
 // made, not linked: runs without a desktop, headless ones above all, do not
 // pay for loading its tree of libraries at every start. It stays loaded.
 struct Libnotify {
+  static constexpr const char* kFileName = "libnotify.so.4";
+  static constexpr const char* kWithout = "notifications show inside the game";
+
+  void FindIn(RuntimeLibrary& library) {
+    library.Find("notify_is_initted", isInitted);
+    library.Find("notify_init", init);
+    library.Find("notify_uninit", uninit);
+    library.Find("notify_get_server_info", getServerInfo);
+    library.Find("notify_notification_new", notificationNew);
+    library.Find("notify_notification_set_urgency", setUrgency);
+    library.Find("notify_notification_show", show);
+    library.Find("g_free", free);
+    library.Find("g_error_free", errorFree);
+    library.Find("g_object_unref", objectUnref);
+  }
+
   decltype(&notify_is_initted) isInitted = nullptr;
   decltype(&notify_init) init = nullptr;
   decltype(&notify_uninit) uninit = nullptr;
@@ -28,34 +44,6 @@ struct Libnotify {
   decltype(&g_object_unref) objectUnref = nullptr;
 };
 
-template <class F>
-bool Resolve(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-  return function != nullptr;
-}
-
-// Null, with one line, when the library or one of its functions is missing.
-const Libnotify* LoadLibnotify() {
-  static const Libnotify* loaded = [] () -> const Libnotify* {
-    void* library = SDL_LoadObject("libnotify.so.4");
-    static Libnotify functions;
-    Libnotify& f = functions;
-    if (library && Resolve(library, "notify_is_initted", f.isInitted) &&
-        Resolve(library, "notify_init", f.init) && Resolve(library, "notify_uninit", f.uninit) &&
-        Resolve(library, "notify_get_server_info", f.getServerInfo) &&
-        Resolve(library, "notify_notification_new", f.notificationNew) &&
-        Resolve(library, "notify_notification_set_urgency", f.setUrgency) &&
-        Resolve(library, "notify_notification_show", f.show) &&
-        Resolve(library, "g_free", f.free) && Resolve(library, "g_error_free", f.errorFree) &&
-        Resolve(library, "g_object_unref", f.objectUnref))
-      return &functions;
-    Debug::LogWarning(std::string("libnotify cannot be loaded (") + SDL_GetError() +
-                      "): notifications show inside the game");
-    return nullptr;
-  }();
-  return loaded;
-}
-
 }  // namespace
 
 DesktopNotifier::DesktopNotifier() {
@@ -64,7 +52,7 @@ DesktopNotifier::DesktopNotifier() {
     Debug::Log("No session bus: notifications show inside the game");
     return;
   }
-  const Libnotify* notify = LoadLibnotify();
+  const Libnotify* notify = RuntimeLibrary::Table<Libnotify>();
   if (!notify) return;
   if (!notify->isInitted() && !notify->init(Application::productName().c_str())) {
     Debug::LogWarning("libnotify could not start: notifications show inside the game");
@@ -88,14 +76,14 @@ DesktopNotifier::DesktopNotifier() {
 DesktopNotifier::~DesktopNotifier() {
   // Available only once the library was loaded.
   if (!available_) return;
-  const Libnotify& notify = *LoadLibnotify();
+  const Libnotify& notify = *RuntimeLibrary::Table<Libnotify>();
   if (notify.isInitted()) notify.uninit();
 }
 
 bool DesktopNotifier::Show(const std::string& title, const std::string& text,
                            const std::string& iconPath, int importance) {
   if (!available_) return false;
-  const Libnotify& notify = *LoadLibnotify();
+  const Libnotify& notify = *RuntimeLibrary::Table<Libnotify>();
   NotifyNotification* notification = notify.notificationNew(
       title.c_str(), text.c_str(), iconPath.empty() ? nullptr : iconPath.c_str());
   notify.setUrgency(notification, importance <= 2 ? NOTIFY_URGENCY_LOW : NOTIFY_URGENCY_NORMAL);

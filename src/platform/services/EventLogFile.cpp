@@ -1,7 +1,12 @@
 #include "platform/services/EventLogFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
@@ -24,6 +29,18 @@ void CivilFromDays(long long z, int& year, unsigned& month, unsigned& day) {
   day = doy - (153 * mp + 2) / 5 + 1;
   month = mp < 10 ? mp + 3 : mp - 9;
   year = static_cast<int>(yoe + era * 400 + (month <= 2));
+}
+
+// The record in one write, so that no reader sees half of it (more only when
+// the disk takes a part).
+bool WriteWhole(int fd, std::string_view record) {
+  while (!record.empty()) {
+    const ssize_t written = ::write(fd, record.data(), record.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    record.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 
 }  // namespace
@@ -50,6 +67,32 @@ std::string DateTimeText(DateTime moment) {
   return text;
 }
 
+EventLogFile::~EventLogFile() { Close(); }
+
+void EventLogFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  openPath_.clear();
+}
+
+bool EventLogFile::OpenAt(const std::string& path) {
+  struct stat named {};
+  if (fd_ >= 0 && path == openPath_ && ::stat(path.c_str(), &named) == 0 &&
+      named.st_dev == openDevice_ && named.st_ino == openInode_)
+    return true;
+  Close();
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  struct stat opened {};
+  if (fd_ < 0 || ::fstat(fd_, &opened) != 0) {
+    Close();
+    return false;
+  }
+  openPath_ = path;
+  openDevice_ = opened.st_dev;
+  openInode_ = opened.st_ino;
+  return true;
+}
+
 void EventLogFile::Append(const std::string& service, nlohmann::ordered_json fields) {
   if (!Engine::HasCurrent() || Engine::Current().settings().dataDir.empty()) return;
   nlohmann::ordered_json line;
@@ -57,10 +100,7 @@ void EventLogFile::Append(const std::string& service, nlohmann::ordered_json fie
   line["service"] = service;
   for (auto& [key, value] : fields.items()) line[key] = value;
   const std::string path = Files::Combine(Engine::Current().settings().dataDir, fileName_);
-  std::ofstream out(path, std::ios::app);
-  out << line.dump() << '\n';
-  out.flush();
-  if (out) return;
+  if (OpenAt(path) && WriteWhole(fd_, line.dump() + '\n')) return;
   if (!failureLogged_)
     Debug::LogError("Cannot write " + path + "; " + service + " events are not kept");
   failureLogged_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,17 +13,32 @@ namespace spindrop {
 // A service's outbox: one JSON record a line, appended to a file in the data
 // folder, for an uploader to send on. Runs without a data folder (tests) keep
 // nothing. A write that fails is logged once; play goes on.
+// The file stays open between records, each of which goes in with one write,
+// so a killed run keeps every record before it; a file the uploader took away
+// is made afresh for the next record.
 class EventLogFile {
  public:
   explicit EventLogFile(std::string fileName) : fileName_(std::move(fileName)) {}
+  ~EventLogFile();
+  EventLogFile(const EventLogFile&) = delete;
+  EventLogFile& operator=(const EventLogFile&) = delete;
 
   // Adds the wall time (local, ISO 8601 with milliseconds) and the service name.
   void Append(const std::string& service, nlohmann::ordered_json fields);
   const std::string& fileName() const { return fileName_; }
 
  private:
+  // The file at the path, opened again when the open one is not that file any
+  // more (removed or renamed away meanwhile).
+  bool OpenAt(const std::string& path);
+  void Close();
+
   std::string fileName_;
   bool failureLogged_ = false;
+  int fd_ = -1;
+  std::string openPath_;
+  dev_t openDevice_ = 0;
+  ino_t openInode_ = 0;
 };
 
 // A local date and time as "2024-05-01T13:45:07.250".

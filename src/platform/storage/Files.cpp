@@ -74,6 +74,18 @@ std::optional<std::string> Refuse(const std::string& path, std::string reason,
   return std::nullopt;
 }
 
+// Whether the file is there with exactly these bytes; only a file of their
+// size is read to see.
+bool HoldsAlready(const std::string& path, std::string_view contents) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) != contents.size())
+    return false;
+  std::string unreadable;
+  const std::optional<std::string> held = Files::ReadAll(path, contents.size(), &unreadable);
+  return held && *held == contents;
+}
+
 }  // namespace
 
 std::string DefaultDataFolder() {
@@ -127,6 +139,7 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::size_t m
 }
 
 bool Files::WriteAll(const std::string& path, std::string_view contents) {
+  if (HoldsAlready(path, contents)) return true;
   AtomicFile file(path);
   return file.Prepare(contents) && file.Commit();
 }
@@ -137,11 +150,18 @@ bool Files::Delete(const std::string& path) {
   return false;
 }
 
-bool Files::SetAsideBad(const std::string& path) {
-  const std::string badPath = path + ".bad";
-  if (std::rename(path.c_str(), badPath.c_str()) == 0) return true;
-  LogErrno("set aside " + path + " as", badPath);
-  return false;
+bool Files::SetAsideBad(const std::string& path, std::string* keptAs) {
+  // An earlier file set aside keeps its name.
+  std::string badPath = path + ".bad";
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(badPath, error); ++n)
+    badPath = path + ".bad" + std::to_string(n);
+  if (std::rename(path.c_str(), badPath.c_str()) != 0) {
+    LogErrno("set aside " + path + " as", badPath);
+    return false;
+  }
+  if (keptAs) *keptAs = std::move(badPath);
+  return true;
 }
 
 }  // namespace spindrop

@@ -20,12 +20,16 @@ struct Files {
   // a log line.
   static std::optional<std::string> ReadAll(const std::string& path, std::size_t maxBytes,
                                             std::string* whyNot = nullptr);
-  // Writes the whole file atomically; false (and a log line) on failure.
+  // Writes the whole file atomically; false (and a log line) on failure. A
+  // file that already holds exactly these bytes is left as it is, unwritten
+  // and unsynced.
   static bool WriteAll(const std::string& path, std::string_view contents);
   // Deletes the file; a missing file is no error.
   static bool Delete(const std::string& path);
-  // Keeps an unreadable file beside itself with a ".bad" suffix.
-  static bool SetAsideBad(const std::string& path);
+  // Keeps an unreadable file beside itself with a ".bad" suffix, or ".bad2",
+  // ".bad3"... beside earlier ones, which stay; its new name goes to `keptAs`
+  // when given. False (and a log line) when it cannot be moved.
+  static bool SetAsideBad(const std::string& path, std::string* keptAs = nullptr);
 };
 
 // Where the platform keeps private data when no folder is given (SDL's pref path).

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/common/Log.h"
+#include "platform/storage/Files.h"
 
 namespace spindrop {
 
@@ -48,9 +48,13 @@ std::runtime_error OpenError(const std::string& path, const std::string& message
 // shared file) saves the lock calls of every statement, a third of a write's
 // cost, and makes a second run on the same folder fail at start instead of
 // interleaving its writes with ours.
-// The log is folded back into the file every 256 pages (1 MiB) and cut back
-// to that size, so a long run does not grow it without end.
+// A new file takes 1 KiB pages: a frame's commit writes and checksums a
+// whole page into the log for a few changed bytes, so a smaller page makes
+// every commit a third cheaper, and the store's few dozen short keys fit a
+// handful of them. (A file made with another size keeps it.) The log is folded back into the file every 256 pages and cut
+// back to 1 MiB at most, so a long run does not grow it without end.
 constexpr const char* kSchema =
+    "PRAGMA page_size=1024;"
     "PRAGMA locking_mode=EXCLUSIVE;"
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=NORMAL;"
@@ -110,11 +114,9 @@ void SqlitePrefStore::CheckIntact() {
   if (verdict == "ok") return;
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');
   Close();
-  // An earlier damaged file set aside keeps its name.
-  std::string bad = path_ + ".bad";
-  for (int n = 2; std::filesystem::exists(bad); ++n) bad = path_ + ".bad" + std::to_string(n);
+  std::string bad;
   std::string kept = "it could not be set aside";
-  if (std::rename(path_.c_str(), bad.c_str()) == 0) {
+  if (Files::SetAsideBad(path_, &bad)) {
     kept = "it is kept as " + bad;
     std::rename((path_ + "-wal").c_str(), (bad + "-wal").c_str());
   }

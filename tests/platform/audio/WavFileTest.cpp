@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,7 @@ TEST(WavFileTest, WritesAPcmFileOthersCanRead) {
   EXPECT_EQ(bytes[40], 8) << "data bytes";
   EXPECT_EQ(bytes[48], 0x2C) << "300, low byte first";
   EXPECT_EQ(bytes[49], 0x01);
-  EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+  EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp-" + std::to_string(::getpid())));
   std::filesystem::remove(path);
 }
 

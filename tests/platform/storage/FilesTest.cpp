@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -55,6 +56,23 @@ TEST_F(FilesTest, WritesAndReadsWholeFiles) {
   EXPECT_EQ(Files::ReadAll(path, kAnySize), "");
   // Only the target is left behind: no temporary files.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
+}
+
+// Rewriting what the file holds would cost two syncs and change nothing: the
+// file stays the one it was. A change of the same size is still written.
+TEST_F(FilesTest, AWriteOfTheBytesTheFileHoldsLeavesItAlone) {
+  const std::string path = dir_.File("Weapons.json");
+  const auto inode = [&] {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+  ASSERT_TRUE(Files::WriteAll(path, "[1,2]"));
+  const auto written = inode();
+  ASSERT_TRUE(Files::WriteAll(path, "[1,2]"));
+  EXPECT_EQ(inode(), written);
+  ASSERT_TRUE(Files::WriteAll(path, "[1,3]"));
+  EXPECT_NE(inode(), written);
+  EXPECT_EQ(Files::ReadAll(path, kAnySize), "[1,3]");
 }
 
 // A file past the cap costs no memory: a huge one is refused by its size, an
@@ -118,13 +136,17 @@ TEST_F(FilesTest, DeleteTreatsAMissingFileAsDone) {
   EXPECT_TRUE(Files::Delete(path));
 }
 
-TEST_F(FilesTest, SetAsideBadKeepsTheFileBesideItselfReplacingAnOlderOne) {
+TEST_F(FilesTest, SetAsideBadKeepsTheFileBesideItselfAndEveryOlderOne) {
   const std::string path = dir_.File("Weapons.json");
-  ASSERT_TRUE(Files::WriteAll(path + ".bad", "older bad"));
-  ASSERT_TRUE(Files::WriteAll(path, "{broken"));
-  EXPECT_TRUE(Files::SetAsideBad(path));
-  EXPECT_FALSE(Files::Exists(path));
-  EXPECT_EQ(Files::ReadAll(path + ".bad", kAnySize), "{broken");
+  for (const char* kept : {".bad", ".bad2", ".bad3"}) {
+    ASSERT_TRUE(Files::WriteAll(path, std::string("{broken") + kept));
+    std::string keptAs;
+    EXPECT_TRUE(Files::SetAsideBad(path, &keptAs));
+    EXPECT_EQ(keptAs, path + kept);
+    EXPECT_FALSE(Files::Exists(path));
+  }
+  for (const char* kept : {".bad", ".bad2", ".bad3"})
+    EXPECT_EQ(Files::ReadAll(path + kept, kAnySize), std::string("{broken") + kept);
 }
 
 // Points the platform's data folder lookup at a temporary folder for one test.

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/TempDir.h"
+#include "platform/common/Log.h"
+#include "platform/services/EventLogFile.h"
+#include "platform/storage/Files.h"
+
+namespace spindrop {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EventLogFileTest : public testing::Test {
+ protected:
+  static EngineSettings InFolder(const std::string& folder) {
+    EngineSettings settings;
+    settings.memoryPrefs = true;
+    settings.dataDir = folder;
+    return settings;
+  }
+  // The file's lines, in order.
+  static std::vector<nlohmann::json> Records(const std::string& path) {
+    std::vector<nlohmann::json> records;
+    std::istringstream lines(Files::ReadAll(path, kAnySize).value_or(""));
+    for (std::string line; std::getline(lines, line);)
+      records.push_back(nlohmann::json::parse(line));
+    return records;
+  }
+  // Their "event" fields.
+  static std::vector<std::string> Events(const std::string& path) {
+    std::vector<std::string> events;
+    for (const nlohmann::json& record : Records(path)) events.push_back(record.at("event"));
+    return events;
+  }
+  std::string Path() const { return folder_.File("outbox.jsonl"); }
+
+  TempDir folder_;
+  Engine engine_{InFolder(folder_.path())};
+  EventLogFile outbox_{"outbox.jsonl"};
+};
+
+// Nothing waits in a buffer: a run killed after a record has it in the file.
+TEST_F(EventLogFileTest, EachRecordIsInTheFileAsSoonAsItIsAppended) {
+  outbox_.Append("events", {{"event", "first"}});
+  EXPECT_THAT(Events(Path()), ElementsAre("first"));
+  outbox_.Append("events", {{"event", "second"}});
+  EXPECT_THAT(Events(Path()), ElementsAre("first", "second"));
+  const nlohmann::json first = Records(Path()).at(0);
+  EXPECT_EQ(first.at("service"), "events");
+  EXPECT_TRUE(first.contains("time"));
+}
+
+// The uploader may take the file away between records, either way.
+TEST_F(EventLogFileTest, AFileTakenAwayIsMadeAfreshForTheNextRecord) {
+  for (const bool renamed : {true, false}) {
+    outbox_.Append("events", {{"event", "sent"}});
+    const std::string away = Path() + ".sending";
+    if (renamed)
+      std::filesystem::rename(Path(), away);
+    else
+      std::filesystem::remove(Path());
+    outbox_.Append("events", {{"event", "after"}});
+    EXPECT_THAT(Events(Path()), ElementsAre("after")) << (renamed ? "renamed" : "removed");
+    if (renamed) {
+      EXPECT_THAT(Events(away), ElementsAre("sent"));
+    }
+    std::filesystem::remove(Path());
+  }
+}
+
+TEST_F(EventLogFileTest, AFileThatCannotBeWrittenIsLoggedOnceAndPlayGoesOn) {
+  std::filesystem::create_directory(Path());  // a folder where the file should be
+  LogCapture log;
+  outbox_.Append("events", {{"event", "lost"}});
+  outbox_.Append("events", {{"event", "lost too"}});
+  EXPECT_THAT(log.lines(),
+              ElementsAre(HasSubstr("Cannot write " + Path() + "; events events are not kept")));
+}
+
+}  // namespace
+}  // namespace spindrop
