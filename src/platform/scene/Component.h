@@ -143,10 +143,10 @@ T* ComponentAs(Component* component) {
   }
 }
 
-// The components of the loaded scenes in creation order, as the engine keeps
-// them (an entry may be null), and whether one counts for the finds: not being
-// destroyed, and on an active object unless inactive ones are asked for.
-const std::vector<Component*>& RegisteredComponents();
+// The components of the loaded scenes in creation order, and whether one
+// counts for the finds: not being destroyed, and on an active object unless
+// inactive ones are asked for.
+std::vector<Component*> RegisteredComponents();
 bool IsFindable(const Component& component, bool includeInactive);
 // The per-type register's lists of the live components of a kind.
 const ComponentIndex::Lists& RegisteredOfKind(int kind, ComponentType::Test test);
