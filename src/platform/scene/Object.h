@@ -9,16 +9,20 @@ namespace spindrop {
 // null instead of dangling.
 class Object {
  public:
-  Object() : life_(std::make_shared<char>()) {}
+  Object() = default;
   // A copy is a new object with a life of its own.
-  Object(const Object&) : life_(std::make_shared<char>()) {}
+  Object(const Object&) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
 
-  const std::shared_ptr<char>& LifeToken() const { return life_; }
+  // Made when the first Ref asks: most objects are never referred to.
+  const std::shared_ptr<char>& LifeToken() const {
+    if (!life_) life_ = std::make_shared<char>();
+    return life_;
+  }
 
  private:
-  std::shared_ptr<char> life_;
+  mutable std::shared_ptr<char> life_;
 };
 
 }  // namespace spindrop

@@ -1,6 +1,7 @@
 #include "platform/scene/Ref.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace spindrop {
 
@@ -19,9 +20,14 @@ void CloneContext::Forget(RefBase* ref) {
 }
 
 void CloneContext::Retarget() {
+  const auto byOriginal = [](const auto& a, const auto& b) {
+    return std::less<const Object*>()(a.first, b.first);
+  };
+  std::sort(copies_.begin(), copies_.end(), byOriginal);
   for (RefBase* ref : refs_) {
-    auto copy = copies_.find(ref->object());
-    if (copy != copies_.end()) ref->Reset(copy->second);
+    const std::pair<const Object*, Object*> key{ref->object(), nullptr};
+    auto copy = std::lower_bound(copies_.begin(), copies_.end(), key, byOriginal);
+    if (copy != copies_.end() && copy->first == key.first) ref->Reset(copy->second);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -25,7 +25,7 @@ class CloneContext {
   static void Untrack(RefBase* ref) {
     if (current_) current_->Forget(ref);
   }
-  void Map(const Object* original, Object* copy) { copies_[original] = copy; }
+  void Map(const Object* original, Object* copy) { copies_.emplace_back(original, copy); }
   // Points every tracked reference whose target was copied at the copy.
   void Retarget();
 
@@ -35,7 +35,8 @@ class CloneContext {
   inline static CloneContext* current_ = nullptr;
   CloneContext* previous_;
   std::vector<RefBase*> refs_;
-  std::unordered_map<const Object*, Object*> copies_;
+  // Original and copy, sorted by the original once the copy is made.
+  std::vector<std::pair<const Object*, Object*>> copies_;
 };
 
 class RefBase {
