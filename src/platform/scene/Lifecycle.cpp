@@ -131,6 +131,7 @@ void Lifecycle::QueueDestroy(GameObject& object) {
 }
 
 void Lifecycle::Reparented(GameObject& object) {
+  GameObject::HierarchyChanged();
   const GameObject* parent = object.parent();
   if (parent && parent->IsDestroyed()) {
     if (object.IsDestroyed()) return;
