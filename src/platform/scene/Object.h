@@ -4,6 +4,8 @@
 
 namespace spindrop {
 
+class CloneContext;
+
 // Base of everything a Ref can point at (game objects and components). Each
 // object carries a life token; Refs watch it, so a destroyed object reads as
 // null instead of dangling.
@@ -22,7 +24,12 @@ class Object {
   }
 
  private:
+  friend class CloneContext;
+
   mutable std::shared_ptr<char> life_;
+  // While a copy of its tree is made: the copy, and the context making it.
+  mutable Object* copy_ = nullptr;
+  mutable const CloneContext* copiedBy_ = nullptr;
 };
 
 }  // namespace spindrop

@@ -1,13 +1,18 @@
 #include "platform/scene/Ref.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace spindrop {
 
 CloneContext::CloneContext() : previous_(current_) { current_ = this; }
 
-CloneContext::~CloneContext() { current_ = previous_; }
+CloneContext::~CloneContext() {
+  for (const Object* original : originals_) {
+    original->copy_ = nullptr;
+    original->copiedBy_ = nullptr;
+  }
+  current_ = previous_;
+}
 
 void CloneContext::Track(RefBase* ref) {
   if (current_) current_->refs_.push_back(ref);
@@ -20,14 +25,9 @@ void CloneContext::Forget(RefBase* ref) {
 }
 
 void CloneContext::Retarget() {
-  const auto byOriginal = [](const auto& a, const auto& b) {
-    return std::less<const Object*>()(a.first, b.first);
-  };
-  std::sort(copies_.begin(), copies_.end(), byOriginal);
   for (RefBase* ref : refs_) {
-    const std::pair<const Object*, Object*> key{ref->object(), nullptr};
-    auto copy = std::lower_bound(copies_.begin(), copies_.end(), key, byOriginal);
-    if (copy != copies_.end() && copy->first == key.first) ref->Reset(copy->second);
+    const Object* target = ref->object();
+    if (target && target->copiedBy_ == this) ref->Reset(target->copy_);
   }
 }
 

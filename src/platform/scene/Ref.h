@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -25,7 +24,11 @@ class CloneContext {
   static void Untrack(RefBase* ref) {
     if (current_) current_->Forget(ref);
   }
-  void Map(const Object* original, Object* copy) { copies_.emplace_back(original, copy); }
+  void Map(const Object* original, Object* copy) {
+    original->copy_ = copy;
+    original->copiedBy_ = this;
+    originals_.push_back(original);
+  }
   // Points every tracked reference whose target was copied at the copy.
   void Retarget();
 
@@ -35,8 +38,7 @@ class CloneContext {
   inline static CloneContext* current_ = nullptr;
   CloneContext* previous_;
   std::vector<RefBase*> refs_;
-  // Original and copy, sorted by the original once the copy is made.
-  std::vector<std::pair<const Object*, Object*>> copies_;
+  std::vector<const Object*> originals_;
 };
 
 class RefBase {
