@@ -187,6 +187,14 @@ void SortInReadingOrder(std::vector<Control>& controls) {
   }
 }
 
+// Whether a tap could reach the button now; its place in the order aside,
+// which needs every other control weighed and sorted.
+bool TapReachesButton(const Scan& scan, const Button* button) {
+  const auto control = std::find_if(scan.controls.begin(), scan.controls.end(),
+                                    [&](const Control& c) { return c.button == button; });
+  return control != scan.controls.end() && TapReaches(scan, *control);
+}
+
 std::vector<Control> ReachableControls() {
   Scan scan = ScanScenes();
   std::vector<Control> reachable;
@@ -264,11 +272,11 @@ void KeyboardFocus::Focus(Button& control) {
 // A button the focus cannot visit (a clear area laid over the others) takes
 // the focus away, and is not one for it to come back to.
 void KeyboardFocus::TakeTap(Button& tapped) {
-  focused_ = MayBeReachable(tapped) && Known(ReachableControls(), &tapped) ? &tapped : nullptr;
+  focused_ = MayBeReachable(tapped) && TapReachesButton(ScanScenes(), &tapped) ? &tapped : nullptr;
 }
 
 void KeyboardFocus::DropUnreachable() {
-  if (MayBeReachable(*focused_) && Known(ReachableControls(), focused_.get())) return;
+  if (MayBeReachable(*focused_) && TapReachesButton(ScanScenes(), focused_.get())) return;
   dropped_.push_back(focused_);
   focused_ = nullptr;
 }
@@ -280,9 +288,9 @@ void KeyboardFocus::ComeBack() {
   if (std::none_of(dropped_.begin(), dropped_.end(),
                    [](const Ref<Button>& button) { return MayBeReachable(*button); }))
     return;
-  const std::vector<Control> controls = ReachableControls();
+  const Scan scan = ScanScenes();
   for (auto at = dropped_.rbegin(); at != dropped_.rend(); ++at) {
-    if (!Known(controls, at->get())) continue;
+    if (!TapReachesButton(scan, at->get())) continue;
     focused_ = *at;
     dropped_.erase(std::prev(at.base()), dropped_.end());
     return;
