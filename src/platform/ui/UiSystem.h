@@ -31,9 +31,13 @@ class UiSystem {
   template <class F>
   static void Walk(GameObject& object, F& visit, ScrollView* clip);
   // The same components front to back, stopping at the first one `found`
-  // accepts: the top-most. True when one was found.
+  // accepts: the top-most. True when one was found. What a scroll view clips
+  // is passed over when its viewport does not hold the tapped point.
   template <class F>
-  static bool WalkFrontToBack(GameObject& object, F& found, ScrollView* clip);
+  static bool WalkFrontToBack(GameObject& object, Vec2 point, F& found, ScrollView* clip);
+  // Whether something under the object, which holds the scroll view, may take
+  // a tap at the point: inside the viewport, or under another scroll view.
+  static bool MayTakeTapUnder(const GameObject& object, const ScrollView& view, Vec2 point);
 
   Ref<Button> tapped_;
 };
