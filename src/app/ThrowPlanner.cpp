@@ -57,11 +57,12 @@ float TipHeight(const GameObject& weapon) {
 }
 
 bool AnyWeaponFlying() {
-  for (const Weapon* weapon : FindObjectsOfType<Weapon>()) {
-    if (!weapon->_move || weapon->_isConnect || weapon->_isLose || !weapon->_physicsBody) continue;
-    if (weapon->_physicsBody->velocity().y > kFlyingSpeed) return true;
-  }
-  return false;
+  bool flying = false;
+  ForEachObjectOfType<Weapon>([&flying](const Weapon* weapon) {
+    flying = flying || (weapon->_move && !weapon->_isConnect && !weapon->_isLose &&
+                        weapon->_physicsBody && weapon->_physicsBody->velocity().y > kFlyingSpeed);
+  });
+  return flying;
 }
 
 // The parts of a weapon along its axis, as distances from the body's centre
@@ -177,7 +178,7 @@ void ThrowPlanner::Observe() {
   std::erase_if(tracks_, [](const Track& track) { return !track.enemy; });
   // A change is seen one frame after it was made.
   const double seenAt = Time::time() - FrameStep();
-  for (Enemy* enemy : FindObjectsOfType<Enemy>()) {
+  ForEachObjectOfType<Enemy>([this, seenAt](Enemy* enemy) {
     auto it = std::find_if(tracks_.begin(), tracks_.end(),
                            [enemy](const Track& track) { return track.enemy == enemy; });
     if (it == tracks_.end()) {
@@ -186,7 +187,7 @@ void ThrowPlanner::Observe() {
       it->speed = enemy->RotateSpeed();
       it->lastChange = seenAt;
     }
-  }
+  });
 }
 
 const ThrowPlanner::Track* ThrowPlanner::TrackOf(const Enemy& target) const {

@@ -161,13 +161,19 @@ T* FindObjectOfType(bool includeInactive = false) {
   });
   return found;
 }
+// Calls `visit` on what FindObjectsOfType would list, in its order, without
+// making the list (for the questions asked every frame).
+template <class T, class Visit>
+void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) {
+  ComponentIndex::VisitInOrder(RegisteredOfKind(KindOf<T>(), &IsOfKind<T>), [&](Component* c) {
+    if (IsFindable(*c, includeInactive)) visit(static_cast<T*>(c));
+    return false;
+  });
+}
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  ComponentIndex::VisitInOrder(RegisteredOfKind(KindOf<T>(), &IsOfKind<T>), [&](Component* c) {
-    if (IsFindable(*c, includeInactive)) found.push_back(static_cast<T*>(c));
-    return false;
-  });
+  ForEachObjectOfType<T>([&](T* t) { found.push_back(t); }, includeInactive);
   return found;
 }
 
