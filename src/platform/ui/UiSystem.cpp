@@ -92,17 +92,15 @@ bool UiSystem::MayTakeTapUnder(const GameObject& object, const ScrollView& view,
   return nested;
 }
 
-Button* UiSystem::Tap(Vec2 canvasPoint) {
-  const Image* top = nullptr;
-  ScrollView* topClip = nullptr;
+UiSystem::TapTaker UiSystem::TopTapTakerAt(Vec2 canvasPoint) {
+  TapTaker top;
   auto hit = [&](Component& c, ScrollView* clip) {
     if (c.drawKind_ != Component::DrawKind::Image) return false;
     const auto& image = static_cast<const Image&>(c);
     if (!image.raycastTarget || !image.Contains(canvasPoint) ||
         (clip && !clip->ViewportContains(canvasPoint)))
       return false;
-    top = &image;
-    topClip = clip;
+    top = {&image, clip};
     return true;
   };
   // Front to back: the objects kept across loads lie over the active scene.
@@ -114,6 +112,11 @@ Button* UiSystem::Tap(Vec2 canvasPoint) {
     return false;
   };
   if (!search(scenes.persistent()) && scenes.HasActive()) search(scenes.active());
+  return top;
+}
+
+Button* UiSystem::Tap(Vec2 canvasPoint) {
+  const auto [top, topClip] = TopTapTakerAt(canvasPoint);
   if (!top) return nullptr;
   for (GameObject* o = &top->gameObject(); o; o = o->parent()) {
     auto* button = o->GetComponent<Button>();

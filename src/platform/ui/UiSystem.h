@@ -8,12 +8,22 @@ namespace spindrop {
 
 class Button;
 class GameObject;
+class Image;
 class RenderBackend;
 class ScrollView;
 
 // Routes taps to controls and walks the tree to draw it.
 class UiSystem {
  public:
+  // What takes a tap at a canvas point: the top-most (drawn last) enabled,
+  // tap-taking image holding it, inside the viewport of the scroll view that
+  // clips it, if one does.
+  struct TapTaker {
+    const Image* image = nullptr;
+    ScrollView* clip = nullptr;
+  };
+  static TapTaker TopTapTakerAt(Vec2 canvasPoint);
+
   // A tap goes to the top-most tap-taking image under it (drawn last) and from
   // there to the nearest Button on it or above it. Returns the button pressed.
   // Under a scroll view only what shows in its viewport takes taps, and the
