@@ -57,11 +57,12 @@ float TipHeight(const GameObject& weapon) {
 }
 
 bool AnyWeaponFlying() {
-  for (const Weapon* weapon : FindObjectsOfType<Weapon>()) {
-    if (!weapon->_move || weapon->_isConnect || weapon->_isLose || !weapon->_physicsBody) continue;
-    if (weapon->_physicsBody->velocity().y > kFlyingSpeed) return true;
-  }
-  return false;
+  bool flying = false;
+  ForEachObjectOfType<Weapon>([&flying](const Weapon* weapon) {
+    flying = flying || (weapon->_move && !weapon->_isConnect && !weapon->_isLose &&
+                        weapon->_physicsBody && weapon->_physicsBody->velocity().y > kFlyingSpeed);
+  });
+  return flying;
 }
 
 // The parts of a weapon along its axis, as distances from the body's centre
@@ -118,11 +119,23 @@ float LocalAngle(const Enemy& target, Vec2 world) {
   return std::atan2(local.y, local.x) * kDegrees;
 }
 
-// `thrown` is where the new weapon will sit once stuck.
-std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
-  std::vector<Blocker> blockers;
-  const auto add = [&blockers](std::optional<Blocker> blocker) {
-    if (blocker) blockers.push_back(*blocker);
+// The angular distance from an angle to the arc from low to high (degrees).
+float DistanceToArc(float angle, float low, float high) {
+  const float width = high - low;
+  if (width >= 360.0f) return -1.0f;
+  float offset = std::fmod(angle - low, 360.0f);
+  if (offset < 0.0f) offset += 360.0f;
+  if (offset <= width) return -1.0f;
+  return std::min(offset - width, 360.0f - offset);
+}
+
+// Whether something on the body stands too close to the arc from low to high
+// (degrees, in the body's frame) where the weapon may meet it; `thrown` is
+// where the new weapon will sit once stuck. Asked every frame a throw is
+// weighed, so it stops at the first one found.
+bool AnyBlockerNear(const Enemy& target, const WeaponSpan& thrown, float low, float high) {
+  const auto blocks = [low, high](std::optional<Blocker> blocker) {
+    return blocker && DistanceToArc(blocker->angle, low, high) <= blocker->halfAngle;
   };
   const Vec2 centre = target.transform().position();
   const float scale = target.transform().lossyScale();
@@ -134,10 +147,11 @@ std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
     const float distance = (at - centre).Length();
     const float half = box->size().y * 0.5f * scale;
     // The flying blade sweeps every distance beyond where its tip will stop.
-    add(BlockerAt(LocalAngle(target, at), std::max(thrown.bladeNear, distance - half),
-                  distance + half, box->size().x * 0.5f * scale + thrown.bladeHalfWidth));
+    if (blocks(BlockerAt(LocalAngle(target, at), std::max(thrown.bladeNear, distance - half),
+                         distance + half, box->size().x * 0.5f * scale + thrown.bladeHalfWidth)))
+      return true;
   }
-  if (!target.weaponsIn) return blockers;
+  if (!target.weaponsIn) return false;
   for (int i = 0; i < target.weaponsIn->transform().childCount(); ++i) {
     const GameObject& stuck = target.weaponsIn->transform().GetChild(i)->gameObject();
     if (!stuck.activeInHierarchy()) continue;
@@ -148,23 +162,14 @@ std::vector<Blocker> BlockersOn(const Enemy& target, const WeaponSpan& thrown) {
     const WeaponSpan old = SpanOf(stuck, stuckWeapon, (at - centre).Length());
     // The flying blade against the stuck handle; the new handle, once shown,
     // against the stuck blade (which would fail then).
-    add(BlockerAt(angle, std::max(thrown.bladeNear, old.handleNear), old.handleFar,
-                  old.handleHalfWidth + thrown.bladeHalfWidth));
-    add(BlockerAt(angle, std::max(thrown.handleNear, old.bladeNear),
-                  std::min(thrown.handleFar, old.bladeFar),
-                  thrown.handleHalfWidth + old.bladeHalfWidth));
+    if (blocks(BlockerAt(angle, std::max(thrown.bladeNear, old.handleNear), old.handleFar,
+                         old.handleHalfWidth + thrown.bladeHalfWidth)) ||
+        blocks(BlockerAt(angle, std::max(thrown.handleNear, old.bladeNear),
+                         std::min(thrown.handleFar, old.bladeFar),
+                         thrown.handleHalfWidth + old.bladeHalfWidth)))
+      return true;
   }
-  return blockers;
-}
-
-// The angular distance from an angle to the arc from low to high (degrees).
-float DistanceToArc(float angle, float low, float high) {
-  const float width = high - low;
-  if (width >= 360.0f) return -1.0f;
-  float offset = std::fmod(angle - low, 360.0f);
-  if (offset < 0.0f) offset += 360.0f;
-  if (offset <= width) return -1.0f;
-  return std::min(offset - width, 360.0f - offset);
+  return false;
 }
 
 }  // namespace
@@ -173,7 +178,7 @@ void ThrowPlanner::Observe() {
   std::erase_if(tracks_, [](const Track& track) { return !track.enemy; });
   // A change is seen one frame after it was made.
   const double seenAt = Time::time() - FrameStep();
-  for (Enemy* enemy : FindObjectsOfType<Enemy>()) {
+  ForEachObjectOfType<Enemy>([this, seenAt](Enemy* enemy) {
     auto it = std::find_if(tracks_.begin(), tracks_.end(),
                            [enemy](const Track& track) { return track.enemy == enemy; });
     if (it == tracks_.end()) {
@@ -182,7 +187,7 @@ void ThrowPlanner::Observe() {
       it->speed = enemy->RotateSpeed();
       it->lastChange = seenAt;
     }
-  }
+  });
 }
 
 const ThrowPlanner::Track* ThrowPlanner::TrackOf(const Enemy& target) const {
@@ -202,23 +207,29 @@ ThrowPlanner::TurnRange ThrowPlanner::PossibleTurn(const Enemy& target, float se
 
   // At most one change falls within a flight: the turn lies between what the
   // present speed and what any next speed would give.
-  std::vector<float> speeds = {speed};
+  // The first lowest and the last highest, as std::minmax_element takes them.
+  float low = speed, high = speed;
+  const auto mayBecome = [&low, &high](float next) {
+    if (next < low) low = next;
+    if (!(next < high)) high = next;
+  };
   const float sign = speed > 0.0f ? 1.0f : -1.0f;
   switch (target.Mode()) {
     case Mode::SpeedChanging:
-      speeds = {speed, sign * target._minRotateSpeed, sign * target._maxRotateSpeed};
+      mayBecome(sign * target._minRotateSpeed);
+      mayBecome(sign * target._maxRotateSpeed);
       break;
     case Mode::RotateChanging:
-      speeds = {speed, -speed};
+      mayBecome(-speed);
       break;
     case Mode::Breaker:
-      speeds = {speed, 0.0f, target.beginSpeed};
+      mayBecome(0.0f);
+      mayBecome(target.beginSpeed);
       break;
     default:
       break;
   }
-  const auto [low, high] = std::minmax_element(speeds.begin(), speeds.end());
-  return {*low * seconds, *high * seconds};
+  return {low * seconds, high * seconds};
 }
 
 std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher,
@@ -283,9 +294,7 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError)
   const float tipToCentre = TipHeight(weapon) - weapon.transform().position().y;
   const WeaponSpan thrown =
       SpanOf(weapon, weapon.GetComponent<Weapon>(), rim - impact->depth + tipToCentre);
-  for (const Blocker& blocker : BlockersOn(*target, thrown))
-    if (DistanceToArc(blocker.angle, low, high) <= blocker.halfAngle) return false;
-  return true;
+  return !AnyBlockerNear(*target, thrown, low, high);
 }
 
 }  // namespace spindrop

@@ -193,7 +193,9 @@ void Enemy::StartMotion() {
 }
 
 void Enemy::Update() {
-  if (!availableControl_) return;
+  // Only the moment it comes into reach is watched for: once it is, where it
+  // stands no longer matters here.
+  if (!availableControl_ || isAvailable_) return;
   if (transform_->position().y <= availableControl_->transform().position().y) isAvailable_ = true;
 }
 

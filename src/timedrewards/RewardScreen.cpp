@@ -20,6 +20,20 @@ bool PressFirstButton(GameObject& object) {
   return false;
 }
 
+// Whole seconds, rounded up so the clock says 00:00:00 only once it is due;
+// the cap keeps a clock set far back from overflowing the hours.
+std::optional<int> WholeSeconds(std::optional<double> seconds) {
+  if (!seconds) return std::nullopt;
+  return static_cast<int>(std::clamp(std::ceil(*seconds), 0.0, 3600.0 * 9999.0));
+}
+
+std::string CountdownOf(std::optional<int> total) {
+  if (!total) return "--:--:--";
+  auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return twoDigits(*total / 3600) + ":" + twoDigits(*total / 60 % 60) + ":" +
+         twoDigits(*total % 60);
+}
+
 }  // namespace
 
 void RewardScreen::DeclareOperations(OperationList& ops) const {
@@ -47,13 +61,7 @@ std::string RewardScreen::ClockText() const {
 }
 
 std::string RewardScreen::CountdownText(std::optional<double> seconds) {
-  if (!seconds) return "--:--:--";
-  // Whole seconds, rounded up so the clock says 00:00:00 only once it is due;
-  // the cap keeps a clock set far back from overflowing the hours.
-  const double capped = std::clamp(std::ceil(*seconds), 0.0, 3600.0 * 9999.0);
-  const auto total = static_cast<int>(capped);
-  auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return twoDigits(total / 3600) + ":" + twoDigits(total / 60 % 60) + ":" + twoDigits(total % 60);
+  return CountdownOf(WholeSeconds(seconds));
 }
 
 void RewardScreen::LoadMoney() {
@@ -73,8 +81,11 @@ void RewardScreen::ShowMoney() {
 
 void RewardScreen::ShowClock() {
   const std::optional<double> left = SecondsToReward();
-  if (time) time->text = CountdownText(left);
-  if (clockCaption) clockCaption->text = left && *left <= 0.0 ? readyCaption : kCountdownCaption;
+  const ClockShown now{WholeSeconds(left), left && *left <= 0.0, days, hour, min, sec};
+  if (clockShown_ == now) return;
+  clockShown_ = now;
+  if (time) time->text = CountdownOf(now.secondsLeft);
+  if (clockCaption) clockCaption->text = now.ready ? readyCaption : kCountdownCaption;
   if (timeHere) timeHere->text = ClockText();
 }
 

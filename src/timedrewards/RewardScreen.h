@@ -63,7 +63,18 @@ class RewardScreen : public Component {
   Routine Time();
 
  private:
+  // What the clock labels say: the screens show the clock every frame, and
+  // the labels are written only when this changes.
+  struct ClockShown {
+    std::optional<int> secondsLeft;  // whole, as the countdown shows them
+    bool ready;
+    std::int32_t days, hour, min, sec;
+    bool operator==(const ClockShown&) const = default;
+  };
+
   void ShowMoney();
+
+  std::optional<ClockShown> clockShown_;
 };
 
 }  // namespace spindrop

@@ -9,9 +9,11 @@ namespace spindrop {
 
 namespace {
 
-// "5 h 07 min", or "12 min" within the last hour; never "0 min".
-std::string WaitText(double seconds) {
-  const int minutes = static_cast<int>(seconds / 60.0) + 1;
+// The wait as the status counts it, in started minutes: never 0.
+int WaitMinutes(double seconds) { return static_cast<int>(seconds / 60.0) + 1; }
+
+// "5 h 07 min", or "12 min" within the last hour.
+std::string WaitText(int minutes) {
   char text[32];
   if (minutes >= 60)
     std::snprintf(text, sizeof text, "%d h %02d min", minutes / 60, minutes % 60);
@@ -39,17 +41,16 @@ void DailyRewardsWindow::ClaimPrize() {
 }
 
 DailyRewardsWindow::Shown DailyRewardsWindow::Now() const {
-  Shown now{calendar_->CanClaim(), calendar_->CurrentDay(), calendar_->ClaimedDays(), ""};
-  now.status = now.canClaim ? "Day " + std::to_string(now.today + 1) + " is ready!"
-                            : "Next prize in " + WaitText(calendar_->SecondsUntilNextClaim());
+  Shown now{calendar_->CanClaim(), calendar_->CurrentDay(), calendar_->ClaimedDays(), 0};
+  if (!now.canClaim) now.waitMinutes = WaitMinutes(calendar_->SecondsUntilNextClaim());
   return now;
 }
 
 void DailyRewardsWindow::Refresh() {
   if (!calendar_) return;
-  Shown now = Now();
+  const Shown now = Now();
   if (shown_ == now) return;
-  const auto [canClaim, today, claimed, status] = now;
+  const auto [canClaim, today, claimed, waitMinutes] = now;
   for (std::size_t day = 0; day < days_.size(); ++day) {
     const bool done = static_cast<int>(day) < claimed;
     const bool waiting = canClaim && static_cast<int>(day) == today;
@@ -61,8 +62,10 @@ void DailyRewardsWindow::Refresh() {
   }
   if (claimButton_) SetButtonAvailable(*claimButton_, canClaim);
   if (claimCaption_) claimCaption_->text = canClaim ? "CLAIM" : "CLAIMED";
-  if (statusText_) statusText_->text = status;
-  shown_ = std::move(now);
+  if (statusText_)
+    statusText_->text = canClaim ? "Day " + std::to_string(today + 1) + " is ready!"
+                                 : "Next prize in " + WaitText(waitMinutes);
+  shown_ = now;
 }
 
 }  // namespace spindrop

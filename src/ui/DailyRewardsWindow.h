@@ -44,12 +44,13 @@ class DailyRewardsWindow : public ComponentOf<DailyRewardsWindow> {
   Color claimedColor_ = Color::White();
 
  private:
-  // What the window shows: it is laid out again only when this changes.
+  // What the window shows: it is laid out, and its status written, again
+  // only when this changes.
   struct Shown {
     bool canClaim = false;
     int today = -1;
     int claimed = -1;
-    std::string status;
+    int waitMinutes = 0;  // while no prize is ready
     bool operator==(const Shown&) const = default;
   };
 

@@ -96,8 +96,8 @@ void Destroy(GameObject* object) {
 
 void DontDestroyOnLoad(GameObject& object) { Engine::Current().scenes().KeepOnLoad(object); }
 
-const std::vector<Component*>& RegisteredComponents() {
-  return Engine::Current().lifecycle().components();
+std::vector<Component*> RegisteredComponents() {
+  return Engine::Current().lifecycle().index().All();
 }
 
 const ComponentIndex::Lists& RegisteredOfKind(int kind, ComponentType::Test test) {

@@ -143,10 +143,10 @@ T* ComponentAs(Component* component) {
   }
 }
 
-// The components of the loaded scenes in creation order, as the engine keeps
-// them (an entry may be null), and whether one counts for the finds: not being
-// destroyed, and on an active object unless inactive ones are asked for.
-const std::vector<Component*>& RegisteredComponents();
+// The components of the loaded scenes in creation order, and whether one
+// counts for the finds: not being destroyed, and on an active object unless
+// inactive ones are asked for.
+std::vector<Component*> RegisteredComponents();
 bool IsFindable(const Component& component, bool includeInactive);
 // The per-type register's lists of the live components of a kind.
 const ComponentIndex::Lists& RegisteredOfKind(int kind, ComponentType::Test test);
@@ -161,13 +161,19 @@ T* FindObjectOfType(bool includeInactive = false) {
   });
   return found;
 }
+// Calls `visit` on what FindObjectsOfType would list, in its order, without
+// making the list (for the questions asked every frame).
+template <class T, class Visit>
+void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) {
+  ComponentIndex::VisitInOrder(RegisteredOfKind(KindOf<T>(), &IsOfKind<T>), [&](Component* c) {
+    if (IsFindable(*c, includeInactive)) visit(static_cast<T*>(c));
+    return false;
+  });
+}
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
-  ComponentIndex::VisitInOrder(RegisteredOfKind(KindOf<T>(), &IsOfKind<T>), [&](Component* c) {
-    if (IsFindable(*c, includeInactive)) found.push_back(static_cast<T*>(c));
-    return false;
-  });
+  ForEachObjectOfType<T>([&](T* t) { found.push_back(t); }, includeInactive);
   return found;
 }
 

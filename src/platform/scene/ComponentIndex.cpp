@@ -43,10 +43,39 @@ void ComponentIndex::Remove(Component& component) {
   std::erase(bySlot_[slot]->members, &component);
 }
 
-void ComponentIndex::RemoveDestroyed() {
-  for (Entry* entry : inOrder_)
-    std::erase_if(entry->members,
-                  [](const Component* c) { return c->gameObject().IsDestroyed(); });
+void ComponentIndex::RemoveUnregistered(const List& gone) {
+  // Per class, only the tail from the oldest one gone is looked through: the
+  // lists are in creation order, and what goes is mostly young.
+  std::vector<std::pair<Entry*, std::uint64_t>> touched;
+  for (const Component* c : gone) {
+    if (c->registered_ || c->typeSlot_ < 0) continue;
+    Entry* entry = bySlot_[static_cast<std::size_t>(c->typeSlot_)].get();
+    auto it = std::find_if(touched.begin(), touched.end(),
+                           [entry](const auto& t) { return t.first == entry; });
+    if (it == touched.end())
+      touched.emplace_back(entry, c->registerOrder_);
+    else
+      it->second = std::min(it->second, c->registerOrder_);
+  }
+  for (const auto& [entry, oldest] : touched) {
+    List& members = entry->members;
+    const auto from = std::lower_bound(
+        members.begin(), members.end(), oldest,
+        [](const Component* c, std::uint64_t order) { return c->registerOrder_ < order; });
+    members.erase(
+        std::remove_if(from, members.end(), [](const Component* c) { return !c->registered_; }),
+        members.end());
+  }
+}
+
+ComponentIndex::List ComponentIndex::All() const {
+  List all;
+  for (const Entry* entry : inOrder_)
+    all.insert(all.end(), entry->members.begin(), entry->members.end());
+  std::sort(all.begin(), all.end(), [](const Component* a, const Component* b) {
+    return a->registerOrder_ < b->registerOrder_;
+  });
+  return all;
 }
 
 const ComponentIndex::Lists& ComponentIndex::ListsOf(int kind, ComponentType::Test test) {

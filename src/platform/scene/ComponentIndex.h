@@ -22,8 +22,11 @@ class ComponentIndex {
 
   void Add(Component& component);
   void Remove(Component& component);
-  // Takes out every component whose object has been destroyed.
-  void RemoveDestroyed();
+  // Takes out the components of `gone` that have left the register; the
+  // others stay.
+  void RemoveUnregistered(const List& gone);
+  // Every component of the index, in creation order.
+  List All() const;
 
   // The lists of every class whose components are of the kind (`test` tells,
   // once per class).

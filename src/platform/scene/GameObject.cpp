@@ -20,21 +20,29 @@ bool GameObject::IsSelfOrUnder(const GameObject& ancestor) const {
 }
 
 bool GameObject::activeInHierarchy() const {
-  // Trees are shallow: walking up is cheaper than keeping a cache right.
+  // Asked by the loop for every updater each frame, while the hierarchy
+  // changes in few frames: the answer holds until it does.
+  if (activeKnownAt_ == hierarchyVersion_) return activeKnown_;
   const GameObject* o = this;
-  for (; o->parent_; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return o->activeSelf_ && !o->isTemplate_;
+  while (o->parent_ && o->activeSelf_) o = o->parent_;
+  const bool active = o->activeSelf_ && !o->parent_ && !o->isTemplate_;
+  if (IsLive()) {
+    activeKnownAt_ = hierarchyVersion_;
+    activeKnown_ = active;
+  }
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   if (!IsLive()) {
     activeSelf_ = active;
+    HierarchyChanged();
     return;
   }
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   const bool isActive = activeInHierarchy();
   if (isActive == wasActive) return;
   Lifecycle& lifecycle = Engine::Current().lifecycle();
@@ -70,6 +78,7 @@ std::vector<std::unique_ptr<GameObject>>* GameObject::OwnerList() const {
 }
 
 void GameObject::SetPlaceRecursive(Scene* scene, bool isTemplate) {
+  HierarchyChanged();
   scene_ = scene;
   isTemplate_ = isTemplate;
   for (auto& child : children_) child->SetPlaceRecursive(scene, isTemplate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class GameObject : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
+  // Something that activeInHierarchy reads changed somewhere: an object was
+  // shown, hidden, moved to another parent or to another place.
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   // Shows or hides the object; components get OnEnable/OnDisable and the
   // routines of a hidden object end.
   void SetActive(bool active);
@@ -119,6 +123,11 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   Scene* scene_ = nullptr;
+  // activeInHierarchy as worked out at a version of the hierarchy (0: never).
+  // Kept for live objects only, whose every change of parent is told.
+  mutable std::uint64_t activeKnownAt_ = 0;
+  mutable bool activeKnown_ = false;
+  inline static std::uint64_t hierarchyVersion_ = 1;
 };
 
 // For references the scene may leave empty or whose object may be gone: an

@@ -131,6 +131,7 @@ void Lifecycle::QueueDestroy(GameObject& object) {
 }
 
 void Lifecycle::Reparented(GameObject& object) {
+  GameObject::HierarchyChanged();
   const GameObject* parent = object.parent();
   if (parent && parent->IsDestroyed()) {
     if (object.IsDestroyed()) return;
@@ -196,20 +197,23 @@ void Lifecycle::TearDown(const std::vector<GameObject*>& roots) {
   engine.tweens().KillDestroyed();
   // Free the frames of ended routines before the objects their code uses.
   engine.routines().Sweep();
-  UnregisterDestroyed();
+  UnregisterDestroyed(roots);
 }
 
-void Lifecycle::UnregisterDestroyed() {
-  for (Component*& c : components_) {
-    if (!c || !c->gameObject_->IsDestroyed()) continue;
-    c->registered_ = false;
-    c = nullptr;
-    needsCompaction_ = true;
-  }
-  index_.RemoveDestroyed();
+void Lifecycle::UnregisterDestroyed(const std::vector<GameObject*>& roots) {
+  // Gathered after the hooks, which may have added components or queued
+  // more destroys; whatever is destroyed lies in one of these trees.
+  std::vector<Component*> gone;
+  for (GameObject* root : roots) Collect(*root, false, gone);
+  for (GameObject* root : pendingDestroys_) Collect(*root, false, gone);
+  for (Component* c : gone) c->registered_ = false;
+  index_.RemoveUnregistered(gone);
   for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_})
     for (Component*& c : *list)
-      if (c && c->gameObject_->IsDestroyed()) c = nullptr;
+      if (c && c->gameObject_->IsDestroyed()) {
+        c = nullptr;
+        needsCompaction_ = true;
+      }
   std::erase_if(pendingStarts_, [](Component* c) { return c->gameObject_->IsDestroyed(); });
   Compact();
 }
@@ -221,7 +225,7 @@ void Lifecycle::EndWorkOfDestroyed() {
 }
 
 void Lifecycle::Unregister(Component& component) {
-  for (std::vector<Component*>* list : {&components_, &updaters_, &fixedUpdaters_}) {
+  for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_}) {
     auto it = std::find(list->begin(), list->end(), &component);
     if (it == list->end()) continue;
     *it = nullptr;
@@ -244,7 +248,6 @@ void Lifecycle::Free(GameObject& object) {
 
 void Lifecycle::Register(Component& component) {
   component.registered_ = true;
-  components_.push_back(&component);
   index_.Add(component);
   if (component.HasOwnUpdate()) updaters_.push_back(&component);
   if (component.HasOwnFixedUpdate()) fixedUpdaters_.push_back(&component);
@@ -277,8 +280,7 @@ void Lifecycle::QueueStart(Component& component) {
 
 void Lifecycle::Compact() {
   if (!needsCompaction_ || iterating_ > 0) return;
-  for (std::vector<Component*>* list : {&components_, &updaters_, &fixedUpdaters_})
-    std::erase(*list, nullptr);
+  for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_}) std::erase(*list, nullptr);
   needsCompaction_ = false;
 }
 

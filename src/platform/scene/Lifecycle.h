@@ -41,9 +41,7 @@ class Lifecycle {
   // Removes a whole tree now (scene unload), calling OnDisable and OnDestroy.
   void DestroyTreeNow(GameObject& root);
 
-  // Live components in creation order (inactive objects included).
-  const std::vector<Component*>& components() const { return components_; }
-  // The same components by class, for the finds.
+  // Live components by class (inactive objects included), for the finds.
   ComponentIndex& index() { return index_; }
 
   // A component leaves the register (it is being freed).
@@ -59,7 +57,9 @@ class Lifecycle {
   // OnDisable, then OnDestroy, across the trees; ends what they own and takes
   // their components out of the register. The trees are freed afterwards.
   void TearDown(const std::vector<GameObject*>& roots);
-  void UnregisterDestroyed();
+  // Takes the components of the trees, and of those still queued, out of the
+  // register: everything destroyed so far.
+  void UnregisterDestroyed(const std::vector<GameObject*>& roots);
   // Stops the routines and drops the delayed calls of destroyed components.
   static void EndWorkOfDestroyed();
   static void Free(GameObject& object);
@@ -68,7 +68,6 @@ class Lifecycle {
   bool CanUpdate(const Component& component) const;
   void RunHook(const std::vector<Component*>& list, void (Component::*hook)());
 
-  std::vector<Component*> components_;
   ComponentIndex index_;
   // In creation order too: those with an Update, or a FixedUpdate, of their own.
   std::vector<Component*> updaters_;
@@ -76,7 +75,7 @@ class Lifecycle {
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroys_;
   bool needsCompaction_ = false;
-  int iterating_ = 0;  // walks of components_ in progress
+  int iterating_ = 0;  // walks of the update lists in progress
 };
 
 }  // namespace spindrop

@@ -4,21 +4,32 @@
 
 namespace spindrop {
 
+class CloneContext;
+
 // Base of everything a Ref can point at (game objects and components). Each
 // object carries a life token; Refs watch it, so a destroyed object reads as
 // null instead of dangling.
 class Object {
  public:
-  Object() : life_(std::make_shared<char>()) {}
+  Object() = default;
   // A copy is a new object with a life of its own.
-  Object(const Object&) : life_(std::make_shared<char>()) {}
+  Object(const Object&) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
 
-  const std::shared_ptr<char>& LifeToken() const { return life_; }
+  // Made when the first Ref asks: most objects are never referred to.
+  const std::shared_ptr<char>& LifeToken() const {
+    if (!life_) life_ = std::make_shared<char>();
+    return life_;
+  }
 
  private:
-  std::shared_ptr<char> life_;
+  friend class CloneContext;
+
+  mutable std::shared_ptr<char> life_;
+  // While a copy of its tree is made: the copy, and the context making it.
+  mutable Object* copy_ = nullptr;
+  mutable const CloneContext* copiedBy_ = nullptr;
 };
 
 }  // namespace spindrop

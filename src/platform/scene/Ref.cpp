@@ -6,7 +6,13 @@ namespace spindrop {
 
 CloneContext::CloneContext() : previous_(current_) { current_ = this; }
 
-CloneContext::~CloneContext() { current_ = previous_; }
+CloneContext::~CloneContext() {
+  for (const Object* original : originals_) {
+    original->copy_ = nullptr;
+    original->copiedBy_ = nullptr;
+  }
+  current_ = previous_;
+}
 
 void CloneContext::Track(RefBase* ref) {
   if (current_) current_->refs_.push_back(ref);
@@ -20,8 +26,8 @@ void CloneContext::Forget(RefBase* ref) {
 
 void CloneContext::Retarget() {
   for (RefBase* ref : refs_) {
-    auto copy = copies_.find(ref->object());
-    if (copy != copies_.end()) ref->Reset(copy->second);
+    const Object* target = ref->object();
+    if (target && target->copiedBy_ == this) ref->Reset(target->copy_);
   }
 }
 

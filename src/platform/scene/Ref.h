@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Object.h"
@@ -25,7 +24,11 @@ class CloneContext {
   static void Untrack(RefBase* ref) {
     if (current_) current_->Forget(ref);
   }
-  void Map(const Object* original, Object* copy) { copies_[original] = copy; }
+  void Map(const Object* original, Object* copy) {
+    original->copy_ = copy;
+    original->copiedBy_ = this;
+    originals_.push_back(original);
+  }
   // Points every tracked reference whose target was copied at the copy.
   void Retarget();
 
@@ -35,7 +38,7 @@ class CloneContext {
   inline static CloneContext* current_ = nullptr;
   CloneContext* previous_;
   std::vector<RefBase*> refs_;
-  std::unordered_map<const Object*, Object*> copies_;
+  std::vector<const Object*> originals_;
 };
 
 class RefBase {

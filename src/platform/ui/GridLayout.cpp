@@ -12,15 +12,19 @@ void GridLayout::Update() { Arrange(); }
 void GridLayout::Arrange() {
   const int perRow = std::max(columns, 1);
   const Vec2 step = cellSize + spacing;
-  int index = 0;
-  // Every frame: the children straight from the tree, no index checks.
+  const float firstColumn = (perRow - 1) * 0.5f;
+  const float firstRow = padding + cellSize.y * 0.5f;
+  int column = 0, row = 0;
+  // Every frame: the children straight from the tree, no index checks and no
+  // divisions.
   for (const auto& child : gameObject().children()) {
     if (!child->activeSelf()) continue;
-    const int column = index % perRow, row = index / perRow;
-    child->transform().SetLocalPosition(
-        {(static_cast<float>(column) - (perRow - 1) * 0.5f) * step.x,
-         -(padding + cellSize.y * 0.5f + static_cast<float>(row) * step.y)});
-    ++index;
+    child->transform().SetLocalPosition({(static_cast<float>(column) - firstColumn) * step.x,
+                                         -(firstRow + static_cast<float>(row) * step.y)});
+    if (++column == perRow) {
+      column = 0;
+      ++row;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -28,46 +29,30 @@ struct Control {
   const ScrollView* list;   // the scrolling list it sits in, if any
 };
 
-// A tap-taking picture, and the list whose viewport cuts it.
-struct TapTaker {
-  const Image* image;
-  const ScrollView* clip;
-
-  bool Takes(Vec2 point) const {
-    return image->Contains(point) && (!clip || clip->ViewportContains(point));
-  }
-};
-
-// What a walk of the scenes finds, back to front as they are drawn.
-struct Scan {
-  std::vector<TapTaker> tapTakers;
-  std::vector<Control> controls;
-};
-
 const Image* TapTakingImage(Component& component) {
   const Image* image = ComponentAs<Image>(&component);
   return image && image->enabled() && image->raycastTarget ? image : nullptr;
 }
 
-// Whether a tap-taking picture that is not fully transparent stands for the
-// button, on its object or below it.
-bool HasFace(const GameObject& object, const Button& button) {
-  if (!object.activeSelf()) return false;
+// The first drawn tap-taking picture, not fully transparent, that stands for
+// the button, on its object or below it: a tap on a picture goes to the
+// nearest Button on it or above it.
+const Image* FirstFace(const GameObject& object, const Button& button) {
+  if (!object.activeSelf()) return nullptr;
   for (const auto& component : object.components()) {
     const Image* image = TapTakingImage(*component);
     if (image && image->alpha() > 0.0f && object.GetComponentInParent<Button>() == &button)
-      return true;
+      return image;
   }
   for (const auto& child : object.children())
-    if (HasFace(*child, button)) return true;
-  return false;
+    if (const Image* face = FirstFace(*child, button)) return face;
+  return nullptr;
 }
 
-// What a control needs before the scenes can make it reachable: a scan finds
-// no other, so when no candidate passes this, the scan can be spared.
+// What a control needs before the scenes can make it reachable.
 bool MayBeReachable(const Button& button) {
   return button.enabled() && button.interactable && button.gameObject().activeInHierarchy() &&
-         HasFace(button.gameObject(), button);
+         FirstFace(button.gameObject(), button);
 }
 
 bool Known(const std::vector<Control>& controls, const Button* button) {
@@ -75,9 +60,22 @@ bool Known(const std::vector<Control>& controls, const Button* button) {
                      [&](const Control& control) { return control.button == button; });
 }
 
-// A tap on a picture goes to the nearest Button on it or above it; the first
-// drawn picture of a control stands for it.
-void Walk(GameObject& object, Scan& scan, const ScrollView* clip) {
+// The scrolling list whose viewport cuts what lies on the object: the last
+// one on the nearest object above it that has one.
+const ScrollView* ListAbove(const GameObject& object) {
+  for (const GameObject* above = object.parent(); above; above = above->parent()) {
+    const ScrollView* last = nullptr;
+    for (const auto& component : above->components())
+      if (const ScrollView* list = ComponentAs<ScrollView>(component.get());
+          list && list->enabled())
+        last = list;
+    if (last) return last;
+  }
+  return nullptr;
+}
+
+// The first drawn picture of a control stands for it.
+void Walk(GameObject& object, std::vector<Control>& controls, const ScrollView* clip) {
   if (!object.activeSelf()) return;
   const ScrollView* below = clip;
   for (const auto& component : object.components()) {
@@ -85,25 +83,34 @@ void Walk(GameObject& object, Scan& scan, const ScrollView* clip) {
       below = list;
     const Image* image = TapTakingImage(*component);
     if (!image) continue;
-    scan.tapTakers.push_back({image, clip});
     Button* button = object.GetComponentInParent<Button>();
     if (image->alpha() > 0.0f && button && button->enabled() && button->interactable &&
-        !Known(scan.controls, button))
-      scan.controls.push_back({button, object.transform().position(),
-                               static_cast<int>(scan.controls.size()), clip});
+        !Known(controls, button))
+      controls.push_back(
+          {button, object.transform().position(), static_cast<int>(controls.size()), clip});
   }
-  for (const auto& child : object.children()) Walk(*child, scan, below);
+  for (const auto& child : object.children()) Walk(*child, controls, below);
 }
 
-// Scenes in draw order, as the interface draws them: the active scene, then
-// the objects kept across loads.
-Scan ScanScenes() {
-  Scan scan;
+// The controls of the scenes in draw order, as the interface draws them: the
+// active scene, then the objects kept across loads.
+std::vector<Control> ScanScenes() {
+  std::vector<Control> controls;
   SceneManager& scenes = Engine::Current().scenes();
   if (scenes.HasActive())
-    for (const auto& root : scenes.active().roots()) Walk(*root, scan, nullptr);
-  for (const auto& root : scenes.persistent().roots()) Walk(*root, scan, nullptr);
-  return scan;
+    for (const auto& root : scenes.active().roots()) Walk(*root, controls, nullptr);
+  for (const auto& root : scenes.persistent().roots()) Walk(*root, controls, nullptr);
+  return controls;
+}
+
+// The control the button stands for, as the scan of the scenes would find it,
+// without the scan.
+std::optional<Control> ControlOf(Button& button) {
+  if (!button.enabled() || !button.interactable || !button.gameObject().activeInHierarchy())
+    return std::nullopt;
+  const Image* face = FirstFace(button.gameObject(), button);
+  if (!face) return std::nullopt;
+  return Control{&button, face->transform().position(), 0, ListAbove(face->gameObject())};
 }
 
 bool OnCanvas(Vec2 point) {
@@ -111,26 +118,21 @@ bool OnCanvas(Vec2 point) {
   return std::abs(point.x) <= half.x && std::abs(point.y) <= half.y;
 }
 
-// The top-most tap-taking picture at a canvas point.
-const Image* TopAt(const Scan& scan, Vec2 point) {
-  for (auto taker = scan.tapTakers.rbegin(); taker != scan.tapTakers.rend(); ++taker)
-    if (taker->Takes(point)) return taker->image;
-  return nullptr;
-}
+const Image* TopAt(Vec2 point) { return UiSystem::TopTapTakerAt(point).image; }
 
 // A tap at the control's centre would reach it: the centre lies on the
 // canvas (a window slid off it is closed), and the top-most tap-taking picture
 // there leads to this control, not to a panel laid over it. A control in a
 // scrolling list counts while the list itself can be reached: the list
 // scrolls to whichever of its controls has the focus.
-bool TapReaches(const Scan& scan, const Control& control) {
+bool TapReaches(const Control& control) {
   if (control.list) {
     const Vec2 centre = control.list->ViewportCentre();
-    const Image* top = OnCanvas(centre) ? TopAt(scan, centre) : nullptr;
+    const Image* top = OnCanvas(centre) ? TopAt(centre) : nullptr;
     return top && top->gameObject().IsSelfOrUnder(control.list->gameObject());
   }
   if (!OnCanvas(control.centre)) return false;
-  const Image* top = TopAt(scan, control.centre);
+  const Image* top = TopAt(control.centre);
   return top && top->gameObject().GetComponentInParent<Button>() == control.button;
 }
 
@@ -187,11 +189,17 @@ void SortInReadingOrder(std::vector<Control>& controls) {
   }
 }
 
+// Whether a tap could reach the button now; its place in the order aside,
+// which needs every control found and sorted.
+bool TapReachesButton(Button& button) {
+  const std::optional<Control> control = ControlOf(button);
+  return control && TapReaches(*control);
+}
+
 std::vector<Control> ReachableControls() {
-  Scan scan = ScanScenes();
   std::vector<Control> reachable;
-  for (const Control& control : scan.controls)
-    if (TapReaches(scan, control)) reachable.push_back(control);
+  for (const Control& control : ScanScenes())
+    if (TapReaches(control)) reachable.push_back(control);
   SortInReadingOrder(reachable);
   return reachable;
 }
@@ -264,11 +272,11 @@ void KeyboardFocus::Focus(Button& control) {
 // A button the focus cannot visit (a clear area laid over the others) takes
 // the focus away, and is not one for it to come back to.
 void KeyboardFocus::TakeTap(Button& tapped) {
-  focused_ = MayBeReachable(tapped) && Known(ReachableControls(), &tapped) ? &tapped : nullptr;
+  focused_ = TapReachesButton(tapped) ? &tapped : nullptr;
 }
 
 void KeyboardFocus::DropUnreachable() {
-  if (MayBeReachable(*focused_) && Known(ReachableControls(), focused_.get())) return;
+  if (TapReachesButton(*focused_)) return;
   dropped_.push_back(focused_);
   focused_ = nullptr;
 }
@@ -277,12 +285,8 @@ void KeyboardFocus::DropUnreachable() {
 // ones dropped after it (inside the window that closed) are forgotten.
 void KeyboardFocus::ComeBack() {
   std::erase_if(dropped_, [](const Ref<Button>& button) { return !button; });
-  if (std::none_of(dropped_.begin(), dropped_.end(),
-                   [](const Ref<Button>& button) { return MayBeReachable(*button); }))
-    return;
-  const std::vector<Control> controls = ReachableControls();
   for (auto at = dropped_.rbegin(); at != dropped_.rend(); ++at) {
-    if (!Known(controls, at->get())) continue;
+    if (!TapReachesButton(**at)) continue;
     focused_ = *at;
     dropped_.erase(std::prev(at.base()), dropped_.end());
     return;

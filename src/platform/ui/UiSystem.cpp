@@ -57,7 +57,7 @@ void UiSystem::Walk(GameObject& object, F& visit, ScrollView* clip) {
 // Walk's order reversed: children (last first) before the object's own
 // components (last first), which lie under them.
 template <class F>
-bool UiSystem::WalkFrontToBack(GameObject& object, F& found, ScrollView* clip) {
+bool UiSystem::WalkFrontToBack(GameObject& object, Vec2 point, F& found, ScrollView* clip) {
   if (!object.activeSelf()) return false;
   ScrollView* below = clip;
   const auto& components = object.components();
@@ -65,8 +65,9 @@ bool UiSystem::WalkFrontToBack(GameObject& object, F& found, ScrollView* clip) {
     if (component->enabled() && KindOf(*component) == Component::DrawKind::Clip)
       below = static_cast<ScrollView*>(component.get());
   const auto& children = object.children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child)
-    if (WalkFrontToBack(**child, found, below)) return true;
+  if (below == clip || MayTakeTapUnder(object, *below, point))
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      if (WalkFrontToBack(**child, point, found, below)) return true;
   for (auto component = components.rbegin(); component != components.rend(); ++component) {
     if (!(*component)->enabled()) continue;
     const Component::DrawKind kind = KindOf(**component);
@@ -77,17 +78,29 @@ bool UiSystem::WalkFrontToBack(GameObject& object, F& found, ScrollView* clip) {
   return false;
 }
 
-Button* UiSystem::Tap(Vec2 canvasPoint) {
-  const Image* top = nullptr;
-  ScrollView* topClip = nullptr;
+// A list slid off the canvas holds many controls, none of which a tap can reach.
+bool UiSystem::MayTakeTapUnder(const GameObject& object, const ScrollView& view, Vec2 point) {
+  if (view.ViewportContains(point)) return true;
+  // Every scroll view in the scenes, those being destroyed too: they clip
+  // until they are gone.
+  bool nested = false;
+  ComponentIndex::VisitInOrder(
+      RegisteredOfKind(spindrop::KindOf<ScrollView>(), &IsOfKind<ScrollView>), [&](Component* c) {
+        nested = &c->gameObject() != &object && c->gameObject().IsSelfOrUnder(object);
+        return nested;
+      });
+  return nested;
+}
+
+UiSystem::TapTaker UiSystem::TopTapTakerAt(Vec2 canvasPoint) {
+  TapTaker top;
   auto hit = [&](Component& c, ScrollView* clip) {
     if (c.drawKind_ != Component::DrawKind::Image) return false;
     const auto& image = static_cast<const Image&>(c);
     if (!image.raycastTarget || !image.Contains(canvasPoint) ||
         (clip && !clip->ViewportContains(canvasPoint)))
       return false;
-    top = &image;
-    topClip = clip;
+    top = {&image, clip};
     return true;
   };
   // Front to back: the objects kept across loads lie over the active scene.
@@ -95,10 +108,15 @@ Button* UiSystem::Tap(Vec2 canvasPoint) {
   const auto search = [&](Scene& scene) {
     const auto& roots = scene.roots();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-      if (WalkFrontToBack(**root, hit, nullptr)) return true;
+      if (WalkFrontToBack(**root, canvasPoint, hit, nullptr)) return true;
     return false;
   };
   if (!search(scenes.persistent()) && scenes.HasActive()) search(scenes.active());
+  return top;
+}
+
+Button* UiSystem::Tap(Vec2 canvasPoint) {
+  const auto [top, topClip] = TopTapTakerAt(canvasPoint);
   if (!top) return nullptr;
   for (GameObject* o = &top->gameObject(); o; o = o->parent()) {
     auto* button = o->GetComponent<Button>();

@@ -81,5 +81,30 @@ TEST_F(ComponentIndexTest, ClassAskedForBeforeAnyOfItLivesIsFoundOnceMade) {
   EXPECT_EQ(FindObjectsOfType<Component>().size(), 6u) << "five shown shapes and the late one";
 }
 
+// Destroys another object and adds a shape to its own as it goes.
+class Parting : public ComponentOf<Parting> {
+ public:
+  void OnDestroy() override {
+    if (other) Destroy(*other);
+    gameObject().AddComponent<Square>(99);
+  }
+  Ref<GameObject> other;
+};
+
+TEST_F(ComponentIndexTest, WhatADestroyHookAddsOrDestroysLeavesTheRegisterWithItsTree) {
+  LoadShapes();
+  GameObject& dying = scene().CreateObject("Dying");
+  dying.AddComponent<Parting>().other = scene().Find("Shape4");
+  Destroy(dying);
+  Frames(1);
+  EXPECT_THAT(Ids(FindObjectsOfType<Shape>(true)), ElementsAre(1, 2, 3, 5, 6));
+  const std::vector<Component*> registered = RegisteredComponents();
+  std::vector<Shape*> shapes;
+  for (Component* component : registered)
+    if (auto* shape = dynamic_cast<Shape*>(component)) shapes.push_back(shape);
+  EXPECT_EQ(registered.size(), 5u);
+  EXPECT_THAT(Ids(shapes), ElementsAre(1, 2, 3, 5, 6)) << "the register, in creation order";
+}
+
 }  // namespace
 }  // namespace spindrop::testing

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/EngineFixture.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/Ref.h"
@@ -78,6 +81,37 @@ TEST_F(LifecycleTest, DeactivationReachesOnlyWhatWasActiveInHierarchy) {
   EXPECT_TRUE(scene().Find("Parent/Shown")->activeSelf());
   parent.SetActive(true);
   EXPECT_THAT(Take(), ElementsAre("parent.OnEnable", "shown.OnEnable"));
+}
+
+// The answer is kept between changes: each change above the leaf, or of its
+// place, must reach it however often it was asked before.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChangeAboveTheObject) {
+  Load([&](Scene& s) {
+    GameObject& root = s.CreateObject("Root");
+    GameObject& middle = s.CreateObject("Middle", &root.transform());
+    s.CreateObject("Leaf", &middle.transform());
+    s.CreateObject("Hidden").SetActive(false);
+  });
+  GameObject& root = *scene().Find("Root");
+  GameObject& middle = *scene().Find("Root/Middle");
+  GameObject& leaf = *scene().Find("Root/Middle/Leaf");
+  GameObject& hidden = *scene().Find("Hidden");
+  const std::vector<std::pair<std::function<void()>, bool>> steps = {
+      {[&] { root.SetActive(false); }, false},
+      {[&] { root.SetActive(true); }, true},
+      {[&] { middle.transform().SetParent(&hidden.transform()); }, false},
+      {[&] { hidden.SetActive(true); }, true},
+      {[&] { hidden.SetActive(false); }, false},
+      {[&] { middle.transform().SetParent(nullptr); }, true},
+      {[&] { DontDestroyOnLoad(middle); }, true},
+      {[&] { middle.SetActive(false); }, false},
+  };
+  ASSERT_TRUE(leaf.activeInHierarchy());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].first();
+    EXPECT_EQ(leaf.activeInHierarchy(), steps[i].second) << "after step " << i;
+    EXPECT_EQ(leaf.activeInHierarchy(), steps[i].second) << "asked again after step " << i;
+  }
 }
 
 TEST_F(LifecycleTest, StartedObjectGetsNoUpdateWhileItOrItsParentIsHidden) {

@@ -100,6 +100,26 @@ TEST_F(ScrollViewTest, OnlyWhatShowsInTheViewportTakesTaps) {
       << "row 3 lies under the control but outside the viewport";
 }
 
+// A tap outside the viewport passes the list by, but not a list inside it:
+// what lies under that one shows, and takes taps, in its own viewport.
+TEST_F(ScrollViewTest, AListInsideTheListTakesTapsInItsOwnViewport) {
+  GameObject& row = *scene().Find("List/Content/Row 6");
+  GameObject& inner = scene().CreateObject("Inner", &row.transform());
+  Image& back = inner.AddComponent<Image>();
+  back.size = {400, 100};
+  ScrollView& innerList = inner.AddComponent<ScrollView>();
+  GameObject& content = scene().CreateObject("Content", &inner.transform());
+  content.AddComponent<GridLayout>().cellSize = {400, 100};
+  innerList.content = &content;
+  Control(scene(), &content, "Inner row", {});
+  Frames(1);
+  const float y = RowY(6);
+  ASSERT_LT(y, -150.0f) << "row 6 lies below the outer viewport";
+  input().QueueTap({0, y});
+  Frames(1);
+  EXPECT_THAT(recorder->pressed, ElementsAre("Inner row"));
+}
+
 TEST_F(ScrollViewTest, KeyboardFocusRunsThroughTheListAndScrollsToItsRow) {
   std::vector<std::string> order;
   for (Button* button : KeyboardFocus::Reachable()) order.push_back(button->gameObject().name());
