@@ -126,6 +126,7 @@ struct PhysicsWorld::Impl {
   void EnsureBody(BodyRecord& record);
   void ReleaseBody(BodyRecord& record);
   void ApplySettings(BodyRecord& record);
+  void MarkMassDirty(BodyRecord& record);
   void ApplyMasses();
   void ApplyMass(BodyRecord& record);
   void ApplyForces();
@@ -158,6 +159,10 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   bool touchedSinceStep = true;
+  // Whether any body has mass data to recompute, or a force or torque queued:
+  // most steps have neither, and need not look at every body for them.
+  bool massesDirty = true;
+  bool forcesQueued = false;
   // Whether the next step has to sync the records with their components and
   // objects: something was added, removed, set or rebuilt, or a watched
   // placement changed after `watchedSeen`. A step that need not leaves every
@@ -209,7 +214,7 @@ void PhysicsWorld::Impl::EnsureBody(BodyRecord& record) {
   record.gravityScale = record.mass = record.linearDrag = record.angularDrag = BodyRecord::kUnset;
   record.freezeRotation = false;
   record.settingsChanged = true;
-  record.massDirty = true;
+  MarkMassDirty(record);
 }
 
 void PhysicsWorld::Impl::ReleaseBody(BodyRecord& record) {
@@ -235,18 +240,25 @@ void PhysicsWorld::Impl::ApplySettings(BodyRecord& record) {
   if (rb.freezeRotation() != record.freezeRotation) {
     record.freezeRotation = rb.freezeRotation();
     record.body->SetFixedRotation(rb.freezeRotation());
-    record.massDirty = true;
+    MarkMassDirty(record);
   }
   if (rb.mass() != record.mass) {
     record.mass = rb.mass();
     if (!(rb.mass() > 0.0f)) Debug::LogError(Describe(rb) + ": mass must be positive, using 1");
-    record.massDirty = true;
+    MarkMassDirty(record);
   }
+}
+
+void PhysicsWorld::Impl::MarkMassDirty(BodyRecord& record) {
+  record.massDirty = true;
+  massesDirty = true;
 }
 
 // Box2D would take the mass from the shapes; the game gives it on the body.
 // The shapes still give the centre of mass and the spread of the inertia.
 void PhysicsWorld::Impl::ApplyMasses() {
+  if (!massesDirty) return;
+  massesDirty = false;
   bool any = false;
   for (auto& body : bodies) {
     if (!body->massDirty) continue;
@@ -289,6 +301,8 @@ void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::ApplyForces() {
+  if (!forcesQueued) return;
+  forcesQueued = false;
   for (auto& record : bodies) {
     if (record->force.x == 0.0f && record->force.y == 0.0f && record->torque == 0.0f) continue;
     if (record->body) {  // Box2D moves only dynamic bodies by forces
@@ -370,7 +384,7 @@ void PhysicsWorld::Impl::ReadSettings(ColliderRecord& record) {
   }
   if (c.density() != record.density) {
     record.density = NonNegative(c.density(), "density", c);
-    if (record.body) record.body->massDirty = true;
+    if (record.body) MarkMassDirty(*record.body);
   }
 }
 
@@ -425,7 +439,7 @@ void PhysicsWorld::Impl::Rebuild(ColliderRecord& record) {
   }
   record.shapeBuilt = true;
   record.rebuilt = true;
-  if (record.body) record.body->massDirty = true;
+  if (record.body) MarkMassDirty(*record.body);
   if (!record.isTrigger) {
     CreateFixture(record);
   } else if (record.host) {
@@ -471,7 +485,7 @@ void PhysicsWorld::Impl::DestroyFixture(ColliderRecord& record) {
   record.fixture = nullptr;
   touchedSinceStep = true;
   syncNeeded = true;  // its body may have nothing left to do in Box2D
-  if (record.body) record.body->massDirty = true;
+  if (record.body) MarkMassDirty(*record.body);
 }
 
 // A solid collider without a body still stops dynamic bodies: it gets a
@@ -582,6 +596,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
   record->pose = PoseOf(body.transform());
   if (body.bodyType() == Rigidbody2D::BodyType::Dynamic) impl_->EnsureBody(*record);
   record->placement.Take();
+  impl_->MarkMassDirty(*record);
   body.body_ = record.get();
   body.world_ = this;
   body.transform().Watch();
@@ -659,12 +674,14 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
       record.body->SetAngularVelocity(0.0f);
     }
   }
-  record.massDirty = true;
+  impl_->MarkMassDirty(record);
   record.placement.Clear();
   impl_->syncNeeded = true;
 }
 
 void PhysicsWorld::SettingsChanged() { impl_->syncNeeded = true; }
+
+void PhysicsWorld::ForceQueued() { impl_->forcesQueued = true; }
 
 namespace {
 

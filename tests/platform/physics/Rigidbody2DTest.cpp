@@ -55,6 +55,19 @@ TEST_F(BodyTest, ForcesActForOneStepAndHonourTheMass) {
   EXPECT_NEAR(body.velocity().x, 500.0f * 0.02f, 0.01f);
 }
 
+// Steps after the first read no mass data: a later change still counts.
+TEST_F(BodyTest, AMassSetAfterStepsTakesEffectAtTheNextStep) {
+  world.SetGravity({0.0f, 0.0f});
+  GameObject& cart = Make("Cart", {0.0f, 0.0f});
+  Rigidbody2D& body = AddBody(cart, BodyType::Dynamic);
+  AddBox(cart, {20.0f, 20.0f}, false);
+  Frames(5);
+  body.SetMass(4.0f);
+  body.AddForce({1000.0f, 0.0f});  // 250 units/s^2 on 4 kg, for one step
+  Frames(1);
+  EXPECT_NEAR(body.velocity().x, 250.0f * 0.02f, 0.01f);
+}
+
 TEST_F(BodyTest, TorqueTurnsByTheInertiaOfTheShapes) {
   world.SetGravity({0.0f, 0.0f});
   for (bool freeze : {false, true}) {
