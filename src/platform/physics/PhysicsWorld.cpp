@@ -111,11 +111,15 @@ bool NeedsBox2D(const b2Body& body) {
 
 // An awake body that a step of the world would leave as it is, to the bit
 // but for the sign of a zero: it has no shapes to meet anything with, keeps
-// still, and no gravity pulls it. (Box2D would count its rest towards putting
-// it to sleep, which for such a body changes nothing but that flag.)
+// still, no gravity pulls it, and its centre of mass is its origin and its
+// mass finite (so that the step works its place out again to the same bits).
+// Box2D would count its rest towards putting it to sleep, which for such a
+// body changes nothing but that flag.
 bool Resting(const b2Body& body, bool gravityPulls) {
-  if (body.GetFixtureList() || body.GetLinearVelocity() != b2Vec2(0.0f, 0.0f) ||
-      body.GetAngularVelocity() != 0.0f)
+  const b2Vec2 zero(0.0f, 0.0f);
+  if (body.GetFixtureList() || body.GetLinearVelocity() != zero ||
+      body.GetAngularVelocity() != 0.0f || body.GetLocalCenter() != zero ||
+      !std::isfinite(body.GetMass()))
     return false;
   return body.GetType() != b2_dynamicBody || !gravityPulls || body.GetGravityScale() == 0.0f;
 }
@@ -161,9 +165,9 @@ struct PhysicsWorld::Impl {
   // Whether a step of the Box2D world, `dt` long, would change nothing: no
   // force was applied in this step, nothing with shapes was placed, added or
   // refiltered in it since the last step (those make work for its next step
-  // even while everything sleeps), and no body in it is awake, or those that
-  // are rest without shapes (see Resting) and the last step was as long
-  // (Box2D keeps the length for the next).
+  // even while everything sleeps), and no body in it is awake, or every awake
+  // one rests (see Resting) and the last step was as long (Box2D keeps the
+  // length for the next).
   bool Box2DIdle(float dt) const;
 
   PhysicsWorld& owner;
