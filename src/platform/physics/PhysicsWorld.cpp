@@ -113,8 +113,11 @@ bool NeedsBox2D(const b2Body& body) {
 // but for the sign of a zero: it has no shapes to meet anything with, keeps
 // still, no gravity pulls it, and its centre of mass is its origin and its
 // mass finite (so that the step works its place out again to the same bits).
-// Box2D would count its rest towards putting it to sleep, which for such a
-// body changes nothing but that flag.
+// Box2D would count its rest towards putting it to sleep; left out, it stays
+// awake. That shows only in a change that wakes nothing: a body that rested
+// half a second unplaced falls at once when its gravity is turned on, where a
+// sleeping one would wait for a wake-up (the game turns gravity on only as it
+// makes a body).
 bool Resting(const b2Body& body, bool gravityPulls) {
   const b2Vec2 zero(0.0f, 0.0f);
   if (body.GetFixtureList() || body.GetLinearVelocity() != zero ||

@@ -70,7 +70,8 @@ TEST_F(BodyTest, AMassSetAfterStepsTakesEffectAtTheNextStep) {
 
 // A body without shapes that keeps still, as a weapon waiting to be thrown
 // does, costs the world no steps; whatever sets it going moves it at once,
-// also when it is placed every frame until then.
+// also when it is placed every frame until then. (Stepped all along, it would
+// have gone to sleep unplaced, and gravity turned on would not wake it.)
 TEST_F(BodyTest, AShapelessBodyAtRestMovesAsSoonAsItIsSetGoing) {
   struct Case {
     const char* what;
