@@ -421,9 +421,12 @@ bool TriggerTracker::PivotOf(const b2Transform& step, b2Vec2* pivot) {
 // lower one's look alone.
 void TriggerTracker::FindCandidates() {
   found_.clear();
-  std::sort(queries_.begin(), queries_.end());
-  queries_.erase(std::unique(queries_.begin(), queries_.end()), queries_.end());
-  for (int proxy : queries_) groupings_[proxy].queriedIn = update_;
+  std::erase_if(queries_, [&](int proxy) {
+    std::uint32_t& queriedIn = groupings_[proxy].queriedIn;
+    if (queriedIn == update_) return true;  // queued twice
+    queriedIn = update_;
+    return false;
+  });
   for (int proxy : queries_) {
     queryProxy_ = proxy;
     entryTree_.Query(this, bounds_[proxy].fat);
