@@ -109,6 +109,24 @@ bool NeedsBox2D(const b2Body& body) {
   return body.GetType() == b2_dynamicBody || body.GetFixtureList() != nullptr;
 }
 
+// An awake body that a step of the world would leave as it is, to the bit
+// but for the sign of a zero: it has no shapes to meet anything with, keeps
+// still, no gravity pulls it, and its centre of mass is its origin and its
+// mass finite (so that the step works its place out again to the same bits).
+// Box2D would count its rest towards putting it to sleep; left out, it stays
+// awake. That shows only in a change that wakes nothing: a body that rested
+// half a second unplaced falls at once when its gravity is turned on, where a
+// sleeping one would wait for a wake-up (the game turns gravity on only as it
+// makes a body).
+bool Resting(const b2Body& body, bool gravityPulls) {
+  const b2Vec2 zero(0.0f, 0.0f);
+  if (body.GetFixtureList() || body.GetLinearVelocity() != zero ||
+      body.GetAngularVelocity() != 0.0f || body.GetLocalCenter() != zero ||
+      !std::isfinite(body.GetMass()))
+    return false;
+  return body.GetType() != b2_dynamicBody || !gravityPulls || body.GetGravityScale() == 0.0f;
+}
+
 b2Filter FilterOf(const ColliderRecord& record) {
   b2Filter filter;
   filter.categoryBits = record.categoryBits;
@@ -126,6 +144,7 @@ struct PhysicsWorld::Impl {
   void EnsureBody(BodyRecord& record);
   void ReleaseBody(BodyRecord& record);
   void ApplySettings(BodyRecord& record);
+  void MarkMassDirty(BodyRecord& record);
   void ApplyMasses();
   void ApplyMass(BodyRecord& record);
   void ApplyForces();
@@ -146,10 +165,13 @@ struct PhysicsWorld::Impl {
   void UpdateProxy(ColliderRecord& record);
 
   void Deliver();
-  // Whether a step of the Box2D world would change nothing: no body in it is
-  // awake, and nothing was placed, added or refiltered in it since the last
-  // step (those make work for its next step even while everything sleeps).
-  bool Box2DIdle() const;
+  // Whether a step of the Box2D world, `dt` long, would change nothing: no
+  // force was applied in this step, nothing with shapes was placed, added or
+  // refiltered in it since the last step (those make work for its next step
+  // even while everything sleeps), and no body in it is awake, or every awake
+  // one rests (see Resting) and the last step was as long (Box2D keeps the
+  // length for the next).
+  bool Box2DIdle(float dt) const;
 
   PhysicsWorld& owner;
   ContactRecorder contacts;
@@ -158,6 +180,12 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   bool touchedSinceStep = true;
+  float steppedDt = 0.0f;      // the length of the world's last step
+  bool forcesApplied = false;  // to Box2D bodies, in this step
+  // Whether any body has mass data to recompute, or a force or torque queued:
+  // most steps have neither, and need not look at every body for them.
+  bool massesDirty = true;
+  bool forcesQueued = false;
   // Whether the next step has to sync the records with their components and
   // objects: something was added, removed, set or rebuilt, or a watched
   // placement changed after `watchedSeen`. A step that need not leaves every
@@ -186,7 +214,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
     if (record.body) {
       record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
       record.body->SetAwake(true);
-      touchedSinceStep = true;
+      if (record.body->GetFixtureList()) touchedSinceStep = true;
     } else {
       record.pose = PoseOf(t);
     }
@@ -209,7 +237,7 @@ void PhysicsWorld::Impl::EnsureBody(BodyRecord& record) {
   record.gravityScale = record.mass = record.linearDrag = record.angularDrag = BodyRecord::kUnset;
   record.freezeRotation = false;
   record.settingsChanged = true;
-  record.massDirty = true;
+  MarkMassDirty(record);
 }
 
 void PhysicsWorld::Impl::ReleaseBody(BodyRecord& record) {
@@ -235,18 +263,25 @@ void PhysicsWorld::Impl::ApplySettings(BodyRecord& record) {
   if (rb.freezeRotation() != record.freezeRotation) {
     record.freezeRotation = rb.freezeRotation();
     record.body->SetFixedRotation(rb.freezeRotation());
-    record.massDirty = true;
+    MarkMassDirty(record);
   }
   if (rb.mass() != record.mass) {
     record.mass = rb.mass();
     if (!(rb.mass() > 0.0f)) Debug::LogError(Describe(rb) + ": mass must be positive, using 1");
-    record.massDirty = true;
+    MarkMassDirty(record);
   }
+}
+
+void PhysicsWorld::Impl::MarkMassDirty(BodyRecord& record) {
+  record.massDirty = true;
+  massesDirty = true;
 }
 
 // Box2D would take the mass from the shapes; the game gives it on the body.
 // The shapes still give the centre of mass and the spread of the inertia.
 void PhysicsWorld::Impl::ApplyMasses() {
+  if (!massesDirty) return;
+  massesDirty = false;
   bool any = false;
   for (auto& body : bodies) {
     if (!body->massDirty) continue;
@@ -289,11 +324,15 @@ void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::ApplyForces() {
+  forcesApplied = false;
+  if (!forcesQueued) return;
+  forcesQueued = false;
   for (auto& record : bodies) {
     if (record->force.x == 0.0f && record->force.y == 0.0f && record->torque == 0.0f) continue;
     if (record->body) {  // Box2D moves only dynamic bodies by forces
       record->body->ApplyForceToCenter(record->force, true);
       record->body->ApplyTorque(record->torque, true);
+      forcesApplied = true;
     }
     record->force.SetZero();
     record->torque = 0.0f;
@@ -370,7 +409,7 @@ void PhysicsWorld::Impl::ReadSettings(ColliderRecord& record) {
   }
   if (c.density() != record.density) {
     record.density = NonNegative(c.density(), "density", c);
-    if (record.body) record.body->massDirty = true;
+    if (record.body) MarkMassDirty(*record.body);
   }
 }
 
@@ -425,7 +464,7 @@ void PhysicsWorld::Impl::Rebuild(ColliderRecord& record) {
   }
   record.shapeBuilt = true;
   record.rebuilt = true;
-  if (record.body) record.body->massDirty = true;
+  if (record.body) MarkMassDirty(*record.body);
   if (!record.isTrigger) {
     CreateFixture(record);
   } else if (record.host) {
@@ -471,7 +510,7 @@ void PhysicsWorld::Impl::DestroyFixture(ColliderRecord& record) {
   record.fixture = nullptr;
   touchedSinceStep = true;
   syncNeeded = true;  // its body may have nothing left to do in Box2D
-  if (record.body) record.body->massDirty = true;
+  if (record.body) MarkMassDirty(*record.body);
 }
 
 // A solid collider without a body still stops dynamic bodies: it gets a
@@ -513,11 +552,16 @@ void PhysicsWorld::Impl::Deliver() {
   contacts.Clear();
 }
 
-bool PhysicsWorld::Impl::Box2DIdle() const {
-  if (touchedSinceStep) return false;
-  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
-    if (body->IsAwake()) return false;
-  return true;
+bool PhysicsWorld::Impl::Box2DIdle(float dt) const {
+  if (touchedSinceStep || forcesApplied) return false;
+  const bool pulled = world.GetGravity() != b2Vec2(0.0f, 0.0f);
+  bool awake = false;
+  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsAwake()) continue;
+    if (!Resting(*body, pulled)) return false;
+    awake = true;
+  }
+  return !awake || dt == steppedDt;
 }
 
 // ---- The world -------------------------------------------------------------
@@ -552,10 +596,13 @@ void PhysicsWorld::Step(float dt) {
   w.ApplyMasses();
   w.ApplyForces();
   w.contacts.Clear();
-  // Box2D times every step it takes; a world that sleeps is not worth that.
-  if (!w.Box2DIdle()) {
+  // Box2D times every step it takes; a world that sleeps, or whose awake
+  // bodies wait without shapes (a thrown thing before the throw), is not
+  // worth that.
+  if (!w.Box2DIdle(dt)) {
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.touchedSinceStep = false;
+    w.steppedDt = dt;
   }
   w.movedInStep = false;
   for (auto& body : w.bodies) w.WriteBack(*body);
@@ -582,6 +629,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
   record->pose = PoseOf(body.transform());
   if (body.bodyType() == Rigidbody2D::BodyType::Dynamic) impl_->EnsureBody(*record);
   record->placement.Take();
+  impl_->MarkMassDirty(*record);
   body.body_ = record.get();
   body.world_ = this;
   body.transform().Watch();
@@ -659,12 +707,14 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
       record.body->SetAngularVelocity(0.0f);
     }
   }
-  record.massDirty = true;
+  impl_->MarkMassDirty(record);
   record.placement.Clear();
   impl_->syncNeeded = true;
 }
 
 void PhysicsWorld::SettingsChanged() { impl_->syncNeeded = true; }
+
+void PhysicsWorld::ForceQueued() { impl_->forcesQueued = true; }
 
 namespace {
 

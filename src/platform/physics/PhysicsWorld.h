@@ -33,6 +33,8 @@ class PhysicsWorld {
   void BodyTypeChanged(Rigidbody2D& body);
   // A component in the world changed a setting: the next step reads them.
   void SettingsChanged();
+  // A body in the world was given a force or torque for the next step.
+  void ForceQueued();
   // The collider is being freed: the contacts of this step still to be
   // delivered leave it out. One that only left the world still hears them.
   void Forget(const Collider2D& collider);

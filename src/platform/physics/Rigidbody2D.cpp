@@ -58,12 +58,17 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-  if (BodyRecord* record = RecordOf(body_)) record->force += ToMetres(force);
+  BodyRecord* record = RecordOf(body_);
+  if (!record) return;
+  record->force += ToMetres(force);
+  world_->ForceQueued();
 }
 
 void Rigidbody2D::AddTorque(float torque) {
-  if (BodyRecord* record = RecordOf(body_))
-    record->torque += torque / (kUnitsPerMetre * kUnitsPerMetre);
+  BodyRecord* record = RecordOf(body_);
+  if (!record) return;
+  record->torque += torque / (kUnitsPerMetre * kUnitsPerMetre);
+  world_->ForceQueued();
 }
 
 void Rigidbody2D::OnEnable() { Engine::Current().physics().Add(*this); }

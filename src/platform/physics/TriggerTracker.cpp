@@ -36,6 +36,14 @@ constexpr float kOverlapSlack = b2_linearSlop;
 // vertex outside it.
 constexpr float kBoxSlack = b2_linearSlop;
 
+// Box2D's overlap test, without a branch per side: most boxes a walk tests
+// lie apart on one side or another, in no order a branch could learn.
+bool Overlap(const b2AABB& a, const b2AABB& b) {
+  const b2Vec2 d1 = b.lowerBound - a.upperBound;
+  const b2Vec2 d2 = a.lowerBound - b.upperBound;
+  return !((d1.x > 0.0f) | (d1.y > 0.0f) | (d2.x > 0.0f) | (d2.y > 0.0f));
+}
+
 bool Contains(const b2AABB& outer, const b2AABB& inner) {
   return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -63,7 +71,7 @@ bool BoxesNear(const b2AABB& a, const b2AABB& b) {
   b2AABB grown;
   grown.lowerBound = a.lowerBound - slack;
   grown.upperBound = a.upperBound + slack;
-  return b2TestOverlap(grown, b);
+  return Overlap(grown, b);
 }
 
 std::uint64_t PairKey(int a, int b) {
@@ -84,21 +92,23 @@ bool TriggerTracker::CanMeet(const Filter& a, const Filter& b) {
 void TriggerTracker::Add(ColliderRecord& record) {
   Bounds bounds;
   FitBox(bounds, record.shape.shape());
-  bounds.box = BoxOf(bounds, record.hostTransform);
+  const b2AABB box = BoxOf(bounds, record.hostTransform);
   const b2Vec2 origin(0.0f, 0.0f);
   const int proxy = ids_.CreateProxy({origin, origin}, nullptr);
-  bounds.fat = Fattened(bounds.box);
+  bounds.fat = Fattened(box);
   const auto size = static_cast<std::size_t>(proxy) + 1;
   if (size > bounds_.size()) {
     bounds_.resize(size);
     changes_.resize(size);
+    groupings_.resize(size);
     filters_.resize(size);
     entryOf_.resize(size, b2_nullNode);
     records_.resize(size);
   }
   records_[proxy] = &record;
   bounds_[proxy] = bounds;
-  changes_[proxy] = {.changedIn = update_};
+  changes_[proxy] = {.box = box, .changedIn = update_};
+  groupings_[proxy] = {};
   stirred_ = true;
   record.proxy = proxy;
   ReadFilter(record);
@@ -111,6 +121,7 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   Changes& changes = changes_[proxy];
   changes.carrier = record.movedWith;
   changes.movedIn = update_;
+  moved_.push_back(proxy);
   stirred_ = true;
   // The hosts of one carrier mostly come one after another.
   if (carriers_.empty() || carriers_.back() != record.movedWith) {
@@ -121,8 +132,8 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   // The record carried itself, as it does when its shape was built anew.
   if (record.movedWith == &record) FitBox(bounds, record.shape.shape());
   const b2Transform& now = record.hostTransform;
-  bounds.box = BoxOf(bounds, now);
-  const b2AABB& box = bounds.box;
+  changes.box = BoxOf(bounds, now);
+  const b2AABB& box = changes.box;
   const b2AABB& fat = bounds.fat;
   if (Contains(fat, box) && fat.GetPerimeter() <= box.GetPerimeter() + kMaxFatGrowth) return;
   if (!Refit(bounds.fat, AheadOf(bounds, from, now, box))) return;
@@ -134,12 +145,12 @@ void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
 void TriggerTracker::Requery(const ColliderRecord& record) {
   if (record.proxy == b2_nullNode) return;
   ReadFilter(record);
-  Changes& changes = changes_[record.proxy];
-  changes.changedIn = update_;
+  changes_[record.proxy].changedIn = update_;
   // A pair its group kept from it (a filter that was closed) may be open now.
-  if (changes.group) {
+  Grouping& grouping = groupings_[record.proxy];
+  if (grouping.group) {
     Leave(record.proxy);
-    changes.group = nullptr;
+    grouping.group = nullptr;
     Join(record.proxy, nullptr);
   }
   stirred_ = true;
@@ -154,6 +165,7 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase(queries_, proxy);
   Leave(proxy);
   changes_[proxy] = {};
+  groupings_[proxy] = {};
   records_[proxy] = nullptr;
   ids_.DestroyProxy(proxy);
   record.proxy = b2_nullNode;
@@ -166,10 +178,10 @@ void TriggerTracker::Update() {
     UpdateGroups();
     RefitEntries();
     FindCandidates();
-    MergeCandidates();
     UpdatePairs();
   }
   stirred_ = false;
+  moved_.clear();
   carriers_.clear();
   ++update_;
 }
@@ -186,38 +198,53 @@ bool TriggerTracker::QueryCallback(int entry) {
 // place in, unless someone joined it in this update.
 void TriggerTracker::QueryEntry(const Entry& entry) {
   const int query = queryProxy_;
-  const Changes& changes = changes_[query];
-  if (entry.group && entry.group == changes.group && changes.groupSince < update_ &&
+  const Grouping& grouping = groupings_[query];
+  if (entry.group && entry.group == grouping.group && grouping.since < update_ &&
       entry.joinedIn < update_)
     return;
   const b2AABB& fat = bounds_[query].fat;
-  for (int proxy : entry.members) {
-    if (proxy != query && b2TestOverlap(fat, bounds_[proxy].fat) &&
-        CanMeet(filters_[query], filters_[proxy]) &&
-        !GroupedBefore(changes, changes_[proxy], update_))
+  for (const Member& member : entry.members) {
+    const int proxy = member.proxy;
+    if (!Overlap(fat, member.fat) || proxy == query) continue;
+    const Grouping& other = groupings_[proxy];
+    if (proxy < query && other.queriedIn == update_) continue;  // its own look finds the pair
+    if (CanMeet(filters_[query], filters_[proxy]) && !GroupedBefore(grouping, other, update_))
       found_.push_back(PairKey(query, proxy));
   }
 }
 
-bool TriggerTracker::GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update) {
-  return a.group && a.group == b.group && a.groupSince < update && b.groupSince < update;
+bool TriggerTracker::GroupedBefore(const Grouping& a, const Grouping& b, std::uint32_t update) {
+  return a.group && a.group == b.group && a.since < update && b.since < update;
 }
 
 // A proxy stays in its group while it moves with the group's carrier, and
 // while neither moves; one that leaves looks for partners again, so that the
-// pairs left out while it was grouped are found before they can matter.
+// pairs left out while it was grouped are found before they can matter. Only
+// the proxies that moved and those of the groups that moved can leave.
 void TriggerTracker::UpdateGroups() {
-  for (std::size_t proxy = 0; proxy < changes_.size(); ++proxy) {
-    Changes& changes = changes_[proxy];
-    const void* carrier = CarrierNow(changes);
-    const bool stays = carrier ? carrier == changes.group : !changes.group || !Moved(changes.group);
-    if (stays) continue;
-    if (changes.group) queries_.push_back(static_cast<int>(proxy));
-    Leave(static_cast<int>(proxy));
-    changes.group = carrier;
-    changes.groupSince = update_;
-    Join(static_cast<int>(proxy), carrier);
+  for (int proxy : moved_) Regroup(proxy);
+  SortCarriers();
+  left_.clear();
+  for (const void* carrier : carriers_) {
+    const auto found = groupEntries_.find(carrier);
+    if (found == groupEntries_.end()) continue;
+    for (const Member& member : entries_[found->second].members)
+      if (!CarrierNow(changes_[member.proxy])) left_.push_back(member.proxy);
   }
+  for (int proxy : left_) Regroup(proxy);
+}
+
+void TriggerTracker::Regroup(int proxy) {
+  Grouping& grouping = groupings_[proxy];
+  const void* carrier = CarrierNow(changes_[proxy]);
+  const bool stays =
+      carrier ? carrier == grouping.group : !grouping.group || !Moved(grouping.group);
+  if (stays) return;
+  if (grouping.group) queries_.push_back(proxy);
+  Leave(proxy);
+  grouping.group = carrier;
+  grouping.since = update_;
+  Join(proxy, carrier);
 }
 
 // Into the entry of the group, or an entry of its own without one.
@@ -234,7 +261,7 @@ void TriggerTracker::Join(int proxy, const void* group) {
     if (group) groupEntries_.emplace(group, id);
   }
   Entry& entry = entries_[id];
-  entry.members.push_back(proxy);
+  entry.members.push_back({bounds_[proxy].fat, proxy});
   entry.joinedIn = update_;
   entryOf_[proxy] = id;
   MarkForRefit(id);
@@ -244,7 +271,7 @@ void TriggerTracker::Leave(int proxy) {
   const int id = entryOf_[proxy];
   entryOf_[proxy] = b2_nullNode;
   Entry& entry = entries_[id];
-  std::erase(entry.members, proxy);
+  std::erase_if(entry.members, [proxy](const Member& member) { return member.proxy == proxy; });
   if (!entry.members.empty()) {
     MarkForRefit(id);
     return;
@@ -267,19 +294,25 @@ void TriggerTracker::RefitEntries() {
     Entry& entry = entries_[id];
     if (!entry.refit) continue;  // left empty, and gone
     entry.refit = false;
-    b2AABB box = bounds_[entry.members.front()].fat;
-    for (int proxy : entry.members) box.Combine(bounds_[proxy].fat);
+    b2AABB box = bounds_[entry.members.front().proxy].fat;
+    for (Member& member : entry.members) {
+      member.fat = bounds_[member.proxy].fat;
+      box.Combine(member.fat);
+    }
     entryTree_.MoveProxy(id, box, b2Vec2(0.0f, 0.0f));
   }
   entriesToRefit_.clear();
 }
 
+void TriggerTracker::SortCarriers() {
+  if (carriersSorted_) return;
+  std::sort(carriers_.begin(), carriers_.end());
+  carriers_.erase(std::unique(carriers_.begin(), carriers_.end()), carriers_.end());
+  carriersSorted_ = true;
+}
+
 bool TriggerTracker::Moved(const void* carrier) {
-  if (!carriersSorted_) {
-    std::sort(carriers_.begin(), carriers_.end());
-    carriers_.erase(std::unique(carriers_.begin(), carriers_.end()), carriers_.end());
-    carriersSorted_ = true;
-  }
+  SortCarriers();
   return std::binary_search(carriers_.begin(), carriers_.end(), carrier);
 }
 
@@ -384,70 +417,65 @@ bool TriggerTracker::PivotOf(const b2Transform& step, b2Vec2* pivot) {
   return true;
 }
 
+// Each proxy looks once, and a pair of two that both look is found by the
+// lower one's look alone.
 void TriggerTracker::FindCandidates() {
   found_.clear();
+  std::erase_if(queries_, [&](int proxy) {
+    std::uint32_t& queriedIn = groupings_[proxy].queriedIn;
+    if (queriedIn == update_) return true;  // queued twice
+    queriedIn = update_;
+    return false;
+  });
   for (int proxy : queries_) {
     queryProxy_ = proxy;
     entryTree_.Query(this, bounds_[proxy].fat);
   }
   queries_.clear();
   std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
 
-bool TriggerTracker::Known(std::uint64_t key) const {
-  const auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key,
-                                   [](const Pair& pair, std::uint64_t k) { return pair.key < k; });
-  return at != pairs_.end() && at->key == key;
-}
-
-// Most candidates are known pairs, and most updates bring no new one. The new
-// ones are merged in, both lists sorted by key, in one pass that does not
-// allocate once the buffers have grown.
-void TriggerTracker::MergeCandidates() {
-  std::erase_if(found_, [&](std::uint64_t key) { return Known(key); });
-  if (found_.empty()) return;
-  merged_.clear();
-  auto known = pairs_.begin();
-  for (std::uint64_t key : found_) {
-    while (known != pairs_.end() && known->key < key) merged_.push_back(*known++);
-    merged_.push_back({key, false, true});
-  }
-  merged_.insert(merged_.end(), known, pairs_.end());
-  pairs_.swap(merged_);
+// An overlap that was not there at the pair's last test is an enter.
+inline void TriggerTracker::TestShapes(Pair& pair, int low, int high) {
+  const bool touching =
+      BoxesNear(changes_[low].box, changes_[high].box) && ShapesOverlap(low, high);
+  if (touching && !pair.touching)
+    enters_.push_back({RecordOf(low).component, RecordOf(high).component});
+  pair.touching = touching;
 }
 
 // A pair lives while the fattened boxes overlap, which needs looking at only
 // when one of them changed; its shapes are tested again only when they moved
 // relative to each other: not when neither moved, nor when both moved with the
 // same object (a body turning with what it carries). Shapes whose own boxes lie
-// apart need no test.
-void TriggerTracker::UpdatePairs() {
-  auto kept = pairs_.begin();
-  for (auto pair = pairs_.begin(); pair != pairs_.end(); ++pair) {
-    const int low = LowOf(pair->key);
-    const int high = HighOf(pair->key);
-    const Changes& a = changes_[low];
-    const Changes& b = changes_[high];
-    if (a.changedIn == update_ || b.changedIn == update_) {
-      if (!CanMeet(filters_[low], filters_[high]) ||
-          !b2TestOverlap(bounds_[low].fat, bounds_[high].fat))
-        continue;
-    }
-    if (pair->fresh || CarrierNow(a) != CarrierNow(b)) TestShapes(*pair, low, high);
-    if (kept != pair) *kept = *pair;
-    ++kept;
+// apart need no test. A new pair is tested at once.
+inline void TriggerTracker::UpdatePair(Pair pair, bool fresh) {
+  const int low = LowOf(pair.key);
+  const int high = HighOf(pair.key);
+  const Changes& a = changes_[low];
+  const Changes& b = changes_[high];
+  if (a.changedIn == update_ || b.changedIn == update_) {
+    if (!CanMeet(filters_[low], filters_[high]) || !Overlap(bounds_[low].fat, bounds_[high].fat))
+      return;
   }
-  pairs_.erase(kept, pairs_.end());
+  if (fresh || CarrierNow(a) != CarrierNow(b)) TestShapes(pair, low, high);
+  kept_.push_back(pair);
 }
 
-// An overlap that was not there at the pair's last test is an enter.
-void TriggerTracker::TestShapes(Pair& pair, int low, int high) {
-  const bool touching = BoxesNear(bounds_[low].box, bounds_[high].box) && ShapesOverlap(low, high);
-  if (touching && !pair.touching)
-    enters_.push_back({RecordOf(low).component, RecordOf(high).component});
-  pair.touching = touching;
-  pair.fresh = false;
+// The known pairs and this update's candidates, both sorted by key, are
+// walked together, in one pass that does not allocate once the buffers have
+// grown: a candidate already known is that pair, the others are new pairs.
+void TriggerTracker::UpdatePairs() {
+  kept_.clear();
+  auto candidate = found_.begin();
+  for (const Pair& known : pairs_) {
+    for (; candidate != found_.end() && *candidate < known.key; ++candidate)
+      UpdatePair({*candidate, false}, /*fresh=*/true);
+    if (candidate != found_.end() && *candidate == known.key) ++candidate;
+    UpdatePair(known, /*fresh=*/false);
+  }
+  for (; candidate != found_.end(); ++candidate) UpdatePair({*candidate, false}, /*fresh=*/true);
+  pairs_.swap(kept_);
 }
 
 bool TriggerTracker::ShapesOverlap(int low, int high) const {

@@ -57,7 +57,6 @@ class TriggerTracker {
   // until a shape test is due: what a move reads...
   struct Bounds {
     b2AABB fat;  // the box candidates are looked for in
-    b2AABB box;  // of the shape at its host transform
     // The shape's box in its host's frame, less the skin round it: its box at
     // any host transform follows from these without going over the vertices.
     b2Vec2 centre{0.0f, 0.0f};
@@ -69,13 +68,18 @@ class TriggerTracker {
   };
   // ...what the pair walk reads of every pair...
   struct Changes {
+    b2AABB box;                     // of the shape at its host transform
     const void* carrier = nullptr;  // what carried its host in update `movedIn`
     std::uint32_t movedIn = 0;      // the update it last moved before
     std::uint32_t changedIn = 0;    // the update its fat box or filter last changed before
+  };
+  // ...what the look for partners reads...
+  struct Grouping {
     // The carrier it has moved with, and kept still with, in every update
-    // since `groupSince`: what is in one group keeps its place in it.
+    // since `since`: what is in one group keeps its place in it.
     const void* group = nullptr;
-    std::uint32_t groupSince = 0;
+    std::uint32_t since = 0;
+    std::uint32_t queriedIn = 0;  // the update it last looked for partners in
   };
   // ...and what decides whether two proxies may meet.
   struct Filter {
@@ -84,11 +88,17 @@ class TriggerTracker {
     std::uint16_t maskBits = 0;
     bool isTrigger = false;
   };
+  // A proxy in an entry, with its fat box as of the entry's last refit, so
+  // that a query goes over the boxes of an entry one after another.
+  struct Member {
+    b2AABB fat;
+    int proxy;
+  };
   // The proxies of one group, or one proxy without a group, under one box of
   // the entry tree that holds all their fat boxes.
   struct Entry {
     const void* group = nullptr;  // null for a proxy on its own
-    std::vector<int> members;
+    std::vector<Member> members;
     std::uint32_t joinedIn = 0;  // the update its latest member joined before
     bool refit = false;          // a member's fat box, or the members, changed
   };
@@ -96,7 +106,6 @@ class TriggerTracker {
   struct Pair {
     std::uint64_t key;
     bool touching;
-    bool fresh;
   };
 
   static bool CanMeet(const Filter& a, const Filter& b);
@@ -111,17 +120,18 @@ class TriggerTracker {
                           b2AABB* round);
   static bool PivotOf(const b2Transform& step, b2Vec2* pivot);
   void UpdateGroups();
+  void Regroup(int proxy);
   void Join(int proxy, const void* group);
   void Leave(int proxy);
   void MarkForRefit(int entry);
   void RefitEntries();
   void QueryEntry(const Entry& entry);
+  void SortCarriers();
   bool Moved(const void* carrier);
-  static bool GroupedBefore(const Changes& a, const Changes& b, std::uint32_t update);
+  static bool GroupedBefore(const Grouping& a, const Grouping& b, std::uint32_t update);
   void FindCandidates();
-  bool Known(std::uint64_t key) const;
-  void MergeCandidates();
   void UpdatePairs();
+  void UpdatePair(Pair pair, bool fresh);
   void TestShapes(Pair& pair, int low, int high);
   bool ShapesOverlap(int low, int high) const;
 
@@ -133,6 +143,7 @@ class TriggerTracker {
   std::vector<const ColliderRecord*> records_;  // by proxy id
   std::vector<Bounds> bounds_;
   std::vector<Changes> changes_;
+  std::vector<Grouping> groupings_;
   std::vector<Filter> filters_;
   std::vector<int> entryOf_;
   b2DynamicTree entryTree_;
@@ -142,12 +153,14 @@ class TriggerTracker {
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
-  std::vector<const void*> carriers_;  // what carried the proxies moved before this update
+  std::vector<int> moved_;    // the proxies moved before this update
+  std::vector<const void*> carriers_;  // what carried them
+  std::vector<int> left_;              // the proxies that kept still while their group moved
   bool carriersSorted_ = false;
   int queryProxy_ = b2_nullNode;
   std::vector<std::uint64_t> found_;  // candidate keys of this update
   std::vector<Pair> pairs_;           // sorted by key
-  std::vector<Pair> merged_;
+  std::vector<Pair> kept_;            // the pairs an update keeps, before they are swapped in
   std::vector<Enter> enters_;
 };
 

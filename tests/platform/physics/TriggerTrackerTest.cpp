@@ -459,6 +459,21 @@ TEST_F(TurningBodyTest, APartTakenOffIsMetByThePartsStillTurning) {
   EXPECT_THAT(Triggers(x), ElementsAre("Y", "Y"));
 }
 
+// A part let go of where it stands keeps its place while the rest of its
+// group moves on: it leaves the group, and a part of it that was far away
+// comes up to it and meets it.
+TEST_F(TurningBodyTest, APartLeftWhereItStandsIsMetByItsGroup) {
+  GameObject& carrier = Make("Carrier", {0.0f, 0.0f});
+  carrier.AddComponent<PlacementMover>().step = {10.0f, 0.0f};
+  GameObject& front = Stuck("Front", carrier, {0.0f, 0.0f}, 20.0f);
+  GameObject& left = Stuck("Left", carrier, {600.0f, 0.0f}, 20.0f);  // beyond any fat box
+  Frames(5);
+  left.transform().SetParent(nullptr);  // the same place, to the bit
+  Frames(70);
+  EXPECT_THAT(Triggers(left), ElementsAre("Front"));
+  EXPECT_THAT(Triggers(front), ElementsAre("Left"));
+}
+
 // A collider's size comes from every scale above it, also above its body.
 TEST_F(TriggerTest, ShapesGrowWithAnAncestorOfTheirBody) {
   GameObject& root = Make("Root", {0.0f, 0.0f});
