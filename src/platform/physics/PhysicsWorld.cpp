@@ -109,24 +109,6 @@ bool NeedsBox2D(const b2Body& body) {
   return body.GetType() == b2_dynamicBody || body.GetFixtureList() != nullptr;
 }
 
-// An awake body that a step of the world would leave as it is, to the bit
-// but for the sign of a zero: it has no shapes to meet anything with, keeps
-// still, no gravity pulls it, and its centre of mass is its origin and its
-// mass finite (so that the step works its place out again to the same bits).
-// Box2D would count its rest towards putting it to sleep; left out, it stays
-// awake. That shows only in a change that wakes nothing: a body that rested
-// half a second unplaced falls at once when its gravity is turned on, where a
-// sleeping one would wait for a wake-up (the game turns gravity on only as it
-// makes a body).
-bool Resting(const b2Body& body, bool gravityPulls) {
-  const b2Vec2 zero(0.0f, 0.0f);
-  if (body.GetFixtureList() || body.GetLinearVelocity() != zero ||
-      body.GetAngularVelocity() != 0.0f || body.GetLocalCenter() != zero ||
-      !std::isfinite(body.GetMass()))
-    return false;
-  return body.GetType() != b2_dynamicBody || !gravityPulls || body.GetGravityScale() == 0.0f;
-}
-
 b2Filter FilterOf(const ColliderRecord& record) {
   b2Filter filter;
   filter.categoryBits = record.categoryBits;
@@ -165,13 +147,10 @@ struct PhysicsWorld::Impl {
   void UpdateProxy(ColliderRecord& record);
 
   void Deliver();
-  // Whether a step of the Box2D world, `dt` long, would change nothing: no
-  // force was applied in this step, nothing with shapes was placed, added or
-  // refiltered in it since the last step (those make work for its next step
-  // even while everything sleeps), and no body in it is awake, or every awake
-  // one rests (see Resting) and the last step was as long (Box2D keeps the
-  // length for the next).
-  bool Box2DIdle(float dt) const;
+  // Whether a step of the Box2D world would change nothing: no body in it is
+  // awake, and nothing was placed, added or refiltered in it since the last
+  // step (those make work for its next step even while everything sleeps).
+  bool Box2DIdle() const;
 
   PhysicsWorld& owner;
   ContactRecorder contacts;
@@ -180,8 +159,6 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodyRecord>> bodies;
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   bool touchedSinceStep = true;
-  float steppedDt = 0.0f;      // the length of the world's last step
-  bool forcesApplied = false;  // to Box2D bodies, in this step
   // Whether any body has mass data to recompute, or a force or torque queued:
   // most steps have neither, and need not look at every body for them.
   bool massesDirty = true;
@@ -214,7 +191,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
     if (record.body) {
       record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
       record.body->SetAwake(true);
-      if (record.body->GetFixtureList()) touchedSinceStep = true;
+      touchedSinceStep = true;
     } else {
       record.pose = PoseOf(t);
     }
@@ -324,7 +301,6 @@ void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
 }
 
 void PhysicsWorld::Impl::ApplyForces() {
-  forcesApplied = false;
   if (!forcesQueued) return;
   forcesQueued = false;
   for (auto& record : bodies) {
@@ -332,7 +308,6 @@ void PhysicsWorld::Impl::ApplyForces() {
     if (record->body) {  // Box2D moves only dynamic bodies by forces
       record->body->ApplyForceToCenter(record->force, true);
       record->body->ApplyTorque(record->torque, true);
-      forcesApplied = true;
     }
     record->force.SetZero();
     record->torque = 0.0f;
@@ -552,16 +527,11 @@ void PhysicsWorld::Impl::Deliver() {
   contacts.Clear();
 }
 
-bool PhysicsWorld::Impl::Box2DIdle(float dt) const {
-  if (touchedSinceStep || forcesApplied) return false;
-  const bool pulled = world.GetGravity() != b2Vec2(0.0f, 0.0f);
-  bool awake = false;
-  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
-    if (!body->IsAwake()) continue;
-    if (!Resting(*body, pulled)) return false;
-    awake = true;
-  }
-  return !awake || dt == steppedDt;
+bool PhysicsWorld::Impl::Box2DIdle() const {
+  if (touchedSinceStep) return false;
+  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+    if (body->IsAwake()) return false;
+  return true;
 }
 
 // ---- The world -------------------------------------------------------------
@@ -596,13 +566,10 @@ void PhysicsWorld::Step(float dt) {
   w.ApplyMasses();
   w.ApplyForces();
   w.contacts.Clear();
-  // Box2D times every step it takes; a world that sleeps, or whose awake
-  // bodies wait without shapes (a thrown thing before the throw), is not
-  // worth that.
-  if (!w.Box2DIdle(dt)) {
+  // Box2D times every step it takes; a world that sleeps is not worth that.
+  if (!w.Box2DIdle()) {
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
     w.touchedSinceStep = false;
-    w.steppedDt = dt;
   }
   w.movedInStep = false;
   for (auto& body : w.bodies) w.WriteBack(*body);

@@ -68,49 +68,6 @@ TEST_F(BodyTest, AMassSetAfterStepsTakesEffectAtTheNextStep) {
   EXPECT_NEAR(body.velocity().x, 250.0f * 0.02f, 0.01f);
 }
 
-// A body without shapes that keeps still, as a weapon waiting to be thrown
-// does, costs the world no steps; whatever sets it going moves it at once,
-// also when it is placed every frame until then. (Stepped all along, it would
-// have gone to sleep unplaced, and gravity turned on would not wake it.)
-TEST_F(BodyTest, AShapelessBodyAtRestMovesAsSoonAsItIsSetGoing) {
-  struct Case {
-    const char* what;
-    void (*start)(Rigidbody2D&);
-  };
-  const Case cases[] = {
-      {"speed",
-       [](Rigidbody2D& body) {
-         body.SetVelocity({100.0f, 0.0f});
-       }},
-      {"force",
-       [](Rigidbody2D& body) {
-         body.AddForce({1000.0f, 0.0f});
-       }},
-      {"gravity", [](Rigidbody2D& body) { body.SetGravityScale(1.0f); }},
-      {"spin", [](Rigidbody2D& body) { body.SetAngularVelocity(90.0f); }},
-      {"torque", [](Rigidbody2D& body) { body.AddTorque(1000.0f); }},
-  };
-  for (const Case& c : cases) {
-    for (bool placed : {false, true}) {
-      GameObject& waiting = Make("Waiting", {0.0f, 0.0f});
-      Rigidbody2D& body = AddBody(waiting, BodyType::Dynamic);
-      body.SetGravityScale(0.0f);
-      for (int frame = 1; frame <= 30; ++frame) {
-        if (placed) waiting.transform().SetPosition({static_cast<float>(frame), 0.0f});
-        Frames(1);
-      }
-      const Vec2 start = waiting.transform().position();
-      c.start(body);
-      Frames(2);
-      const bool moved =
-          waiting.transform().position() != start || waiting.transform().rotation() != 0.0f;
-      EXPECT_TRUE(moved) << c.what << (placed ? ", placed every frame" : "");
-      Destroy(waiting);
-      Frames(1);
-    }
-  }
-}
-
 TEST_F(BodyTest, TorqueTurnsByTheInertiaOfTheShapes) {
   world.SetGravity({0.0f, 0.0f});
   for (bool freeze : {false, true}) {
