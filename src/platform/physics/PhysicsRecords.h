@@ -10,6 +10,7 @@
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/PlacementWatch.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapelessMotion.h"
 
 namespace spindrop {
 
@@ -49,6 +50,8 @@ struct BodyRecord {
   b2MassData shapeMass;      // sum over the shapes while recomputing
   b2Vec2 force{0.0f, 0.0f};  // queued for the next step, newtons
   float torque = 0.0f;
+  // For the steps the engine moves the body itself, while no shape is solid.
+  ShapelessState shapeless;
   b2Transform beforeStep = IdentityTransform();
   // Where the body is in the world as last synced or stepped (what its
   // triggers are tested at); Box2D's own body, when it has one, stands there.

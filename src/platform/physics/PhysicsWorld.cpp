@@ -130,6 +130,14 @@ struct PhysicsWorld::Impl {
   void ApplyMasses();
   void ApplyMass(BodyRecord& record);
   void ApplyForces();
+  // Box2D starts a body's count of slow seconds again whenever it wakes it.
+  static void Wake(BodyRecord& record);
+  // The game placed the body: Box2D works its centre out of the new origin.
+  static void Place(BodyRecord& record, const Transform& t);
+  // Whether any shape is solid: without one, the world's step has no contact
+  // to solve and only moves the dynamic bodies, which the engine does itself.
+  bool AnySolidShape() const;
+  void MoveShapelessBodies(float dt);
   void WriteBack(BodyRecord& record);
   void DetachColliders(const BodyRecord& record);
 
@@ -189,8 +197,8 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
   if (record.placementChange.change != Change::None) {
     const Transform& t = object.transform();
     if (record.body) {
-      record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
-      record.body->SetAwake(true);
+      Place(record, t);
+      Wake(record);
       touchedSinceStep = true;
     } else {
       record.pose = PoseOf(t);
@@ -298,6 +306,7 @@ void PhysicsWorld::Impl::ApplyMass(BodyRecord& record) {
   const float offCentre = mass * b2Dot(data.center, data.center);
   data.I = std::max(centralInertia, kMinCentralInertia * (mass + offCentre)) + offCentre;
   record.body->SetMassData(&data);
+  record.shapeless.MassSet(*record.body, data);
 }
 
 void PhysicsWorld::Impl::ApplyForces() {
@@ -309,6 +318,39 @@ void PhysicsWorld::Impl::ApplyForces() {
       record->body->ApplyForceToCenter(record->force, true);
       record->body->ApplyTorque(record->torque, true);
     }
+    record->force.SetZero();
+    record->torque = 0.0f;
+  }
+}
+
+void PhysicsWorld::Impl::Wake(BodyRecord& record) {
+  record.body->SetAwake(true);
+  record.shapeless.sleepTime = 0.0f;
+}
+
+void PhysicsWorld::Impl::Place(BodyRecord& record, const Transform& t) {
+  record.body->SetTransform(ToMetres(t.position()), ToRadians(t.rotation()));
+  record.shapeless.centre.reset();
+}
+
+bool PhysicsWorld::Impl::AnySolidShape() const {
+  for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+    if (body->GetFixtureList()) return true;
+  return false;
+}
+
+// Only dynamic bodies are in the Box2D world when no shape is solid. A force
+// on a sleeping body wakes it, as Box2D's ApplyForce does.
+void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
+  forcesQueued = false;
+  const b2Vec2 gravity = world.GetGravity();
+  for (auto& record : bodies) {
+    b2Body* body = record->body;
+    const bool pushed =
+        record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f;
+    if (body && pushed && !body->IsAwake()) Wake(*record);
+    if (body && body->IsAwake())
+      MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
     record->force.SetZero();
     record->torque = 0.0f;
   }
@@ -564,12 +606,18 @@ void PhysicsWorld::Step(float dt) {
   const bool synced = w.NeedsSync();
   if (synced) w.Sync();
   w.ApplyMasses();
-  w.ApplyForces();
   w.contacts.Clear();
-  // Box2D times every step it takes; a world that sleeps is not worth that.
-  if (!w.Box2DIdle()) {
-    w.world.Step(dt, kVelocityIterations, kPositionIterations);
+  // Box2D times every step it takes, island by island; a world that sleeps,
+  // or has no contact to solve, is not worth that.
+  if (!w.AnySolidShape()) {
+    w.MoveShapelessBodies(dt);
     w.touchedSinceStep = false;
+  } else {
+    w.ApplyForces();
+    if (!w.Box2DIdle()) {
+      w.world.Step(dt, kVelocityIterations, kPositionIterations);
+      w.touchedSinceStep = false;
+    }
   }
   w.movedInStep = false;
   for (auto& body : w.bodies) w.WriteBack(*body);
@@ -585,7 +633,7 @@ Vec2 PhysicsWorld::gravity() const { return ToUnits(impl_->world.GetGravity()); 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
   impl_->world.SetGravity(ToMetres(gravity));
   for (auto& record : impl_->bodies)
-    if (record->body) record->body->SetAwake(true);
+    if (record->body) Impl::Wake(*record);
 }
 
 void PhysicsWorld::Add(Rigidbody2D& body) {
@@ -667,7 +715,8 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& body) {
   const bool dynamic = body.bodyType() == Rigidbody2D::BodyType::Dynamic;
   if (dynamic) impl_->EnsureBody(record);
   if (record.body) {
-    record.body->SetType(ToBox2D(body.bodyType()));
+    record.body->SetType(ToBox2D(body.bodyType()));  // which wakes it
+    record.shapeless.sleepTime = 0.0f;
     impl_->touchedSinceStep = true;
     if (!dynamic) {
       record.body->SetLinearVelocity({0.0f, 0.0f});

@@ -43,8 +43,12 @@ Vec2 Rigidbody2D::velocity() const {
   return record ? ToUnits(record->body->GetLinearVelocity()) : Vec2{};
 }
 
+// Box2D wakes a body given a speed, and its count of slow seconds starts again.
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
-  if (BodyRecord* record = MovingRecord()) record->body->SetLinearVelocity(ToMetres(velocity));
+  BodyRecord* record = MovingRecord();
+  if (!record) return;
+  record->body->SetLinearVelocity(ToMetres(velocity));
+  if (velocity.x != 0.0f || velocity.y != 0.0f) record->shapeless.sleepTime = 0.0f;
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -53,8 +57,10 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  if (BodyRecord* record = MovingRecord())
-    record->body->SetAngularVelocity(ToRadians(degreesPerSecond));
+  BodyRecord* record = MovingRecord();
+  if (!record) return;
+  record->body->SetAngularVelocity(ToRadians(degreesPerSecond));
+  if (degreesPerSecond != 0.0f) record->shapeless.sleepTime = 0.0f;
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
