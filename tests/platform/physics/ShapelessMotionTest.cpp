@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr int kSteps = 150;
+// b2Vec2's own default leaves it unset.
+const b2Vec2 kStill(0.0f, 0.0f);
 
 struct Motion {
   const char* name;
@@ -88,8 +90,8 @@ TEST_P(ShapelessMotionTest, MovesABodyExactlyAsTheWorldStepDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ShapelessMotionTest,
     testing::Values(
-        Motion{"Falls", 1.0f, {0.4f, 2.0f}, 0.0f, 0.0f, 0.0f, {}, 0.0f, {}, false},
-        Motion{"SpinsWithDrag", 1.0f, {-1.0f, 0.5f}, 6.0f, 0.8f, 1.5f, {}, 0.0f, {}, false},
+        Motion{"Falls", 1.0f, {0.4f, 2.0f}, 0.0f, 0.0f, 0.0f, kStill, 0.0f, kStill, false},
+        Motion{"SpinsWithDrag", 1.0f, {-1.0f, 0.5f}, 6.0f, 0.8f, 1.5f, kStill, 0.0f, kStill, false},
         Motion{"PushedOffItsCentre",
                0.0f,
                {0.0f, 0.0f},
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                120.0f,
                0.0f,
                0.0f,
-               {},
+               kStill,
                0.0f,
                {0.1f, -0.2f},
                false},
@@ -116,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                0.01f,
                0.0f,
                0.0f,
-               {},
+               kStill,
                0.0f,
                {0.0f, 0.3f},
                false,
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                0.0f,
                0.0f,
                0.0f,
-               {},
+               kStill,
                0.5f,
                {0.2f, 0.0f},
                true}),
