@@ -189,6 +189,8 @@ TEST_F(ProgramBinaryTest, ListNotificationsReportsAnUnusableScheduleAndKeepsIt) 
   ASSERT_EQ(RunBinary(folder_, "--list-notifications --data-dir '" + (folder_ / "data") + "'"), 0);
   EXPECT_EQ(ReadFile(folder_ / "out.txt"), "No notifications are scheduled.\n");
   EXPECT_THAT(ReadFile(folder_ / "err.txt"), HasSubstr("is unusable"));
+  EXPECT_THAT(ReadFile(folder_ / "err.txt"),
+              HasSubstr("kept as " + (folder_ / "data/notifications.json.bad")));
   EXPECT_EQ(ReadFile(folder_ / "data/notifications.json.bad"), "{ not json");
 }
 

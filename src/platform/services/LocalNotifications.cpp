@@ -60,9 +60,11 @@ std::vector<ScheduledNotification> LocalNotifications::ReadSchedule(const std::s
     const nlohmann::json document = nlohmann::json::parse(*text);
     for (const auto& entry : document.at("notifications")) schedule.push_back(FromJson(entry));
   } catch (const std::exception& error) {
-    Debug::LogError("The notification schedule " + path + " is unusable (" + error.what() +
-                    "); it is kept as .bad and the schedule starts empty");
-    Files::SetAsideBad(path);
+    std::string keptAs;
+    const bool kept = Files::SetAsideBad(path, &keptAs);
+    Debug::LogError("The notification schedule " + path + " is unusable (" + error.what() + "); " +
+                    (kept ? "it is kept as " + keptAs : std::string("it could not be kept")) +
+                    " and the schedule starts empty");
     schedule.clear();
   }
   return schedule;
