@@ -83,6 +83,10 @@ bool GameControl::BlockingPanelShown() const {
   return PanelShown(_losePanel) || PanelShown(_pausePanel) || PanelShown(afterBossScoreWindow_);
 }
 
+bool GameControl::PlayHeld() const {
+  return BlockingPanelShown() || isRewardedAdShown_ || throwFailing_ || bossBreaking_;
+}
+
 // The sweep zone clears what it touches, then restarts spawning and hides itself.
 void GameControl::StartSweep() {
   if (!enemyScneCleanerTriggerCollider_) return;
@@ -130,9 +134,7 @@ void GameControl::Start() {
 }
 
 void GameControl::Update() {
-  if (!_canPlay && !BlockingPanelShown() && !isRewardedAdShown_ && !throwFailing_ &&
-      !bossBreaking_)
-    _canPlay = true;
+  if (!_canPlay && !PlayHeld()) _canPlay = true;
 }
 
 void GameControl::ThrowFailed() {
@@ -272,9 +274,9 @@ Routine GameControl::CheckInternet() {
     // One panel at a time: the notice waits until the panel in front closes.
     SetShown(noInternetImage_, !BlockingPanelShown());
   } else {
-    if (!PanelShown(_losePanel) && !PanelShown(_pausePanel) && !_demoLosePanel && !throwFailing_ &&
-        !bossBreaking_)
-      _canPlay = true;
+    // Not behind the window after a boss or an advertisement either: a tap
+    // there would throw a weapon nobody sees.
+    if (!PlayHeld() && !_demoLosePanel) _canPlay = true;
     SetShown(noInternetImage_, false);
   }
   StartCoroutine(CheckInternet());

@@ -103,6 +103,9 @@ class GameControl : public ComponentOf<GameControl> {
   void SetCanPlay(bool value) { _canPlay = value; }
   // The lose, pause or after-boss panel shows: no throw may start.
   bool BlockingPanelShown() const;
+  // Such a panel, a rewarded advertisement, a failed throw or a boss breaking
+  // holds play: nothing may let a throw start until it is over.
+  bool PlayHeld() const;
   // A failed throw stops play until the game is lost: the falling weapon's
   // half second is a freeze, and no tap in it throws again.
   void ThrowFailed();
