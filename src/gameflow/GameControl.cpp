@@ -274,8 +274,8 @@ Routine GameControl::CheckInternet() {
     // One panel at a time: the notice waits until the panel in front closes.
     SetShown(noInternetImage_, !BlockingPanelShown());
   } else {
-    // Not behind the window after a boss or an advertisement either: a tap
-    // there would throw a weapon nobody sees.
+    // Not behind the window after a boss or under an advertisement either:
+    // no throw may start behind them.
     if (!PlayHeld() && !_demoLosePanel) _canPlay = true;
     SetShown(noInternetImage_, false);
   }
