@@ -51,8 +51,9 @@ std::runtime_error OpenError(const std::string& path, const std::string& message
 // A new file takes 1 KiB pages: a frame's commit writes and checksums a
 // whole page into the log for a few changed bytes, so a smaller page makes
 // every commit a third cheaper, and the store's few dozen short keys fit a
-// handful of them. (A file made with another size keeps it.) The log is folded back into the file every 256 pages and cut
-// back to 1 MiB at most, so a long run does not grow it without end.
+// handful of them. (A file made with another size keeps it.) The log is
+// folded back into the file every 256 pages and cut back to 1 MiB at most, so
+// a long run does not grow it without end.
 constexpr const char* kSchema =
     "PRAGMA page_size=1024;"
     "PRAGMA locking_mode=EXCLUSIVE;"
