@@ -2,18 +2,30 @@
 
 namespace spindrop {
 
-std::int32_t MemoryPrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+template <typename T>
+const T* MemoryPrefStore::Held(std::string_view key) const {
   const auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  const auto* value = std::get_if<std::int32_t>(&it->second);
+  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+std::int32_t MemoryPrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const auto* value = Held<std::int32_t>(key);
   return value ? *value : defaultValue;
 }
 
 std::string MemoryPrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const auto it = values_.find(key);
-  if (it == values_.end()) return std::string(defaultValue);
-  const auto* value = std::get_if<std::string>(&it->second);
+  const auto* value = Held<std::string>(key);
   return value ? *value : std::string(defaultValue);
+}
+
+bool MemoryPrefStore::Holds(std::string_view key, std::int32_t value) const {
+  const auto* held = Held<std::int32_t>(key);
+  return held && *held == value;
+}
+
+bool MemoryPrefStore::Holds(std::string_view key, std::string_view value) const {
+  const auto* held = Held<std::string>(key);
+  return held && *held == value;
 }
 
 void MemoryPrefStore::SetInt(std::string_view key, std::int32_t value) {

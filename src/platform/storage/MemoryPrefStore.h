@@ -6,7 +6,8 @@
 
 namespace spindrop {
 
-// A store that lives only as long as the run (tests).
+// A store that lives only as long as the run (tests, and the copy the SQLite
+// store reads from).
 class MemoryPrefStore : public PrefStore {
  public:
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
@@ -18,7 +19,15 @@ class MemoryPrefStore : public PrefStore {
   void DeleteAll() override;
   std::vector<Entry> All() const override;
 
+  // True when the key holds exactly this value, of this kind.
+  bool Holds(std::string_view key, std::int32_t value) const;
+  bool Holds(std::string_view key, std::string_view value) const;
+
  private:
+  // The key's value when it holds one of this kind, else null.
+  template <typename T>
+  const T* Held(std::string_view key) const;
+
   std::map<std::string, Value, std::less<>> values_;
 };
 

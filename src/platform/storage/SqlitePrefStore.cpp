@@ -1,8 +1,10 @@
 #include "platform/storage/SqlitePrefStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
@@ -58,10 +60,24 @@ constexpr const char* kSchema =
     "PRAGMA page_size=1024;"
     "PRAGMA locking_mode=EXCLUSIVE;"
     "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;"
     "PRAGMA wal_autocheckpoint=256;"
     "PRAGMA journal_size_limit=1048576;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER, value);";
+
+// A new file holds nothing to lose yet, so its set-up (turning it to WAL
+// through a rollback journal, starting the log) skips the half dozen syncs
+// that would make each step reach the disk; the first fold of the log, or the
+// close, syncs it all. A killed run keeps every step either way.
+std::string SetUpStatements(bool newFile) {
+  if (!newFile) return std::string("PRAGMA synchronous=NORMAL;") + kSchema;
+  return std::string("PRAGMA synchronous=OFF;") + kSchema + "PRAGMA synchronous=NORMAL;";
+}
+
+// Absent or empty: SQLite makes a new database in it.
+bool IsNewFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) != 0 ? errno == ENOENT : status.st_size == 0;
+}
 
 }  // namespace
 
@@ -77,6 +93,7 @@ SqlitePrefStore::SqlitePrefStore(const std::string& path) : path_(path) {
 SqlitePrefStore::~SqlitePrefStore() { Close(); }
 
 void SqlitePrefStore::Open() {
+  const bool newFile = IsNewFile(path_);
   const int opened =
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {
@@ -84,21 +101,21 @@ void SqlitePrefStore::Open() {
     throw OpenError(path_, message);
   }
   // The first statement reads the file, so a file that is not a database fails here.
-  if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_exec(db_, SetUpStatements(newFile).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     if (sqlite3_errcode(db_) == SQLITE_CORRUPT) CheckIntact();
     throw OpenError(path_, sqlite3_errmsg(db_));
   }
-  CheckIntact();
-  select_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
+  if (!newFile) CheckIntact();
   upsert_ = Prepare(
       "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
   delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-  selectAll_ = Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
+  selectAll_ = Prepare("SELECT key, kind, value FROM prefs");
   deleteAll_ = Prepare("DELETE FROM prefs");
   begin_ = Prepare("BEGIN");
   commit_ = Prepare("COMMIT");
   rollback_ = Prepare("ROLLBACK");
+  LoadCopy();
 }
 
 // A bad page would otherwise read as absent keys: zero progress, written over
@@ -135,8 +152,8 @@ sqlite3_stmt* SqlitePrefStore::Prepare(const char* sql) {
 void SqlitePrefStore::Close() {
   // A batch still open when the store closes is kept all the same.
   if (commit_) CommitBatch();
-  for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &selectAll_, &deleteAll_,
-                                   &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** statement :
+       {&upsert_, &delete_, &selectAll_, &deleteAll_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*statement);
     *statement = nullptr;
   }
@@ -150,23 +167,25 @@ std::string SqlitePrefStore::FailureLine(std::string_view action, std::string_vi
   return line + ": " + sqlite3_errmsg(db_);
 }
 
-void SqlitePrefStore::LogReadFailure(std::string_view action, std::string_view key) const {
+void SqlitePrefStore::LogReadFailure(std::string_view action, std::string_view key) {
   if (readFailureLogged_) return;
   readFailureLogged_ = true;
   Debug::LogError(FailureLine(action, key) + " (later failures are not logged)");
 }
 
-void SqlitePrefStore::NoteWriteFailure(std::string line) {
-  if (!writeFailure_.empty()) return;
-  writeFailure_ = std::move(line) + " (later failures are not logged)";
-  Debug::LogError(writeFailure_);
+void SqlitePrefStore::WriteFailed(std::string line) {
+  if (writeFailure_.empty()) {
+    writeFailure_ = std::move(line) + " (later failures are not logged)";
+    Debug::LogError(writeFailure_);
+  }
+  LoadCopy();
 }
 
 void SqlitePrefStore::RunWrite(sqlite3_stmt* statement, std::string_view action,
                                std::string_view key) {
   if (batching_ && sqlite3_get_autocommit(db_) && OpenBatchTransaction()) batchFirstKey_ = key;
   StatementUse use(statement);
-  if (sqlite3_step(statement) != SQLITE_DONE) NoteWriteFailure(FailureLine(action, key));
+  if (sqlite3_step(statement) != SQLITE_DONE) WriteFailed(FailureLine(action, key));
 }
 
 void SqlitePrefStore::BeginBatch() { batching_ = true; }
@@ -185,35 +204,27 @@ void SqlitePrefStore::CommitBatch() {
   if (sqlite3_get_autocommit(db_)) return;
   StatementUse use(commit_);
   if (sqlite3_step(commit_) == SQLITE_DONE) return;
-  NoteWriteFailure(FailureLine("write", batchFirstKey_) + " and the writes after it in its batch");
+  const std::string line =
+      FailureLine("write", batchFirstKey_) + " and the writes after it in its batch";
   // Still open after a failed commit: give it up, so the next write starts afresh.
   if (!sqlite3_get_autocommit(db_)) {
     StatementUse undo(rollback_);
     sqlite3_step(rollback_);
   }
-}
-
-bool SqlitePrefStore::Lookup(std::string_view key) const {
-  BindText(select_, 1, key);
-  const int step = sqlite3_step(select_);
-  if (step != SQLITE_ROW && step != SQLITE_DONE) LogReadFailure("read", key);
-  return step == SQLITE_ROW;
+  WriteFailed(line);
 }
 
 std::int32_t SqlitePrefStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-  StatementUse use(select_);
-  if (Lookup(key) && sqlite3_column_int(select_, 0) == kInteger)
-    return sqlite3_column_int(select_, 1);
-  return defaultValue;
+  return copy_.GetInt(key, defaultValue);
 }
 
 std::string SqlitePrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  StatementUse use(select_);
-  if (Lookup(key) && sqlite3_column_int(select_, 0) == kText) return ColumnText(select_, 1);
-  return std::string(defaultValue);
+  return copy_.GetString(key, defaultValue);
 }
 
 void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) {
+  if (copy_.Holds(key, value)) return;
+  copy_.SetInt(key, value);
   BindText(upsert_, 1, key);
   sqlite3_bind_int(upsert_, 2, kInteger);
   sqlite3_bind_int(upsert_, 3, value);
@@ -221,43 +232,51 @@ void SqlitePrefStore::SetInt(std::string_view key, std::int32_t value) {
 }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+  if (copy_.Holds(key, value)) return;
+  copy_.SetString(key, value);
   BindText(upsert_, 1, key);
   sqlite3_bind_int(upsert_, 2, kText);
   BindText(upsert_, 3, value);
   RunWrite(upsert_, "write", key);
 }
 
-bool SqlitePrefStore::HasKey(std::string_view key) const {
-  StatementUse use(select_);
-  return Lookup(key);
-}
+bool SqlitePrefStore::HasKey(std::string_view key) const { return copy_.HasKey(key); }
 
 void SqlitePrefStore::DeleteKey(std::string_view key) {
+  copy_.DeleteKey(key);
   BindText(delete_, 1, key);
   RunWrite(delete_, "delete", key);
 }
 
-void SqlitePrefStore::DeleteAll() { RunWrite(deleteAll_, "delete all keys", {}); }
+void SqlitePrefStore::DeleteAll() {
+  copy_.DeleteAll();
+  RunWrite(deleteAll_, "delete all keys", {});
+}
 
-std::vector<PrefStore::Entry> SqlitePrefStore::All() const {
-  std::vector<Entry> entries;
+std::vector<PrefStore::Entry> SqlitePrefStore::All() const { return copy_.All(); }
+
+void SqlitePrefStore::LoadCopy() {
+  MemoryPrefStore loaded;
   StatementUse use(selectAll_);
   int step;
   while ((step = sqlite3_step(selectAll_)) == SQLITE_ROW) {
-    std::string key = ColumnText(selectAll_, 0);
+    const std::string key = ColumnText(selectAll_, 0);
     switch (sqlite3_column_int(selectAll_, 1)) {
       case kInteger:
-        entries.push_back({std::move(key), sqlite3_column_int(selectAll_, 2)});
+        loaded.SetInt(key, sqlite3_column_int(selectAll_, 2));
         break;
       case kText:
-        entries.push_back({std::move(key), ColumnText(selectAll_, 2)});
+        loaded.SetString(key, ColumnText(selectAll_, 2));
         break;
       default:  // a kind this game never writes: not a value it can read
         break;
     }
   }
-  if (step != SQLITE_DONE) LogReadFailure("list the keys", {});
-  return entries;
+  if (step != SQLITE_DONE) {
+    LogReadFailure("list the keys", {});
+    return;
+  }
+  copy_ = std::move(loaded);
 }
 
 }  // namespace spindrop

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/storage/MemoryPrefStore.h"
 #include "platform/storage/PrefStore.h"
 
 struct sqlite3;
@@ -11,6 +12,9 @@ namespace spindrop {
 
 // The store as one SQLite table prefs(key, kind, value) in write-ahead-log mode;
 // each write is its own committed transaction, so a killed run loses nothing.
+// Reads come from a copy of the table read at open and kept in step with every
+// write (nobody else writes the file while the store holds it); a write of the
+// value a key already holds is not made again.
 // A batch's writes share one transaction, committed when the batch ends: a run
 // killed inside a batch loses that batch's writes and nothing before them.
 // The store holds its file exclusively while it is open: a second store on the
@@ -53,11 +57,10 @@ class SqlitePrefStore : public PrefStore {
   void CheckIntact();
   void Close();
   sqlite3_stmt* Prepare(const char* sql);
-  // Steps the lookup of one key (select_, reset by the caller); true when a
-  // row is there to read.
-  bool Lookup(std::string_view key) const;
-  // Steps a write statement to completion; the first failure is logged and
-  // kept in writeFailure_, later ones are not repeated.
+  // Reads the table into the copy; a failed read is logged and leaves the
+  // copy as it was.
+  void LoadCopy();
+  // Steps a write statement to completion; see WriteFailed.
   void RunWrite(sqlite3_stmt* statement, std::string_view action, std::string_view key);
   // The transaction a batch's first write opens; false when it cannot be
   // opened (the write then stands alone).
@@ -65,20 +68,22 @@ class SqlitePrefStore : public PrefStore {
   // Commits the open transaction, if any; a failed commit loses the batch,
   // which is logged and kept as a write failure.
   void CommitBatch();
-  // Keeps the first write failure and logs it.
-  void NoteWriteFailure(std::string line);
+  // The first failure is logged and kept in writeFailure_, later ones are not
+  // repeated; the copy is read again, so reads show what the file kept.
+  void WriteFailed(std::string line);
   // Reads that fail are logged once as well.
-  void LogReadFailure(std::string_view action, std::string_view key) const;
+  void LogReadFailure(std::string_view action, std::string_view key);
   std::string FailureLine(std::string_view action, std::string_view key) const;
 
   std::string path_;
   std::string writeFailure_;
-  mutable bool readFailureLogged_ = false;
+  bool readFailureLogged_ = false;
   bool batching_ = false;
   // The first key written in the open batch transaction, for a failed commit's line.
   std::string batchFirstKey_;
+  // What the table holds (integers and texts; rows of another kind read as absent).
+  MemoryPrefStore copy_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* selectAll_ = nullptr;

@@ -52,15 +52,18 @@ TEST_F(SqlitePrefStoreTest, ValuesSurviveReopeningTheFile) {
     store.SetString("MusicState", "OFF");
     store.SetInt("Gone", 1);
     store.DeleteKey("Gone");
+    store.SetString("Kind", "5");
+    store.SetInt("Kind", 5);  // the same figure, of the other kind, is a new value
   }
   {
     SqlitePrefStore reopened(path_);
+    EXPECT_EQ(reopened.GetInt("Kind"), 5);
     EXPECT_EQ(reopened.GetInt("TotalStars"), 120);
     EXPECT_EQ(reopened.GetInt("BestHits"), -3);
     EXPECT_EQ(reopened.GetString("MusicState"), "OFF");
     EXPECT_EQ(reopened.GetInt("MusicState", 4), 4);
     EXPECT_FALSE(reopened.HasKey("Gone"));
-    EXPECT_EQ(reopened.All().size(), 3u);
+    EXPECT_EQ(reopened.All().size(), 4u);
     reopened.DeleteAll();
   }
   EXPECT_TRUE(SqlitePrefStore(path_).All().empty());
@@ -151,10 +154,13 @@ TEST_F(SqlitePrefStoreTest, DamagedDatabaseIsSetAsideAndFailsToOpen) {
 
 // A full disk, in a child whose files may not grow past their size now: the
 // writes fail one by one, or, in a batch, together when it is committed.
+// Either way the child reads afterwards the keys the file kept.
 class SqliteFullDiskTest : public SqlitePrefStoreTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(SqliteFullDiskTest, AFailingWriteIsReportedOnce) {
   const bool batched = GetParam();
+  int keysRead[2];
+  ASSERT_EQ(::pipe(keysRead), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -174,12 +180,25 @@ TEST_P(SqliteFullDiskTest, AFailingWriteIsReportedOnce) {
                       log.lines()[0].find("cannot write 'Filler") != std::string::npos &&
                       store.writeFailure() == log.lines()[0].substr(std::string("[error] ").size());
     const bool fillerGone = !batched || !store.HasKey("Filler0");
+    std::string keys;
+    for (const PrefStore::Entry& entry : store.All()) keys += entry.key + "\n";
+    if (::write(keysRead[1], keys.data(), keys.size()) != static_cast<ssize_t>(keys.size()))
+      ::_exit(2);
     ::_exit(keptBefore && once && fillerGone && store.GetInt("TotalStars") == 1 ? 0 : 1);
   }
+  ::close(keysRead[1]);
+  std::string keys;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(keysRead[0], buffer, sizeof buffer)) > 0;)
+    keys.append(buffer, got);
+  ::close(keysRead[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "one log line for 200 failed writes, kept as the store's failure";
+  std::string kept;
+  for (const PrefStore::Entry& entry : SqlitePrefStore(path_).All()) kept += entry.key + "\n";
+  EXPECT_EQ(keys, kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(OneByOneOrBatched, SqliteFullDiskTest, testing::Bool());
