@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -41,6 +43,36 @@ bool WriteWhole(int fd, std::string_view record) {
     record.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+// The escapes nlohmann::json writes by name; other control characters go as \u00XX.
+constexpr std::pair<char, std::string_view> kNamedEscapes[] = {
+    {'"', "\\\""}, {'\\', "\\\\"}, {'\b', "\\b"}, {'\f', "\\f"},
+    {'\n', "\\n"}, {'\r', "\\r"},  {'\t', "\\t"}};
+
+// Adds the text as a JSON string, escaped as nlohmann::json writes it; a text
+// with bytes past ASCII goes through the library itself, which checks them.
+void AppendQuoted(std::string& out, std::string_view text) {
+  const auto pastAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+  if (std::any_of(text.begin(), text.end(), pastAscii)) {
+    out += nlohmann::json(text).dump();
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    const auto* named = std::find_if(std::begin(kNamedEscapes), std::end(kNamedEscapes),
+                                     [c](const auto& escape) { return escape.first == c; });
+    if (named != std::end(kNamedEscapes)) {
+      out += named->second;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
 }
 
 }  // namespace
@@ -93,16 +125,25 @@ bool EventLogFile::OpenAt(const std::string& path) {
   return true;
 }
 
-void EventLogFile::Append(const std::string& service, nlohmann::ordered_json fields) {
+void EventLogFile::Append(std::string_view service, std::initializer_list<Field> fields) {
   if (!Engine::HasCurrent() || Engine::Current().settings().dataDir.empty()) return;
-  nlohmann::ordered_json line;
-  line["time"] = WallTimeText();
-  line["service"] = service;
-  for (auto& [key, value] : fields.items()) line[key] = value;
-  const std::string path = Files::Combine(Engine::Current().settings().dataDir, fileName_);
-  if (OpenAt(path) && WriteWhole(fd_, line.dump() + '\n')) return;
+  std::string line = "{\"time\":\"" + WallTimeText() + "\",\"service\":";
+  AppendQuoted(line, service);
+  for (const auto& [name, value] : fields) {
+    line += ',';
+    AppendQuoted(line, name);
+    line += ':';
+    AppendQuoted(line, value);
+  }
+  line += "}\n";
+  const std::string& dataDir = Engine::Current().settings().dataDir;
+  if (dataDir != dataDir_) {
+    dataDir_ = dataDir;
+    path_ = Files::Combine(dataDir, fileName_);
+  }
+  if (OpenAt(path_) && WriteWhole(fd_, line)) return;
   if (!failureLogged_)
-    Debug::LogError("Cannot write " + path + "; " + service + " events are not kept");
+    Debug::LogError("Cannot write " + path_ + "; " + std::string(service) + " events are not kept");
   failureLogged_ = true;
 }
 

@@ -2,9 +2,10 @@
 
 #include <sys/types.h>
 
+#include <initializer_list>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
 #include "platform/time/LocalClock.h"
 
@@ -23,8 +24,12 @@ class EventLogFile {
   EventLogFile(const EventLogFile&) = delete;
   EventLogFile& operator=(const EventLogFile&) = delete;
 
-  // Adds the wall time (local, ISO 8601 with milliseconds) and the service name.
-  void Append(const std::string& service, nlohmann::ordered_json fields);
+  // A text field of a record: name, value.
+  using Field = std::pair<std::string_view, std::string_view>;
+
+  // One JSON object: the wall time (local, ISO 8601 with milliseconds) as
+  // "time", the service name as "service", then the fields in their order.
+  void Append(std::string_view service, std::initializer_list<Field> fields);
   const std::string& fileName() const { return fileName_; }
 
  private:
@@ -34,6 +39,9 @@ class EventLogFile {
   void Close();
 
   std::string fileName_;
+  // The file's path in the data folder it was last asked for.
+  std::string dataDir_;
+  std::string path_;
   bool failureLogged_ = false;
   int fd_ = -1;
   std::string openPath_;

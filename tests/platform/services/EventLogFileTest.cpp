@@ -60,6 +60,29 @@ TEST_F(EventLogFileTest, EachRecordIsInTheFileAsSoonAsItIsAppended) {
   EXPECT_TRUE(first.contains("time"));
 }
 
+// Each line is byte for byte what the JSON library writes for the record, so
+// the uploader's reader sees the format it always did.
+TEST_F(EventLogFileTest, RecordsAreWrittenAsTheJsonLibraryWritesThem) {
+  const std::string texts[] = {"enemy_10_destroyed",
+                               "",
+                               "say \"hi\" \\ a/b",
+                               "tab\tnew\nline\r\b\f",
+                               std::string("\x01\x1f\x7f", 3),
+                               "Enemy 10 ★ Привет"};
+  for (const std::string& text : texts)
+    outbox_.Append("progression", {{"status", "Complete"}, {"part", text}});
+  std::istringstream lines(Files::ReadAll(Path(), kAnySize).value_or(""));
+  for (const std::string& text : texts) {
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line)) << text;
+    const nlohmann::ordered_json expected = {{"time", nlohmann::json::parse(line).at("time")},
+                                             {"service", "progression"},
+                                             {"status", "Complete"},
+                                             {"part", text}};
+    EXPECT_EQ(line, expected.dump()) << text;
+  }
+}
+
 // The uploader may take the file away between records, either way.
 TEST_F(EventLogFileTest, AFileTakenAwayIsMadeAfreshForTheNextRecord) {
   for (const bool renamed : {true, false}) {
