@@ -1,5 +1,6 @@
 // One committed write to the SQLite preference store, as the game makes on
-// every counted hit. Goal: under 30 µs median.
+// every counted hit. Goal: under 30 µs median. Also a read, and the making of
+// a new store.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -41,6 +42,17 @@ void BM_SqliteGetInt(benchmark::State& state) {
   RemoveDatabase(path);
 }
 BENCHMARK(BM_SqliteGetInt)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
+
+// A store made in a fresh data folder, as a first start makes it, and closed.
+void BM_SqliteOpenNew(benchmark::State& state) {
+  const std::string path = BenchFile();
+  for (auto _ : state) {
+    RemoveDatabase(path);
+    spindrop::SqlitePrefStore store(path);
+  }
+  RemoveDatabase(path);
+}
+BENCHMARK(BM_SqliteOpenNew)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly();
 
 }  // namespace
 
