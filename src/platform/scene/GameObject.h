@@ -38,6 +38,8 @@ class GameObject : public Object {
   // Something that activeInHierarchy reads changed somewhere: an object was
   // shown, hidden, moved to another parent or to another place.
   static void HierarchyChanged() { ++hierarchyVersion_; }
+  // Goes up with every such change: whoever noted it can tell that none came since.
+  static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
   // Shows or hides the object; components get OnEnable/OnDisable and the
   // routines of a hidden object end.
   void SetActive(bool active);
