@@ -120,8 +120,9 @@ void Engine::Step(float unscaledDelta) {
   const FrameWriteBatch writes(*this);
   clock_.BeginFrame(delta);
   input_->BeginFrame();
-  const std::vector<Vec2> taps = input_->taps();
-  for (Vec2 tap : taps) ui_->Tap(tap);
+  // A tap's operations may queue input, which waits for the next frame.
+  const std::vector<Vec2>& taps = input_->taps();
+  for (std::size_t i = 0; i < taps.size(); ++i) ui_->Tap(taps[i]);
 
   lifecycle_->RunPendingStarts();
   while (clock_.fixedTime + Clock::kFixedDeltaTime <= clock_.time + kTimeSlack) {

@@ -41,8 +41,9 @@ void DailyRewardsWindow::ClaimPrize() {
 }
 
 DailyRewardsWindow::Shown DailyRewardsWindow::Now() const {
-  Shown now{calendar_->CanClaim(), calendar_->CurrentDay(), calendar_->ClaimedDays(), 0};
-  if (!now.canClaim) now.waitMinutes = WaitMinutes(calendar_->SecondsUntilNextClaim());
+  const DailyRewards::Standing standing = calendar_->Now();
+  Shown now{standing.canClaim, standing.currentDay, standing.claimedDays, 0};
+  if (!now.canClaim) now.waitMinutes = WaitMinutes(standing.secondsUntilNextClaim);
   return now;
 }
 

@@ -38,6 +38,8 @@ class GameObject : public Object {
   // Something that activeInHierarchy reads changed somewhere: an object was
   // shown, hidden, moved to another parent or to another place.
   static void HierarchyChanged() { ++hierarchyVersion_; }
+  // Goes up with every such change: whoever noted it can tell that none came since.
+  static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
   // Shows or hides the object; components get OnEnable/OnDisable and the
   // routines of a hidden object end.
   void SetActive(bool active);
@@ -114,19 +116,22 @@ class GameObject : public Object {
   std::unique_ptr<GameObject> CloneTree(CloneContext& context) const;
 
   std::string name_;
+  // What the loop asks of every updater's object each frame sits together,
+  // ahead of the placement: the flags, the known activeInHierarchy and the
+  // way up, within 32 bytes (mostly one cache line, never more than two).
   bool activeSelf_ = true;
   bool destroyed_ = false;
   bool isTemplate_ = false;
   bool keepOnLoad_ = false;
-  Transform transform_{*this};
-  std::vector<std::unique_ptr<Component>> components_;
-  GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  Scene* scene_ = nullptr;
   // activeInHierarchy as worked out at a version of the hierarchy (0: never).
   // Kept for live objects only, whose every change of parent is told.
-  mutable std::uint64_t activeKnownAt_ = 0;
   mutable bool activeKnown_ = false;
+  mutable std::uint64_t activeKnownAt_ = 0;
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<GameObject>> children_;
   inline static std::uint64_t hierarchyVersion_ = 1;
 };
 

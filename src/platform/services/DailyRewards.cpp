@@ -17,40 +17,47 @@ void DailyRewards::DeclareOperations(OperationList& ops) const {
 
 std::int64_t DailyRewards::Today() { return LocalClock::Now().ticks / kTicksPerDay; }
 
-bool DailyRewards::ClaimedOn(std::int64_t day) const {
-  return PlayerPrefs::HasKey(lastClaimKey) && PlayerPrefs::GetInt(lastClaimKey) == day;
+double DailyRewards::SecondsUntilTheDayAfter(std::int64_t nowTicks) {
+  return static_cast<double>((nowTicks / kTicksPerDay + 1) * kTicksPerDay - nowTicks) /
+         DateTime::kTicksPerSecond;
 }
 
-bool DailyRewards::CanClaim() const { return CanClaimOn(Today()); }
-
-int DailyRewards::ClaimedDays() const { return ClaimedDaysOn(Today()); }
-
-int DailyRewards::CurrentDay() const { return CurrentDayOn(Today()); }
-
-bool DailyRewards::CanClaimOn(std::int64_t today) const {
-  return !prizes.empty() && !ClaimedOn(today);
+std::optional<std::int64_t> DailyRewards::LastClaimDay() const {
+  if (!PlayerPrefs::HasKey(lastClaimKey)) return std::nullopt;
+  return PlayerPrefs::GetInt(lastClaimKey);
 }
 
-int DailyRewards::ClaimedDaysOn(std::int64_t today) const {
-  if (!ClaimedOn(today) && !ClaimedOn(today - 1)) return 0;  // a missed day ends the streak
+bool DailyRewards::CanClaim() const { return CanClaimOn(Today(), LastClaimDay()); }
+
+int DailyRewards::ClaimedDays() const { return ClaimedDaysOn(Today(), LastClaimDay()); }
+
+int DailyRewards::CurrentDay() const { return CurrentDayOn(Today(), LastClaimDay()); }
+
+bool DailyRewards::CanClaimOn(std::int64_t today, std::optional<std::int64_t> lastClaim) const {
+  return !prizes.empty() && lastClaim != today;
+}
+
+int DailyRewards::ClaimedDaysOn(std::int64_t today, std::optional<std::int64_t> lastClaim) const {
+  if (lastClaim != today && lastClaim != today - 1) return 0;  // a missed day ends the streak
   const int streak = PlayerPrefs::GetInt(streakKey);
   return prizes.empty() || streak <= 0 ? 0 : (streak - 1) % static_cast<int>(prizes.size()) + 1;
 }
 
-int DailyRewards::CurrentDayOn(std::int64_t today) const {
+int DailyRewards::CurrentDayOn(std::int64_t today, std::optional<std::int64_t> lastClaim) const {
   if (prizes.empty()) return 0;
-  const int claimed = ClaimedDaysOn(today);
-  if (ClaimedOn(today)) return claimed - 1;
+  const int claimed = ClaimedDaysOn(today, lastClaim);
+  if (lastClaim == today) return claimed - 1;
   return claimed % static_cast<int>(prizes.size());
 }
 
 bool DailyRewards::Claim() {
   const std::int64_t today = Today();
-  if (!CanClaimOn(today)) {
+  const std::optional<std::int64_t> lastClaim = LastClaimDay();
+  if (!CanClaimOn(today, lastClaim)) {
     Debug::Log("Daily reward: nothing to claim today");
     return false;
   }
-  const int day = CurrentDayOn(today);
+  const int day = CurrentDayOn(today, lastClaim);
   PlayerPrefs::SetInt(streakKey, day + 1);
   PlayerPrefs::SetInt(lastClaimKey, static_cast<std::int32_t>(today));
   const Prize& prize = prizes[static_cast<std::size_t>(day)];
@@ -62,9 +69,19 @@ bool DailyRewards::Claim() {
 
 double DailyRewards::SecondsUntilNextClaim() const {
   if (CanClaim()) return 0.0;
+  return SecondsUntilTheDayAfter(LocalClock::Now().ticks);
+}
+
+DailyRewards::Standing DailyRewards::Now() const {
   const std::int64_t now = LocalClock::Now().ticks;
-  return static_cast<double>((now / kTicksPerDay + 1) * kTicksPerDay - now) /
-         DateTime::kTicksPerSecond;
+  const std::int64_t today = now / kTicksPerDay;
+  const std::optional<std::int64_t> lastClaim = LastClaimDay();
+  Standing standing;
+  standing.canClaim = CanClaimOn(today, lastClaim);
+  standing.currentDay = CurrentDayOn(today, lastClaim);
+  standing.claimedDays = ClaimedDaysOn(today, lastClaim);
+  if (!standing.canClaim) standing.secondsUntilNextClaim = SecondsUntilTheDayAfter(now);
+  return standing;
 }
 
 void DailyRewards::Reset() {

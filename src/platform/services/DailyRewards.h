@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ class DailyRewards : public ComponentOf<DailyRewards> {
   bool Claim();
   // Seconds until the next prize can be claimed: 0 while one waits.
   double SecondsUntilNextClaim() const;
+  // The answers above together, from one look at the clock and at the last
+  // claim (the calendar's window asks every frame).
+  struct Standing {
+    bool canClaim = false;
+    int currentDay = 0;
+    int claimedDays = 0;
+    double secondsUntilNextClaim = 0.0;
+  };
+  Standing Now() const;
   // Forgets every claim.
   void Reset();
 
@@ -46,12 +56,14 @@ class DailyRewards : public ComponentOf<DailyRewards> {
  private:
   // Days since 0001-01-01 on the local calendar.
   static std::int64_t Today();
-  // Whether the last claim was yesterday (the streak goes on) or today.
-  bool ClaimedOn(std::int64_t day) const;
-  // The same questions about a given day, so that one claim reads the clock once.
-  bool CanClaimOn(std::int64_t today) const;
-  int ClaimedDaysOn(std::int64_t today) const;
-  int CurrentDayOn(std::int64_t today) const;
+  static double SecondsUntilTheDayAfter(std::int64_t nowTicks);
+  // The day of the last claim, if there was one.
+  std::optional<std::int64_t> LastClaimDay() const;
+  // The same questions about a given day and last claim, so that one claim
+  // reads the clock and the store once.
+  bool CanClaimOn(std::int64_t today, std::optional<std::int64_t> lastClaim) const;
+  int ClaimedDaysOn(std::int64_t today, std::optional<std::int64_t> lastClaim) const;
+  int CurrentDayOn(std::int64_t today, std::optional<std::int64_t> lastClaim) const;
 };
 
 }  // namespace spindrop

@@ -1,6 +1,8 @@
 #include "platform/time/InvokeScheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/common/Log.h"
@@ -24,6 +26,7 @@ void InvokeScheduler::Schedule(Component& target, std::string name, float delayS
   }
   if (target.gameObject().IsDestroyed()) return;
   calls_.push_back({&target, std::move(name), operation, clock_.time + delaySeconds, false});
+  NoteDue(calls_.back().due);
 }
 
 bool InvokeScheduler::IsPending(const Component& target, std::string_view name) const {
@@ -34,20 +37,21 @@ bool InvokeScheduler::IsPending(const Component& target, std::string_view name) 
 
 void InvokeScheduler::Cancel(const Component& target, std::string_view name) {
   for (Call& call : calls_)
-    if (call.target == &target && call.name == name) call.dead = true;
+    if (call.target == &target && call.name == name) call.dead = hasDead_ = true;
 }
 
 void InvokeScheduler::CancelAll(const Component& target) {
   for (Call& call : calls_)
-    if (call.target == &target) call.dead = true;
+    if (call.target == &target) call.dead = hasDead_ = true;
 }
 
 void InvokeScheduler::DropDestroyed() {
   for (Call& call : calls_)
-    if (!call.dead && call.target->gameObject().IsDestroyed()) call.dead = true;
+    if (!call.dead && call.target->gameObject().IsDestroyed()) call.dead = hasDead_ = true;
 }
 
 void InvokeScheduler::RunDue() {
+  if (clock_.time < nextDue_ && !hasDead_) return;
   EraseDead();
   // Calls scheduled by these calls wait for the next frame at the earliest.
   const std::size_t count = calls_.size();
@@ -59,6 +63,8 @@ void InvokeScheduler::RunDue() {
     operation.call(target, {});
   }
   EraseDead();
+  nextDue_ = std::numeric_limits<double>::infinity();
+  for (const Call& call : calls_) NoteDue(call.due);
 }
 
 int InvokeScheduler::pendingCount() const {
@@ -68,6 +74,12 @@ int InvokeScheduler::pendingCount() const {
 
 void InvokeScheduler::EraseDead() {
   std::erase_if(calls_, [](const Call& call) { return call.dead; });
+  hasDead_ = false;
+}
+
+// A due time that is not a number is never waited for: the loop runs its call at once.
+void InvokeScheduler::NoteDue(double due) {
+  nextDue_ = std::min(nextDue_, std::isnan(due) ? -std::numeric_limits<double>::infinity() : due);
 }
 
 }  // namespace spindrop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,13 @@ class InvokeScheduler {
     bool dead;
   };
   void EraseDead();
+  void NoteDue(double due);
 
   const Clock& clock_;
   std::vector<Call> calls_;
+  // Until then no call is due, unless one was cancelled and waits to be erased.
+  double nextDue_ = std::numeric_limits<double>::infinity();
+  bool hasDead_ = false;
 };
 
 }  // namespace spindrop

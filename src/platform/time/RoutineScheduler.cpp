@@ -143,14 +143,21 @@ void RoutineScheduler::Resume(RoutineTask& task) {
 void RoutineScheduler::End(RoutineTask& task) {
   if (task.dead) return;
   task.dead = true;
+  unswept_ = true;
   if (task.owner) --task.owner->routineCount_;
   task.owner = nullptr;
 }
 
 void RoutineScheduler::Sweep() {
+  if (!unswept_) return;
+  unswept_ = false;
   // Destroying the outermost frame destroys the awaited children it holds.
-  std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& task) {
-    if (!task->dead || task->running) return false;
+  std::erase_if(tasks_, [this](const std::unique_ptr<RoutineTask>& task) {
+    if (!task->dead) return false;
+    if (task->running) {
+      unswept_ = true;  // freed once it is off the stack
+      return false;
+    }
     task->root.destroy();
     return true;
   });

@@ -55,7 +55,7 @@ class RoutineScheduler {
  private:
   void Resume(detail::RoutineTask& task);
   bool WaitOver(const detail::RoutineTask& task) const;
-  static void End(detail::RoutineTask& task);
+  void End(detail::RoutineTask& task);
   static bool OnDestroyedObject(const Component* component);
   detail::RoutineTask* Find(std::uint64_t id) const;
 
@@ -63,6 +63,8 @@ class RoutineScheduler {
   // Ordered by id, so a handle is found by binary search.
   std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
   std::uint64_t nextId_ = 0;
+  // Some ended routine may still hold its frames: Sweep has work.
+  bool unswept_ = false;
 };
 
 }  // namespace spindrop

@@ -44,7 +44,9 @@ std::vector<Vec2> ShakePath(float duration, float strength, int vibrato, float r
                             bool snapping, bool fadeOut) {
   RandomSource& random = Engine::Current().random();
   const int shakes = std::max(1, static_cast<int>(std::lround(duration * static_cast<float>(vibrato))));
-  std::vector<Vec2> offsets{Vec2{}};
+  std::vector<Vec2> offsets;
+  offsets.reserve(static_cast<std::size_t>(shakes) + 2);  // home, the shakes, home
+  offsets.push_back(Vec2{});
   float angle = random.Range(0.0f, 360.0f);
   randomness = std::clamp(randomness, 0.0f, 180.0f);
   for (int i = 0; i < shakes; ++i) {

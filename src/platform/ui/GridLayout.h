@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/common/Vec2.h"
 #include "platform/scene/Component.h"
 
@@ -10,9 +13,11 @@ namespace spindrop {
 // (its top edge) and centred on it sideways.
 class GridLayout : public ComponentOf<GridLayout> {
  public:
+  // Lays the children out again once the settings, the children or which of
+  // them show have changed since the last layout.
   void Update() override;
 
-  // Places the children now; the layout also follows them every frame.
+  // Places the children now.
   void Arrange();
   // From the top edge to below the last row, padding included.
   float Height() const;
@@ -23,7 +28,21 @@ class GridLayout : public ComponentOf<GridLayout> {
   float padding = 0.0f;  // above the first row and below the last
 
  private:
+  // What a layout followed: the settings, the children in their order, and
+  // the hierarchy as it stood (a child shown or hidden changes it).
+  struct Laid {
+    int columns = 0;
+    Vec2 cellSize, spacing;
+    float padding = 0.0f;
+    std::uint64_t hierarchyVersion = 0;
+    std::vector<const GameObject*> children;
+  };
+
   int ActiveChildren() const;
+  bool LaidAsNow() const;
+  void NoteLayout();
+
+  Laid laid_;
 };
 
 }  // namespace spindrop

@@ -77,8 +77,6 @@ void InputState::BeginFrame() {
   queuedKeys_.clear();
 }
 
-bool InputState::GetKeyDown(KeyCode key) const { return Contains(keysDown_, key); }
-
 // A key pressed this frame counts as held too, even when its release came in
 // the same frame (a script's "key space").
 bool InputState::GetKey(KeyCode key) const {

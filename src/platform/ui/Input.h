@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,10 @@ class InputState {
   bool pointerDownQueued() const { return queuedHeld_; }
   // The pointer went up this frame (a whole tap counts).
   bool pointerReleased() const { return pointerReleased_; }
-  bool GetKeyDown(KeyCode key) const;
+  // Asked many times a frame, of a list that is mostly empty.
+  bool GetKeyDown(KeyCode key) const {
+    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+  }
   bool GetKey(KeyCode key) const;
 
  private:

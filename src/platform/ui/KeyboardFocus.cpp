@@ -228,11 +228,12 @@ void KeyboardFocus::Update() {
   else if (focused_)
     DropUnreachable();
   if (!focused_) ComeBack();
-  if (Input::GetKeyDown(KeyCode::Tab) || Input::GetKeyDown(KeyCode::Down) ||
-      Input::GetKeyDown(KeyCode::Right))
+  const InputState& input = Engine::Current().input();
+  if (input.GetKeyDown(KeyCode::Tab) || input.GetKeyDown(KeyCode::Down) ||
+      input.GetKeyDown(KeyCode::Right))
     Next();
-  if (Input::GetKeyDown(KeyCode::Up) || Input::GetKeyDown(KeyCode::Left)) Previous();
-  if (Input::GetKeyDown(KeyCode::Return)) Press();
+  if (input.GetKeyDown(KeyCode::Up) || input.GetKeyDown(KeyCode::Left)) Previous();
+  if (input.GetKeyDown(KeyCode::Return)) Press();
 }
 
 void KeyboardFocus::Next() { Move(1); }

@@ -26,7 +26,7 @@ void ScrollView::Update() {
   TakeWheel();
   TakeDrag();
   FollowFocus();
-  if (!dragging_) {
+  if (!dragging_ && scroll_ != target_) {
     // Wheel and focus scrolls glide; a drag follows the pointer exactly.
     const float share = std::min(1.0f, Time::unscaledDeltaTime() * easePerSecond);
     scroll_ += (target_ - scroll_) * share;
@@ -90,7 +90,7 @@ void ScrollView::TakeDrag() {
       dragged_ = 0.0f;
     }
   if (!dragging_) {
-    heldTap_ = nullptr;
+    if (heldTap_) heldTap_ = nullptr;
     return;
   }
   const Vec2 delta = Input::pointerDelta();
@@ -115,9 +115,12 @@ void ScrollView::FollowFocus() {
 }
 
 void ScrollView::Place() {
-  if (!content) return;
-  const float top = viewport_ ? viewport_->size.y * 0.5f : 0.0f;
-  content->transform().SetLocalPosition({content->transform().localPosition().x, top + scroll_});
+  GameObject* list = content.get();
+  if (!list) return;
+  const Image* viewport = viewport_.get();
+  const float top = viewport ? viewport->size.y * 0.5f : 0.0f;
+  Transform& placement = list->transform();
+  placement.SetLocalPosition({placement.localPosition().x, top + scroll_});
 }
 
 }  // namespace spindrop

@@ -1,12 +1,12 @@
-#include "platform/services/DailyRewards.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/EngineFixture.h"
+#include "platform/services/DailyRewards.h"
 #include "platform/storage/PrefStore.h"
 #include "platform/time/LocalClock.h"
 
@@ -70,6 +70,28 @@ TEST_F(DailyRewardsTest, TheNextPrizeWaitsUntilMidnightAndAResetForgetsEveryClai
   EXPECT_FALSE(PlayerPrefs::HasKey("Streak"));
   EXPECT_FALSE(PlayerPrefs::HasKey("LastClaimDay"));
   EXPECT_TRUE(calendar_->CanClaim());
+}
+
+// The window asks for every answer at once: they agree with the questions
+// asked one by one, fresh, after claims, on the day after and after a miss.
+TEST_F(DailyRewardsTest, TheStandingAgreesWithEachAnswer) {
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"fresh", [] {}},
+      {"claimed today", [this] { calendar_->Claim(); }},
+      {"the day after", [this] { Pass(kDay); }},
+      {"claimed again", [this] { calendar_->Claim(); }},
+      {"an hour before midnight", [this] { Pass(14 * 3600.0); }},
+      {"a day missed", [this] { Pass(2 * kDay); }},
+  };
+  for (const auto& [state, step] : steps) {
+    SCOPED_TRACE(state);
+    step();
+    const DailyRewards::Standing standing = calendar_->Now();
+    EXPECT_EQ(standing.canClaim, calendar_->CanClaim());
+    EXPECT_EQ(standing.currentDay, calendar_->CurrentDay());
+    EXPECT_EQ(standing.claimedDays, calendar_->ClaimedDays());
+    EXPECT_DOUBLE_EQ(standing.secondsUntilNextClaim, calendar_->SecondsUntilNextClaim());
+  }
 }
 
 }  // namespace

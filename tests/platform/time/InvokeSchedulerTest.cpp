@@ -12,13 +12,19 @@ using ::testing::HasSubstr;
 
 class Attacker : public ComponentOf<Attacker> {
  public:
-  void Attack() { ++attacks; }
+  void Attack() {
+    ++attacks;
+    attackFrames.push_back(Time::frameCount());
+  }
+  void Reload() { Invoke("Attack", 0.0f); }
   void Aim(int) {}
   void DeclareOperations(OperationList& ops) const override {
     ops.Add("Attack", &Attacker::Attack);
+    ops.Add("Reload", &Attacker::Reload);
     ops.Add("Aim", &Attacker::Aim);
   }
   int attacks = 0;
+  std::vector<std::int64_t> attackFrames;
 };
 
 class InvokeSchedulerTest : public EngineTest {
@@ -40,6 +46,18 @@ TEST_F(InvokeSchedulerTest, CallRunsAtTheFirstFrameWhoseScaledTimeReachesIt) {
   EXPECT_FALSE(attacker->IsInvoking("Attack"));
   Frames(5);
   EXPECT_EQ(attacker->attacks, 1) << "once";
+}
+
+// The earliest call decides when the scheduler next looks, whatever order
+// the calls came in, and the next one takes over once it has run.
+TEST_F(InvokeSchedulerTest, EachCallRunsInItsOwnFrameWhateverCameBeforeOrAfterIt) {
+  const std::int64_t start = Time::frameCount();
+  attacker->Invoke("Attack", 0.3f);
+  attacker->Invoke("Attack", 0.1f);
+  attacker->Invoke("Reload", 0.2f);
+  Frames(12);
+  EXPECT_THAT(attacker->attackFrames, ::testing::ElementsAre(start + 3, start + 7, start + 9))
+      << "at 0.1 s, in the frame after the reload at 0.2 s, at 0.3 s";
 }
 
 TEST_F(InvokeSchedulerTest, CallWaitsWhileTimeStandsStillAndRunsOnAHiddenObject) {
