@@ -10,6 +10,7 @@
 namespace spindrop {
 
 class GameObject;
+class Image;
 
 // Bits thrown off a target (chips at a hit, the weapons of a broken one):
 // pictures that fly with their own velocity and spin under gravity, fade, and
@@ -32,6 +33,7 @@ class Debris : public ComponentOf<Debris> {
  private:
   struct Bit {
     Ref<GameObject> object;
+    Ref<Image> image;
     Vec2 velocity;
     float spin = 0.0f;
     float alpha = 1.0f;
