@@ -341,7 +341,7 @@ Routine Enemy::MoveEnemy(std::string action) {
 }
 
 void Enemy::MotionStep(const std::string& change) {
-  if (!IsInvoking(change) && enemyBorn) {
+  if (enemyBorn && !IsInvoking(change)) {
     ScheduleChange(change, FirstDelay(change));
     enemyBorn = false;
   }
