@@ -25,7 +25,7 @@ void Debris::Throw(const std::string& sprite, Vec2 size, Color color, Vec2 at, f
   image.color = color;
   bit.transform().SetPosition(at);
   bit.transform().SetRotation(rotation);
-  bits_.push_back({&bit, &image, velocity, spin, color.a});
+  bits_.push_back({&image, velocity, spin, color.a});
 }
 
 void Debris::Update() {
@@ -41,12 +41,13 @@ void Debris::Update() {
   // taken once: the same values as its own position and rotation would give.
   const PlacementFrame holder(transform());
   for (Bit& bit : bits_) {
-    if (!bit.object) continue;
+    Image* image = bit.image.get();
+    if (!image) continue;
     bit.velocity.y -= gravity * dt;
-    Transform& t = bit.object->transform();
+    Transform& t = image->transform();
     t.SetLocalPosition(holder.ToLocal(holder.ToWorld(t.localPosition()) + bit.velocity * dt));
     t.SetLocalRotation(holder.rotation() + t.localRotation() + bit.spin * dt - holder.rotation());
-    if (bit.image) bit.image->SetAlpha(bit.alpha * fade);
+    image->SetAlpha(bit.alpha * fade);
   }
 }
 

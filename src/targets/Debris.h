@@ -31,8 +31,8 @@ class Debris : public ComponentOf<Debris> {
   float lifetime = 0.6f;
 
  private:
+  // A bit is its picture: it goes with its object.
   struct Bit {
-    Ref<GameObject> object;
     Ref<Image> image;
     Vec2 velocity;
     float spin = 0.0f;
