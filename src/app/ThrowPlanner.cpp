@@ -256,13 +256,19 @@ ThrowPlanner::TurnRange ThrowPlanner::PossibleTurn(const Enemy& target, float se
 
 std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher,
                                                               const Enemy& target) {
+  return ImpactFrame(launcher, target, RimRadius(target), TipHeight(*launcher._weaponInScene));
+}
+
+std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher,
+                                                              const Enemy& target, float rimRadius,
+                                                              float tipHeight) {
   const GameObject& weaponObject = *launcher._weaponInScene;
   const Weapon* weapon = weaponObject.GetComponent<Weapon>();
   const Rigidbody2D* body = weaponObject.GetComponent<Rigidbody2D>();
   if (!weapon || !body || !(body->mass() > 0.0f)) return std::nullopt;
   const auto* moving = target.transform().parent()->gameObject().GetComponent<MovingEnemy>();
   const float sink = moving ? moving->moveXSpeed_ : 0.0f;
-  const float rimAtStart = target.transform().position().y - RimRadius(target);
+  const float rimAtStart = target.transform().position().y - rimRadius;
 
   const Clock& clock = Engine::Current().clock();
   const float frame = FrameStep();
@@ -272,7 +278,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManage
   // first physics step.
   const int release = static_cast<int>(std::ceil(launcher.attackTime / frame - 1e-4f));
   double fixedTime = clock.fixedTime;
-  float tip = TipHeight(weaponObject), velocity = 0.0f, push = 0.0f;
+  float tip = tipHeight, velocity = 0.0f, push = 0.0f;
   for (int k = 0; k < kMaxFlightFrames; ++k) {
     const double frameTime = clock.time + (k + 1) * static_cast<double>(frame);
     const float rim = rimAtStart - sink * frame * static_cast<float>(k);
@@ -302,7 +308,9 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError)
   if (std::abs(offset) > rim * kMaxOffsetShare) return false;
   if (AnyWeaponFlying()) return false;
 
-  const std::optional<Impact> impact = ImpactFrame(launcher, *target);
+  const GameObject& weapon = *launcher._weaponInScene;
+  const float tip = TipHeight(weapon);
+  const std::optional<Impact> impact = ImpactFrame(launcher, *target, rim, tip);
   if (!impact) return false;
   // The body turns once in each frame before the one whose physics meets it.
   const TurnRange turn =
@@ -312,8 +320,7 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError)
   const float meet = -90.0f + std::asin(offset / rim) * kDegrees - rotation;
   const float low = meet - turn.high;
   const float high = meet - turn.low;
-  const GameObject& weapon = *launcher._weaponInScene;
-  const float tipToCentre = TipHeight(weapon) - weapon.transform().position().y;
+  const float tipToCentre = tip - weapon.transform().position().y;
   const WeaponSpan thrown =
       SpanOf(weapon, weapon.GetComponent<Weapon>(), rim - impact->depth + tipToCentre);
   return !AnyBlockerNear(*target, thrown, low, high, lastBlocker_);

@@ -47,6 +47,9 @@ class ThrowPlanner {
   };
   TurnRange PossibleTurn(const Enemy& target, float seconds) const;
   const Track* TrackOf(const Enemy& target) const;
+  // The same with the rim's radius and the tip's height already worked out.
+  static std::optional<Impact> ImpactFrame(const WeaponManager& launcher, const Enemy& target,
+                                           float rimRadius, float tipHeight);
 
   std::vector<Track> tracks_;
   // The place, among the aimed target's obstacles and then the weapons stuck
