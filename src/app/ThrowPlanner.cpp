@@ -12,6 +12,7 @@
 #include "platform/time/Time.h"
 #include "targets/Enemy.h"
 #include "targets/MovingEnemy.h"
+#include "targets/PlacementFrame.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponManager.h"
 
@@ -114,8 +115,9 @@ std::optional<Blocker> BlockerAt(float angle, float near, float far, float later
   return Blocker{angle, std::asin(ratio) * kDegrees + kClearanceDegrees};
 }
 
-float LocalAngle(const Enemy& target, Vec2 world) {
-  const Vec2 local = target.transform().InverseTransformPoint(world);
+// A point's direction from the body's centre in the body's own frame.
+float LocalAngle(const PlacementFrame& body, Vec2 world) {
+  const Vec2 local = body.ToLocal(world);
   return std::atan2(local.y, local.x) * kDegrees;
 }
 
@@ -129,45 +131,65 @@ float DistanceToArc(float angle, float low, float high) {
   return std::min(offset - width, 360.0f - offset);
 }
 
-// Whether something on the body stands too close to the arc from low to high
-// (degrees, in the body's frame) where the weapon may meet it; `thrown` is
-// where the new weapon will sit once stuck. Asked every frame a throw is
-// weighed, so it stops at the first one found.
-bool AnyBlockerNear(const Enemy& target, const WeaponSpan& thrown, float low, float high) {
+// Whether the blocker at `index` (the body's obstacles, then the weapons stuck
+// in it) stands too close to the arc from low to high (degrees, in the body's
+// frame) where the weapon may meet it; `thrown` is where the new weapon will
+// sit once stuck.
+bool BlocksAt(const Enemy& target, const PlacementFrame& body, const WeaponSpan& thrown, float low,
+              float high, int index) {
   const auto blocks = [low, high](std::optional<Blocker> blocker) {
     return blocker && DistanceToArc(blocker->angle, low, high) <= blocker->halfAngle;
   };
-  const Vec2 centre = target.transform().position();
-  const float scale = target.transform().lossyScale();
-  for (const Ref<GameObject>& obstacle : target.obstacles) {
-    if (!obstacle || !obstacle->activeInHierarchy()) continue;
+  const int obstacles = static_cast<int>(target.obstacles.size());
+  if (index < obstacles) {
+    const Ref<GameObject>& obstacle = target.obstacles[index];
+    if (!obstacle || !obstacle->activeInHierarchy()) return false;
     const auto* box = obstacle->GetComponent<BoxCollider2D>();
-    if (!box) continue;
+    if (!box) return false;
     const Vec2 at = obstacle->transform().position();
-    const float distance = (at - centre).Length();
-    const float half = box->size().y * 0.5f * scale;
+    const float distance = (at - body.position()).Length();
+    const float half = box->size().y * 0.5f * body.scale();
     // The flying blade sweeps every distance beyond where its tip will stop.
-    if (blocks(BlockerAt(LocalAngle(target, at), std::max(thrown.bladeNear, distance - half),
-                         distance + half, box->size().x * 0.5f * scale + thrown.bladeHalfWidth)))
-      return true;
+    return blocks(BlockerAt(LocalAngle(body, at), std::max(thrown.bladeNear, distance - half),
+                            distance + half,
+                            box->size().x * 0.5f * body.scale() + thrown.bladeHalfWidth));
   }
-  if (!target.weaponsIn) return false;
-  for (int i = 0; i < target.weaponsIn->transform().childCount(); ++i) {
-    const GameObject& stuck = target.weaponsIn->transform().GetChild(i)->gameObject();
-    if (!stuck.activeInHierarchy()) continue;
-    const Weapon* stuckWeapon = stuck.GetComponent<Weapon>();
-    if (!stuckWeapon) continue;
-    const Vec2 at = stuck.transform().position();
-    const float angle = LocalAngle(target, at);
-    const WeaponSpan old = SpanOf(stuck, stuckWeapon, (at - centre).Length());
-    // The flying blade against the stuck handle; the new handle, once shown,
-    // against the stuck blade (which would fail then).
-    if (blocks(BlockerAt(angle, std::max(thrown.bladeNear, old.handleNear), old.handleFar,
-                         old.handleHalfWidth + thrown.bladeHalfWidth)) ||
-        blocks(BlockerAt(angle, std::max(thrown.handleNear, old.bladeNear),
-                         std::min(thrown.handleFar, old.bladeFar),
-                         thrown.handleHalfWidth + old.bladeHalfWidth)))
-      return true;
+  const GameObject& stuck = target.weaponsIn->transform().GetChild(index - obstacles)->gameObject();
+  if (!stuck.activeInHierarchy()) return false;
+  const Weapon* stuckWeapon = stuck.GetComponent<Weapon>();
+  if (!stuckWeapon) return false;
+  const Vec2 at = stuck.transform().position();
+  const float angle = LocalAngle(body, at);
+  const WeaponSpan old = SpanOf(stuck, stuckWeapon, (at - body.position()).Length());
+  // The flying blade against the stuck handle; the new handle, once shown,
+  // against the stuck blade (which would fail then).
+  return blocks(BlockerAt(angle, std::max(thrown.bladeNear, old.handleNear), old.handleFar,
+                          old.handleHalfWidth + thrown.bladeHalfWidth)) ||
+         blocks(BlockerAt(angle, std::max(thrown.handleNear, old.bladeNear),
+                          std::min(thrown.handleFar, old.bladeFar),
+                          thrown.handleHalfWidth + old.bladeHalfWidth));
+}
+
+int BlockerCount(const Enemy& target) {
+  return static_cast<int>(target.obstacles.size()) +
+         (target.weaponsIn ? target.weaponsIn->transform().childCount() : 0);
+}
+
+// Asked every frame a throw is weighed, so it stops at the first blocker found
+// and tries first the place of the one that stopped it last time: the body
+// turns little in a frame, so that one most often blocks again. Any order
+// gives the same answer.
+bool AnyBlockerNear(const Enemy& target, const WeaponSpan& thrown, float low, float high,
+                    int& lastBlocker) {
+  // The body's placement, taken once for all that stands on it.
+  const PlacementFrame body(target.transform());
+  const int count = BlockerCount(target);
+  const int first = lastBlocker < count ? lastBlocker : -1;
+  if (first >= 0 && BlocksAt(target, body, thrown, low, high, first)) return true;
+  for (int index = 0; index < count; ++index) {
+    if (index == first || !BlocksAt(target, body, thrown, low, high, index)) continue;
+    lastBlocker = index;
+    return true;
   }
   return false;
 }
@@ -234,13 +256,19 @@ ThrowPlanner::TurnRange ThrowPlanner::PossibleTurn(const Enemy& target, float se
 
 std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher,
                                                               const Enemy& target) {
+  return ImpactFrame(launcher, target, RimRadius(target), TipHeight(*launcher._weaponInScene));
+}
+
+std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManager& launcher,
+                                                              const Enemy& target, float rimRadius,
+                                                              float tipHeight) {
   const GameObject& weaponObject = *launcher._weaponInScene;
   const Weapon* weapon = weaponObject.GetComponent<Weapon>();
   const Rigidbody2D* body = weaponObject.GetComponent<Rigidbody2D>();
   if (!weapon || !body || !(body->mass() > 0.0f)) return std::nullopt;
   const auto* moving = target.transform().parent()->gameObject().GetComponent<MovingEnemy>();
   const float sink = moving ? moving->moveXSpeed_ : 0.0f;
-  const float rimAtStart = target.transform().position().y - RimRadius(target);
+  const float rimAtStart = target.transform().position().y - rimRadius;
 
   const Clock& clock = Engine::Current().clock();
   const float frame = FrameStep();
@@ -250,7 +278,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManage
   // first physics step.
   const int release = static_cast<int>(std::ceil(launcher.attackTime / frame - 1e-4f));
   double fixedTime = clock.fixedTime;
-  float tip = TipHeight(weaponObject), velocity = 0.0f, push = 0.0f;
+  float tip = tipHeight, velocity = 0.0f, push = 0.0f;
   for (int k = 0; k < kMaxFlightFrames; ++k) {
     const double frameTime = clock.time + (k + 1) * static_cast<double>(frame);
     const float rim = rimAtStart - sink * frame * static_cast<float>(k);
@@ -267,7 +295,7 @@ std::optional<ThrowPlanner::Impact> ThrowPlanner::ImpactFrame(const WeaponManage
   return std::nullopt;
 }
 
-bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError) const {
+bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError) {
   if (!launcher._weaponInScene || launcher.IsInvoking("Attack")) return false;
   if (!launcher.gameControl_ || !launcher.gameControl_->CanPlay()) return false;
   const Enemy* target = AimedEnemy(launcher);
@@ -280,7 +308,9 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError)
   if (std::abs(offset) > rim * kMaxOffsetShare) return false;
   if (AnyWeaponFlying()) return false;
 
-  const std::optional<Impact> impact = ImpactFrame(launcher, *target);
+  const GameObject& weapon = *launcher._weaponInScene;
+  const float tip = TipHeight(weapon);
+  const std::optional<Impact> impact = ImpactFrame(launcher, *target, rim, tip);
   if (!impact) return false;
   // The body turns once in each frame before the one whose physics meets it.
   const TurnRange turn =
@@ -290,11 +320,10 @@ bool ThrowPlanner::ShouldThrow(const WeaponManager& launcher, float timingError)
   const float meet = -90.0f + std::asin(offset / rim) * kDegrees - rotation;
   const float low = meet - turn.high;
   const float high = meet - turn.low;
-  const GameObject& weapon = *launcher._weaponInScene;
-  const float tipToCentre = TipHeight(weapon) - weapon.transform().position().y;
+  const float tipToCentre = tip - weapon.transform().position().y;
   const WeaponSpan thrown =
       SpanOf(weapon, weapon.GetComponent<Weapon>(), rim - impact->depth + tipToCentre);
-  return !AnyBlockerNear(*target, thrown, low, high);
+  return !AnyBlockerNear(*target, thrown, low, high, lastBlocker_);
 }
 
 }  // namespace spindrop

@@ -21,8 +21,9 @@ class ThrowPlanner {
   void Observe();
   // Whether a tap queued now should be made. A timing error (seconds) has the
   // target judged as if it turned that much longer before the weapon meets
-  // it: a tap so judged lands that much off the right moment.
-  bool ShouldThrow(const WeaponManager& launcher, float timingError = 0.0f) const;
+  // it: a tap so judged lands that much off the right moment. What held the
+  // last throw back is kept, to be weighed first.
+  bool ShouldThrow(const WeaponManager& launcher, float timingError = 0.0f);
 
   // The frame (counted from the coming one) in whose physics the weapon's tip
   // first reaches the body's rim, and how far past the rim the tip then is
@@ -46,8 +47,14 @@ class ThrowPlanner {
   };
   TurnRange PossibleTurn(const Enemy& target, float seconds) const;
   const Track* TrackOf(const Enemy& target) const;
+  // The same with the rim's radius and the tip's height already worked out.
+  static std::optional<Impact> ImpactFrame(const WeaponManager& launcher, const Enemy& target,
+                                           float rimRadius, float tipHeight);
 
   std::vector<Track> tracks_;
+  // The place, among the aimed target's obstacles and then the weapons stuck
+  // in it, of what last kept a throw back: tried first the next time.
+  int lastBlocker_ = -1;
 };
 
 }  // namespace spindrop

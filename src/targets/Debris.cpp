@@ -6,6 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "targets/PlacementFrame.h"
 
 namespace spindrop {
 
@@ -24,7 +25,7 @@ void Debris::Throw(const std::string& sprite, Vec2 size, Color color, Vec2 at, f
   image.color = color;
   bit.transform().SetPosition(at);
   bit.transform().SetRotation(rotation);
-  bits_.push_back({&bit, velocity, spin, color.a});
+  bits_.push_back({&image, velocity, spin, color.a});
 }
 
 void Debris::Update() {
@@ -36,13 +37,17 @@ void Debris::Update() {
   }
   // Full for the first half of the flight, then fading out.
   const float fade = std::clamp(2.0f * (1.0f - age_ / lifetime), 0.0f, 1.0f);
+  // Each bit moves and turns in world terms, through the holder's placement
+  // taken once: the same values as its own position and rotation would give.
+  const PlacementFrame holder(transform());
   for (Bit& bit : bits_) {
-    if (!bit.object) continue;
+    Image* image = bit.image.get();
+    if (!image) continue;
     bit.velocity.y -= gravity * dt;
-    Transform& t = bit.object->transform();
-    t.SetPosition(t.position() + bit.velocity * dt);
-    t.SetRotation(t.rotation() + bit.spin * dt);
-    if (Image* image = bit.object->GetComponent<Image>()) image->SetAlpha(bit.alpha * fade);
+    Transform& t = image->transform();
+    t.SetLocalPosition(holder.ToLocal(holder.ToWorld(t.localPosition()) + bit.velocity * dt));
+    t.SetLocalRotation(holder.rotation() + t.localRotation() + bit.spin * dt - holder.rotation());
+    image->SetAlpha(bit.alpha * fade);
   }
 }
 

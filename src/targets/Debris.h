@@ -10,6 +10,7 @@
 namespace spindrop {
 
 class GameObject;
+class Image;
 
 // Bits thrown off a target (chips at a hit, the weapons of a broken one):
 // pictures that fly with their own velocity and spin under gravity, fade, and
@@ -30,8 +31,9 @@ class Debris : public ComponentOf<Debris> {
   float lifetime = 0.6f;
 
  private:
+  // A bit is its picture: it goes with its object.
   struct Bit {
-    Ref<GameObject> object;
+    Ref<Image> image;
     Vec2 velocity;
     float spin = 0.0f;
     float alpha = 1.0f;

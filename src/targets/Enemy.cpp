@@ -196,7 +196,15 @@ void Enemy::Update() {
   // Only the moment it comes into reach is watched for: once it is, where it
   // stands no longer matters here.
   if (!availableControl_ || isAvailable_) return;
-  if (transform_->position().y <= availableControl_->transform().position().y) isAvailable_ = true;
+  if (WorldPosition().y <= availableControl_->transform().position().y) isAvailable_ = true;
+}
+
+// The same point as transform().position(), placed through the unit: the
+// body's own placement is about to change with its turn this frame, so it is
+// not worked out here only to be dropped.
+Vec2 Enemy::WorldPosition() const {
+  const Transform* unit = transform_->parent();
+  return unit ? unit->TransformPoint(transform_->localPosition()) : transform_->position();
 }
 
 void Enemy::OnTriggerEnter2D(Collider2D& other) {
@@ -341,7 +349,7 @@ Routine Enemy::MoveEnemy(std::string action) {
 }
 
 void Enemy::MotionStep(const std::string& change) {
-  if (!IsInvoking(change) && enemyBorn) {
+  if (enemyBorn && !IsInvoking(change)) {
     ScheduleChange(change, FirstDelay(change));
     enemyBorn = false;
   }

@@ -128,6 +128,7 @@ class Enemy : public ComponentOf<Enemy> {
   int previousCoin = 0;
 
  private:
+  Vec2 WorldPosition() const;
   void DrawPicture();
   void DrawSpeed();
   void SetDrawBoundsByLevel(int level);

@@ -89,9 +89,12 @@ bool Weapon::IsSweeping() const {
 // sweep is cast, and what it crossed without still touching it at the end
 // (the step reports those) meets the contact rules here.
 void Weapon::CatchUpSweep() {
+  // Held or stuck it sweeps nothing, and its place is not asked: a throw
+  // starts its sweeps from where MoveUp finds it.
+  if (!IsSweeping()) return;
   const Vec2 from = sweptFrom_;
   sweptFrom_ = transform().position();
-  if (!IsSweeping() || from == sweptFrom_) return;
+  if (from == sweptFrom_) return;
   const auto touches = Engine::Current().physics().Sweep(*polygonCollider_, from, sweptFrom_);
   for (const PhysicsWorld::SweptTouch& touch : touches) {
     if (!IsSweeping()) return;

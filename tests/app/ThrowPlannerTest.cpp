@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/ThrowPlanner.h"
 #include "scenes/MainSceneFixture.h"
 
@@ -29,6 +31,21 @@ TEST_F(ThrowPlannerTest, ThrowsIntoAClearRimAndNotIntoAnObstacle) {
   EXPECT_FALSE(ShouldThrow()) << "the obstacle faces the launcher";
   enemy.transform().SetRotation(enemy.transform().rotation() + 60.0f);
   EXPECT_TRUE(ShouldThrow()) << "turned well away";
+}
+
+// The obstacle that held the last throw back is weighed first next time; when
+// it is clear, the others must still be weighed.
+TEST_F(ThrowPlannerTest, AnotherObstacleHoldsTheThrowBackOnceTheLastOneIsClear) {
+  Enemy& enemy = PrepareTarget(0.0f);
+  enemy.obstacles[0]->SetActive(true);
+  ASSERT_FALSE(ShouldThrow());
+  enemy.obstacles[1]->SetActive(true);
+  const Vec2 second =
+      enemy.transform().InverseTransformPoint(enemy.obstacles[1]->transform().position());
+  enemy.transform().SetRotation(-90.0f - std::atan2(second.y, second.x) * 57.29578f);
+  EXPECT_FALSE(ShouldThrow()) << "the second obstacle faces the launcher";
+  enemy.obstacles[1]->SetActive(false);
+  EXPECT_TRUE(ShouldThrow()) << "the first one is clear of the throw";
 }
 
 TEST_F(ThrowPlannerTest, WaitsWhileTheTargetIsAboveTheLine) {
