@@ -125,11 +125,12 @@ void TriggerTracker::Add(ColliderRecord& record) {
 void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   const int proxy = record.proxy;
   Changes& changes = changes_[proxy];
-  if (changes.movedIn == update_ && changes.carrier != record.movedWith)
+  if (changes.movedIn != update_)
+    moved_.push_back(proxy);
+  else if (changes.carrier != record.movedWith)
     otherCarriers_.push_back(changes.carrier);
   changes.carrier = record.movedWith;
   changes.movedIn = update_;
-  moved_.push_back(proxy);
   stirred_ = true;
   Bounds& bounds = bounds_[proxy];
   // The record carried itself, as it does when its shape was built anew.
@@ -166,6 +167,7 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase_if(pairs_,
                 [&](const Pair& p) { return LowOf(p.key) == proxy || HighOf(p.key) == proxy; });
   std::erase(queries_, proxy);
+  std::erase(moved_, proxy);
   if (const void* carrier = CarrierNow(changes_[proxy])) otherCarriers_.push_back(carrier);
   Leave(proxy);
   changes_[proxy] = {};
@@ -225,12 +227,24 @@ bool TriggerTracker::GroupedBefore(const Grouping& a, const Grouping& b, std::ui
 // pairs left out while it was grouped are found before they can matter. Only
 // the proxies that moved and those of the groups that moved can leave. Once
 // the moved proxies are in the groups of their carriers, those groups are the
-// ones that moved, with the groups of the carriers the proxies no longer tell.
+// ones that moved, with the groups of the carriers the proxies no longer tell;
+// one whose members all moved has none left.
 void TriggerTracker::UpdateGroups() {
-  for (int proxy : moved_) Regroup(proxy);
+  movedEntries_.clear();
+  for (int proxy : moved_) {
+    Regroup(proxy);
+    const int id = entryOf_[proxy];
+    Entry& entry = entries_[id];
+    if (entry.movedIn != update_) {
+      entry.movedIn = update_;
+      entry.movedMembers = 0;
+      movedEntries_.push_back(id);
+    }
+    ++entry.movedMembers;
+  }
   left_.clear();
-  for (int proxy : moved_)
-    if (CarrierNow(changes_[proxy])) FindLeft(entryOf_[proxy]);
+  for (int id : movedEntries_)
+    if (entries_[id].movedMembers < entries_[id].members.size()) FindLeft(id);
   for (const void* carrier : otherCarriers_) {
     const int entry = GroupEntryOf(carrier);
     if (entry != b2_nullNode) FindLeft(entry);

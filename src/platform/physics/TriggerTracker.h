@@ -104,7 +104,11 @@ class TriggerTracker {
     int node = b2_nullNode;       // in the entry tree, while there is one
     int slot = 0;                 // in liveEntries_
     std::uint32_t joinedIn = 0;   // the update its latest member joined before
-    std::uint32_t scannedIn = 0;  // the update its members were last looked over in
+    // The update in which `movedMembers` of its members moved along, and the
+    // one its members were last looked over for those that kept still.
+    std::uint32_t movedIn = 0;
+    std::size_t movedMembers = 0;
+    std::uint32_t scannedIn = 0;
     bool refit = false;           // a member's fat box, or the members, changed
   };
   struct GroupEntry {
@@ -169,11 +173,12 @@ class TriggerTracker {
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
-  std::vector<int> moved_;    // the proxies moved before this update
+  std::vector<int> moved_;    // the proxies moved before this update, once each
   // What carried moves before this update that the proxies no longer tell:
   // those of proxies since removed, or moved again by something else.
   std::vector<const void*> otherCarriers_;
-  std::vector<int> left_;  // the proxies that kept still while their group moved
+  std::vector<int> movedEntries_;  // the entries of the groups moved along
+  std::vector<int> left_;          // the proxies that kept still while their group moved
   int queryProxy_ = b2_nullNode;
   std::vector<std::uint64_t> found_;  // candidate keys of this update
   std::vector<Pair> pairs_;           // sorted by key
