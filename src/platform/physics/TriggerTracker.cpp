@@ -40,7 +40,7 @@ constexpr float kBoxSlack = b2_linearSlop;
 
 // Up to this many entries are walked one after another, which costs less than
 // a tree's upkeep; more are put in a tree, taken down again below half as many.
-constexpr std::size_t kMostWalked = 32;
+constexpr std::size_t kMostWalked = 256;
 
 // Box2D's overlap test, without a branch per side: most boxes a walk tests
 // lie apart on one side or another, in no order a branch could learn.
