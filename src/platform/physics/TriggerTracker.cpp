@@ -496,12 +496,11 @@ void TriggerTracker::FindCandidates() {
   for (int proxy : queries_) {
     queryProxy_ = proxy;
     const b2AABB& fat = bounds_[proxy].fat;
-    if (entryTree_) {
+    if (entryTree_)
       entryTree_->Query(this, fat);
-      continue;
-    }
-    for (int id : liveEntries_)
-      if (Overlap(fat, entries_[id].box)) QueryEntry(entries_[id]);
+    else
+      for (int id : liveEntries_)
+        if (Overlap(fat, entries_[id].box)) QueryEntry(entries_[id]);
   }
   queries_.clear();
   std::sort(found_.begin(), found_.end());

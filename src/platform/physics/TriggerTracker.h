@@ -111,6 +111,7 @@ class TriggerTracker {
     std::uint32_t scannedIn = 0;
     bool refit = false;           // a member's fat box, or the members, changed
   };
+  // The entry a group's proxies are in, looked up by the group.
   struct GroupEntry {
     const void* group;
     int entry;
