@@ -2,7 +2,8 @@
 // their placement every step (as targets and weapons do) and 250 stand still
 // (stars, obstacles, zones), with the moving ones crossing the still ones.
 // And one step of 30 turning targets holding 10 stuck weapons each, the
-// physics of the game's heaviest frame without the game.
+// physics of the game's heaviest frame without the game; and of one sinking
+// target holding 6, as the main scene mostly has.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -157,40 +158,48 @@ void StickWeapon(Scene& scene, GameObject& holder, float degrees) {
 
 class TurningTargets {
  public:
-  TurningTargets() {
+  // Sinking targets go down by `sinkPerStep` and back up to where they started
+  // every kStepsBetweenLifts steps.
+  TurningTargets(int targets, int weaponsPerTarget, float sinkPerStep) : sinkPerStep_(sinkPerStep) {
     engine_.scenes().Register(0, "Bench", [](Scene&) {});
     engine_.scenes().LoadNow(0);
     Scene& scene = engine_.scenes().active();
-    for (int i = 0; i < kTargets; ++i) {
+    for (int i = 0; i < targets; ++i) {
       GameObject& target = scene.CreateObject("Target");
       target.transform().SetPosition({520.0f * (i % 6 - 2.5f), 520.0f * (i / 6)});
       target.AddComponent<Rigidbody2D>().SetBodyType(Rigidbody2D::BodyType::Kinematic);
       AddTrigger<CircleCollider2D>(target, kTargetBit, kBladeBit).SetRadius(kRim);
       GameObject& holder = scene.CreateObject("Weapons", &target.transform());
-      for (int w = 0; w < kWeaponsPerTarget; ++w)
-        StickWeapon(scene, holder, 360.0f / kWeaponsPerTarget * static_cast<float>(w));
+      for (int w = 0; w < weaponsPerTarget; ++w)
+        StickWeapon(scene, holder,
+                    360.0f / static_cast<float>(weaponsPerTarget) * static_cast<float>(w));
       targets_.push_back(&target);
     }
   }
 
-  // Each target turns by its own speed, the odd ones the other way.
+  // Each target turns by its own speed, the odd ones the other way, and sinks.
   void Turn() {
+    const bool lift = sinkPerStep_ > 0.0f && ++steps_ % kStepsBetweenLifts == 0;
+    const Vec2 sink{0.0f, lift ? sinkPerStep_ * (kStepsBetweenLifts - 1) : -sinkPerStep_};
     for (std::size_t i = 0; i < targets_.size(); ++i) {
       Transform& t = targets_[i]->transform();
       const float speed = 2.0f + 0.05f * static_cast<float>(i);
       t.SetLocalRotation(t.localRotation() + (i % 2 == 0 ? speed : -speed));
+      if (sinkPerStep_ > 0.0f) t.SetPosition(t.position() + sink);
     }
   }
 
   PhysicsWorld& world() { return engine_.physics(); }
 
  private:
+  static constexpr int kStepsBetweenLifts = 500;
   Engine engine_{BenchSettings()};
   std::vector<GameObject*> targets_;
+  float sinkPerStep_ = 0.0f;
+  int steps_ = 0;
 };
 
-void StepTurningTargets(benchmark::State& state) {
-  TurningTargets field;
+void StepTargets(benchmark::State& state, TurningTargets& field) {
   for (int i = 0; i < 200; ++i) {
     field.Turn();
     field.world().Step(0.02f);
@@ -201,7 +210,18 @@ void StepTurningTargets(benchmark::State& state) {
   }
   state.counters["colliders"] = field.world().colliderCount();
 }
+
+void StepTurningTargets(benchmark::State& state) {
+  TurningTargets field(kTargets, kWeaponsPerTarget, 0.0f);
+  StepTargets(state, field);
+}
 BENCHMARK(StepTurningTargets)->Unit(benchmark::kMicrosecond);
+
+void StepOneSinkingTarget(benchmark::State& state) {
+  TurningTargets field(1, 6, 1.5f);
+  StepTargets(state, field);
+}
+BENCHMARK(StepOneSinkingTarget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace spindrop

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "platform/physics/PhysicsRecords.h"
 
@@ -35,6 +37,10 @@ constexpr float kOverlapSlack = b2_linearSlop;
 // Added round a shape's box, so that rounding in the transforms cannot put a
 // vertex outside it.
 constexpr float kBoxSlack = b2_linearSlop;
+
+// Up to this many entries are walked one after another, which costs less than
+// a tree's upkeep; more are put in a tree, taken down again below half as many.
+constexpr std::size_t kMostWalked = 256;
 
 // Box2D's overlap test, without a branch per side: most boxes a walk tests
 // lie apart on one side or another, in no order a branch could learn.
@@ -119,15 +125,13 @@ void TriggerTracker::Add(ColliderRecord& record) {
 void TriggerTracker::Move(ColliderRecord& record, const b2Transform& from) {
   const int proxy = record.proxy;
   Changes& changes = changes_[proxy];
+  if (changes.movedIn != update_)
+    moved_.push_back(proxy);
+  else if (changes.carrier != record.movedWith)
+    otherCarriers_.push_back(changes.carrier);
   changes.carrier = record.movedWith;
   changes.movedIn = update_;
-  moved_.push_back(proxy);
   stirred_ = true;
-  // The hosts of one carrier mostly come one after another.
-  if (carriers_.empty() || carriers_.back() != record.movedWith) {
-    carriers_.push_back(record.movedWith);
-    carriersSorted_ = false;
-  }
   Bounds& bounds = bounds_[proxy];
   // The record carried itself, as it does when its shape was built anew.
   if (record.movedWith == &record) FitBox(bounds, record.shape.shape());
@@ -163,6 +167,8 @@ void TriggerTracker::Remove(ColliderRecord& record) {
   std::erase_if(pairs_,
                 [&](const Pair& p) { return LowOf(p.key) == proxy || HighOf(p.key) == proxy; });
   std::erase(queries_, proxy);
+  std::erase(moved_, proxy);
+  if (const void* carrier = CarrierNow(changes_[proxy])) otherCarriers_.push_back(carrier);
   Leave(proxy);
   changes_[proxy] = {};
   groupings_[proxy] = {};
@@ -182,12 +188,11 @@ void TriggerTracker::Update() {
   }
   stirred_ = false;
   moved_.clear();
-  carriers_.clear();
   ++update_;
 }
 
-bool TriggerTracker::QueryCallback(int entry) {
-  QueryEntry(entries_[entry]);
+bool TriggerTracker::QueryCallback(int node) {
+  QueryEntry(entries_[reinterpret_cast<std::intptr_t>(entryTree_->GetUserData(node))]);
   return true;
 }
 
@@ -220,26 +225,49 @@ bool TriggerTracker::GroupedBefore(const Grouping& a, const Grouping& b, std::ui
 // A proxy stays in its group while it moves with the group's carrier, and
 // while neither moves; one that leaves looks for partners again, so that the
 // pairs left out while it was grouped are found before they can matter. Only
-// the proxies that moved and those of the groups that moved can leave.
+// the proxies that moved and those of the groups that moved can leave. Once
+// the moved proxies are in the groups of their carriers, those groups are the
+// ones that moved, with the groups of the carriers the proxies no longer tell;
+// one whose members all moved has none left.
 void TriggerTracker::UpdateGroups() {
-  for (int proxy : moved_) Regroup(proxy);
-  SortCarriers();
-  left_.clear();
-  for (const void* carrier : carriers_) {
-    const auto found = groupEntries_.find(carrier);
-    if (found == groupEntries_.end()) continue;
-    for (const Member& member : entries_[found->second].members)
-      if (!CarrierNow(changes_[member.proxy])) left_.push_back(member.proxy);
+  movedEntries_.clear();
+  for (int proxy : moved_) {
+    Regroup(proxy);
+    const int id = entryOf_[proxy];
+    Entry& entry = entries_[id];
+    if (entry.movedIn != update_) {
+      entry.movedIn = update_;
+      entry.movedMembers = 0;
+      movedEntries_.push_back(id);
+    }
+    ++entry.movedMembers;
   }
+  left_.clear();
+  for (int id : movedEntries_)
+    if (entries_[id].movedMembers < entries_[id].members.size()) FindLeft(id);
+  for (const void* carrier : otherCarriers_) {
+    const int entry = GroupEntryOf(carrier);
+    if (entry != b2_nullNode) FindLeft(entry);
+  }
+  otherCarriers_.clear();
   for (int proxy : left_) Regroup(proxy);
 }
 
+// The members of the moved group's entry that kept still.
+void TriggerTracker::FindLeft(int id) {
+  Entry& entry = entries_[id];
+  if (entry.scannedIn == update_) return;
+  entry.scannedIn = update_;
+  for (const Member& member : entry.members)
+    if (!CarrierNow(changes_[member.proxy])) left_.push_back(member.proxy);
+}
+
+// Only a proxy that kept still while its group moved is called with no carrier
+// and a group.
 void TriggerTracker::Regroup(int proxy) {
   Grouping& grouping = groupings_[proxy];
   const void* carrier = CarrierNow(changes_[proxy]);
-  const bool stays =
-      carrier ? carrier == grouping.group : !grouping.group || !Moved(grouping.group);
-  if (stays) return;
+  if (carrier == grouping.group) return;
   if (grouping.group) queries_.push_back(proxy);
   Leave(proxy);
   grouping.group = carrier;
@@ -249,17 +277,8 @@ void TriggerTracker::Regroup(int proxy) {
 
 // Into the entry of the group, or an entry of its own without one.
 void TriggerTracker::Join(int proxy, const void* group) {
-  int id = b2_nullNode;
-  if (group) {
-    const auto found = groupEntries_.find(group);
-    if (found != groupEntries_.end()) id = found->second;
-  }
-  if (id == b2_nullNode) {
-    id = entryTree_.CreateProxy(bounds_[proxy].fat, nullptr);
-    if (static_cast<std::size_t>(id) >= entries_.size()) entries_.resize(id + 1);
-    entries_[id] = {.group = group};
-    if (group) groupEntries_.emplace(group, id);
-  }
+  int id = group ? GroupEntryOf(group) : b2_nullNode;
+  if (id == b2_nullNode) id = NewEntry(group);
   Entry& entry = entries_[id];
   entry.members.push_back({bounds_[proxy].fat, proxy});
   entry.joinedIn = update_;
@@ -272,13 +291,54 @@ void TriggerTracker::Leave(int proxy) {
   entryOf_[proxy] = b2_nullNode;
   Entry& entry = entries_[id];
   std::erase_if(entry.members, [proxy](const Member& member) { return member.proxy == proxy; });
-  if (!entry.members.empty()) {
+  if (entry.members.empty())
+    FreeEntry(id);
+  else
     MarkForRefit(id);
-    return;
+}
+
+std::vector<TriggerTracker::GroupEntry>::iterator TriggerTracker::GroupSlot(const void* group) {
+  return std::lower_bound(groupEntries_.begin(), groupEntries_.end(), group,
+                          [](const GroupEntry& entry, const void* wanted) {
+                            return std::less<const void*>()(entry.group, wanted);
+                          });
+}
+
+int TriggerTracker::GroupEntryOf(const void* group) {
+  const auto found = GroupSlot(group);
+  return found != groupEntries_.end() && found->group == group ? found->entry : b2_nullNode;
+}
+
+int TriggerTracker::NewEntry(const void* group) {
+  int id;
+  if (freeEntries_.empty()) {
+    id = static_cast<int>(entries_.size());
+    entries_.emplace_back();
+  } else {
+    id = freeEntries_.back();
+    freeEntries_.pop_back();
   }
-  if (entry.group) groupEntries_.erase(entry.group);
-  entry = {};
-  entryTree_.DestroyProxy(id);
+  Entry& entry = entries_[id];
+  entry.group = group;
+  entry.slot = static_cast<int>(liveEntries_.size());
+  liveEntries_.push_back(id);
+  if (group) groupEntries_.insert(GroupSlot(group), {group, id});
+  return id;
+}
+
+// Its members' room is kept for the entry that takes its id next.
+void TriggerTracker::FreeEntry(int id) {
+  Entry& entry = entries_[id];
+  if (entry.group) groupEntries_.erase(GroupSlot(entry.group));
+  if (entry.node != b2_nullNode) entryTree_->DestroyProxy(entry.node);
+  const int last = liveEntries_.back();
+  liveEntries_[entry.slot] = last;
+  entries_[last].slot = entry.slot;
+  liveEntries_.pop_back();
+  entry.group = nullptr;
+  entry.node = b2_nullNode;
+  entry.refit = false;
+  freeEntries_.push_back(id);
 }
 
 void TriggerTracker::MarkForRefit(int entry) {
@@ -294,26 +354,32 @@ void TriggerTracker::RefitEntries() {
     Entry& entry = entries_[id];
     if (!entry.refit) continue;  // left empty, and gone
     entry.refit = false;
-    b2AABB box = bounds_[entry.members.front().proxy].fat;
+    entry.box = bounds_[entry.members.front().proxy].fat;
     for (Member& member : entry.members) {
       member.fat = bounds_[member.proxy].fat;
-      box.Combine(member.fat);
+      entry.box.Combine(member.fat);
     }
-    entryTree_.MoveProxy(id, box, b2Vec2(0.0f, 0.0f));
+    if (entryTree_) PlaceInTree(entry, id);
   }
   entriesToRefit_.clear();
+  FitTreeToCount();
 }
 
-void TriggerTracker::SortCarriers() {
-  if (carriersSorted_) return;
-  std::sort(carriers_.begin(), carriers_.end());
-  carriers_.erase(std::unique(carriers_.begin(), carriers_.end()), carriers_.end());
-  carriersSorted_ = true;
+void TriggerTracker::PlaceInTree(Entry& entry, int id) {
+  if (entry.node == b2_nullNode)
+    entry.node = entryTree_->CreateProxy(entry.box, reinterpret_cast<void*>(std::intptr_t{id}));
+  else
+    entryTree_->MoveProxy(entry.node, entry.box, b2Vec2(0.0f, 0.0f));
 }
 
-bool TriggerTracker::Moved(const void* carrier) {
-  SortCarriers();
-  return std::binary_search(carriers_.begin(), carriers_.end(), carrier);
+void TriggerTracker::FitTreeToCount() {
+  if (!entryTree_ && liveEntries_.size() > kMostWalked) {
+    entryTree_ = std::make_unique<b2DynamicTree>();
+    for (int id : liveEntries_) PlaceInTree(entries_[id], id);
+  } else if (entryTree_ && liveEntries_.size() < kMostWalked / 2) {
+    entryTree_.reset();
+    for (int id : liveEntries_) entries_[id].node = b2_nullNode;
+  }
 }
 
 const ColliderRecord& TriggerTracker::RecordOf(int proxy) const {
@@ -429,7 +495,12 @@ void TriggerTracker::FindCandidates() {
   });
   for (int proxy : queries_) {
     queryProxy_ = proxy;
-    entryTree_.Query(this, bounds_[proxy].fat);
+    const b2AABB& fat = bounds_[proxy].fat;
+    if (entryTree_)
+      entryTree_->Query(this, fat);
+    else
+      for (int id : liveEntries_)
+        if (Overlap(fat, entries_[id].box)) QueryEntry(entries_[id]);
   }
   queries_.clear();
   std::sort(found_.begin(), found_.end());

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 namespace spindrop {
@@ -19,10 +19,11 @@ struct ColliderRecord;
 // their hosts move, give the candidate pairs of the colliders that left their
 // fat boxes; each candidate is confirmed on the real shapes, and a pair that
 // overlaps now but did not at the last update is an enter. Candidates are
-// looked for in a tree of entries: one per group of colliders that move as
-// one (those a turning body carries), one per collider on its own. A query
-// thus does not walk through the many boxes of its own group, and a collider
-// that is refitted moves no tree node while its group's box still holds it.
+// looked for among entries: one per group of colliders that move as one
+// (those a turning body carries), one per collider on its own. A query thus
+// does not walk through the many boxes of its own group. Few entries are
+// walked one after another; many are kept in a tree, where a collider that is
+// refitted moves no node while its group's box still holds it.
 class TriggerTracker {
  public:
   struct Enter {
@@ -48,7 +49,7 @@ class TriggerTracker {
   std::vector<Enter>& enters() { return enters_; }
 
   // Callback of the entry tree's query.
-  bool QueryCallback(int entry);
+  bool QueryCallback(int node);
 
  private:
   static constexpr float kNoPivot = std::numeric_limits<float>::quiet_NaN();
@@ -94,13 +95,26 @@ class TriggerTracker {
     b2AABB fat;
     int proxy;
   };
-  // The proxies of one group, or one proxy without a group, under one box of
-  // the entry tree that holds all their fat boxes.
+  // The proxies of one group, or one proxy without a group, under one box
+  // that holds all their fat boxes.
   struct Entry {
     const void* group = nullptr;  // null for a proxy on its own
-    std::vector<Member> members;
-    std::uint32_t joinedIn = 0;  // the update its latest member joined before
-    bool refit = false;          // a member's fat box, or the members, changed
+    std::vector<Member> members;  // kept, emptied, while the entry is free
+    b2AABB box;                   // as of the last refit
+    int node = b2_nullNode;       // in the entry tree, while there is one
+    int slot = 0;                 // in liveEntries_
+    std::uint32_t joinedIn = 0;   // the update its latest member joined before
+    // The update in which `movedMembers` of its members moved along, and the
+    // one its members were last looked over for those that kept still.
+    std::uint32_t movedIn = 0;
+    std::size_t movedMembers = 0;
+    std::uint32_t scannedIn = 0;
+    bool refit = false;           // a member's fat box, or the members, changed
+  };
+  // The entry a group's proxies are in, looked up by the group.
+  struct GroupEntry {
+    const void* group;
+    int entry;
   };
   // Of the proxies `key >> 32` and `key & 0xFFFFFFFF`, the lower id first.
   struct Pair {
@@ -120,14 +134,19 @@ class TriggerTracker {
                           b2AABB* round);
   static bool PivotOf(const b2Transform& step, b2Vec2* pivot);
   void UpdateGroups();
+  void FindLeft(int entry);
   void Regroup(int proxy);
   void Join(int proxy, const void* group);
   void Leave(int proxy);
+  std::vector<GroupEntry>::iterator GroupSlot(const void* group);
+  int GroupEntryOf(const void* group);
+  int NewEntry(const void* group);
+  void FreeEntry(int entry);
   void MarkForRefit(int entry);
   void RefitEntries();
+  void PlaceInTree(Entry& entry, int id);
+  void FitTreeToCount();
   void QueryEntry(const Entry& entry);
-  void SortCarriers();
-  bool Moved(const void* carrier);
   static bool GroupedBefore(const Grouping& a, const Grouping& b, std::uint32_t update);
   void FindCandidates();
   void UpdatePairs();
@@ -146,17 +165,21 @@ class TriggerTracker {
   std::vector<Grouping> groupings_;
   std::vector<Filter> filters_;
   std::vector<int> entryOf_;
-  b2DynamicTree entryTree_;
-  std::vector<Entry> entries_;  // by entry id in the entry tree
-  std::unordered_map<const void*, int> groupEntries_;
+  std::vector<Entry> entries_;  // by entry id
+  std::vector<int> freeEntries_;
+  std::vector<int> liveEntries_;              // the ids of the entries in use, in no order
+  std::vector<GroupEntry> groupEntries_;      // sorted by group
+  std::unique_ptr<b2DynamicTree> entryTree_;  // of the live entries, while there are many
   std::vector<int> entriesToRefit_;
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
-  std::vector<int> moved_;    // the proxies moved before this update
-  std::vector<const void*> carriers_;  // what carried them
-  std::vector<int> left_;              // the proxies that kept still while their group moved
-  bool carriersSorted_ = false;
+  std::vector<int> moved_;    // the proxies moved before this update, once each
+  // What carried moves before this update that the proxies no longer tell:
+  // those of proxies since removed, or moved again by something else.
+  std::vector<const void*> otherCarriers_;
+  std::vector<int> movedEntries_;  // the entries of the groups moved along
+  std::vector<int> left_;          // the proxies that kept still while their group moved
   int queryProxy_ = b2_nullNode;
   std::vector<std::uint64_t> found_;  // candidate keys of this update
   std::vector<Pair> pairs_;           // sorted by key

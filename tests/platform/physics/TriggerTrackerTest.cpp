@@ -541,6 +541,47 @@ TEST_F(TriggerTest, BadShapesAreLoggedAndTakePartInNothing) {
   EXPECT_THAT(Triggers(probe), ElementsAre("NinePoints"));
 }
 
+// A field of colliders too many to walk one by one is searched another way,
+// and again by walking once most are gone: a target running along one row
+// meets each zone of it in turn all the same, and one added meanwhile too.
+TEST_F(TriggerTest, AFieldGrownPastWalkingAndShrunkBackMeetsEveryZoneInTurn) {
+  constexpr int kColumns = 20;
+  constexpr int kRows = 15;
+  std::vector<std::string> row;
+  std::vector<Collider2D*> others;
+  for (int r = 0; r < kRows; ++r) {
+    for (int column = 0; column < kColumns; ++column) {
+      const std::string name = "Zone " + std::to_string(r) + "." + std::to_string(column);
+      GameObject& zone = Make(name, {200.0f * column, 200.0f * r});
+      BoxCollider2D& box = AddBox(zone, {100.0f, 100.0f}, true);
+      if (r == 0)
+        row.push_back(name);
+      else
+        others.push_back(&box);
+    }
+  }
+  GameObject& target = Make("Target", {-200.0f, 0.0f});
+  AddBody(target, BodyType::Kinematic);
+  AddBox(target, {50.0f, 50.0f}, false);
+  auto& mover = target.AddComponent<PlacementMover>();
+  mover.step = {25.0f, 0.0f};
+  Frames(170);  // past the last column
+  EXPECT_EQ(Triggers(target), row);
+
+  AddBox(Make("Added", {4400.0f, 0.0f}), {100.0f, 100.0f}, true);
+  Frames(20);
+  std::vector<std::string> expected = row;
+  expected.push_back("Added");
+  EXPECT_EQ(Triggers(target), expected);
+
+  for (Collider2D* box : others) box->SetEnabled(false);
+  mover.step = {-25.0f, 0.0f};
+  Frames(200);  // back before the first column
+  expected.push_back("Added");
+  expected.insert(expected.end(), row.rbegin(), row.rend());
+  EXPECT_EQ(Triggers(target), expected);
+}
+
 TEST_F(TriggerTest, IsTouchingLooksAtThePlacementNow) {
   GameObject& a = Make("A", {0.0f, 0.0f});
   BoxCollider2D& boxA = AddBox(a, {50.0f, 50.0f}, true);
