@@ -179,7 +179,10 @@ AppServices::AppServices(std::optional<NetworkReachability> forcedNetwork)
 NetworkReachability AppServices::Reachability() const {
   if (forced_) return *forced_;
   if (fromEnvironment_) return *fromEnvironment_;
-  return ReachabilityOf(MachineInterfaces());
+  // Listening starts before the first list, so no change can fall between.
+  if (!networkWatch_) networkWatch_ = std::make_unique<NetworkWatch>();
+  if (networkWatch_->Changed()) listed_ = ReachabilityOf(MachineInterfaces());
+  return listed_;
 }
 
 bool AppServices::OpenURL(std::string_view url) {

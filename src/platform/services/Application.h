@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/services/NetworkWatch.h"
 
 namespace spindrop {
 
@@ -38,7 +41,8 @@ class AppServices {
 
   int targetFrameRate = 30;
   int vSyncCount = 0;
-  // Reads the machine's network interfaces, unless a state is forced.
+  // Reads the machine's network interfaces, unless a state is forced; they
+  // are listed again only once the kernel tells of a change.
   NetworkReachability Reachability() const;
   void ForceReachability(std::optional<NetworkReachability> state) { forced_ = state; }
   // Opens an http or https address in the browser; anything else is refused.
@@ -60,6 +64,8 @@ class AppServices {
   bool focused_ = true;
   std::optional<NetworkReachability> forced_;
   std::optional<NetworkReachability> fromEnvironment_;
+  mutable std::unique_ptr<NetworkWatch> networkWatch_;
+  mutable NetworkReachability listed_ = NetworkReachability::NotReachable;
   std::string lastOpenedUrl_;
 };
 
