@@ -46,7 +46,8 @@ void ComponentIndex::Remove(Component& component) {
 void ComponentIndex::RemoveUnregistered(const List& gone) {
   // Per class, only the tail from the oldest one gone is looked through: the
   // lists are in creation order, and what goes is mostly young.
-  std::vector<std::pair<Entry*, std::uint64_t>> touched;
+  std::vector<std::pair<Entry*, std::uint64_t>>& touched = touched_;
+  touched.clear();
   for (const Component* c : gone) {
     if (c->registered_ || c->typeSlot_ < 0) continue;
     Entry* entry = bySlot_[static_cast<std::size_t>(c->typeSlot_)].get();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/ComponentType.h"
@@ -46,6 +47,9 @@ class ComponentIndex {
   std::vector<Entry*> inOrder_;  // classes in the order their first component came
   std::vector<Kind> kinds_;
   std::uint64_t nextOrder_ = 0;
+  // The classes RemoveUnregistered takes components from, and the oldest it
+  // takes of each; kept for its room.
+  std::vector<std::pair<Entry*, std::uint64_t>> touched_;
 };
 
 template <class Visit>
