@@ -41,32 +41,47 @@ void ComponentIndex::Remove(Component& component) {
   const auto slot = static_cast<std::size_t>(component.typeSlot_);
   if (component.typeSlot_ < 0 || slot >= bySlot_.size() || !bySlot_[slot]) return;
   std::erase(bySlot_[slot]->members, &component);
+  component.typeSlot_ = -1;
 }
 
 void ComponentIndex::RemoveUnregistered(const List& gone) {
-  // Per class, only the tail from the oldest one gone is looked through: the
-  // lists are in creation order, and what goes is mostly young.
-  std::vector<std::pair<Entry*, std::uint64_t>>& touched = touched_;
-  touched.clear();
-  for (const Component* c : gone) {
-    if (c->registered_ || c->typeSlot_ < 0) continue;
-    Entry* entry = bySlot_[static_cast<std::size_t>(c->typeSlot_)].get();
-    auto it = std::find_if(touched.begin(), touched.end(),
-                           [entry](const auto& t) { return t.first == entry; });
-    if (it == touched.end())
-      touched.emplace_back(entry, c->registerOrder_);
+  // A component is in its class's list while it has a slot. Those that go
+  // are taken out by class, in the lists' own order (creation order): one
+  // pass over the tail of each list from the oldest one gone, comparing
+  // addresses only. What goes is mostly young, so the tails are short.
+  std::vector<Component*>& leaving = leaving_;
+  leaving.clear();
+  for (Component* c : gone)
+    if (!c->registered_ && c->typeSlot_ >= 0) leaving.push_back(c);
+  std::sort(leaving.begin(), leaving.end(), [](const Component* a, const Component* b) {
+    return a->typeSlot_ != b->typeSlot_ ? a->typeSlot_ < b->typeSlot_
+                                        : a->registerOrder_ < b->registerOrder_;
+  });
+  leaving.erase(std::unique(leaving.begin(), leaving.end()), leaving.end());
+  for (auto first = leaving.begin(); first != leaving.end();) {
+    const int slot = (*first)->typeSlot_;
+    const auto last = std::find_if(first, leaving.end(),
+                                   [slot](const Component* c) { return c->typeSlot_ != slot; });
+    RemoveFrom(bySlot_[static_cast<std::size_t>(slot)]->members, first, last);
+    for (auto it = first; it != last; ++it) (*it)->typeSlot_ = -1;
+    first = last;
+  }
+}
+
+void ComponentIndex::RemoveFrom(List& members, List::const_iterator first,
+                                List::const_iterator last) {
+  const std::uint64_t oldest = (*first)->registerOrder_;
+  auto out = std::lower_bound(
+      members.begin(), members.end(), oldest,
+      [](const Component* c, std::uint64_t order) { return c->registerOrder_ < order; });
+  auto in = out;
+  for (; first != last && in != members.end(); ++in) {
+    if (*in == *first)
+      ++first;
     else
-      it->second = std::min(it->second, c->registerOrder_);
+      *out++ = *in;
   }
-  for (const auto& [entry, oldest] : touched) {
-    List& members = entry->members;
-    const auto from = std::lower_bound(
-        members.begin(), members.end(), oldest,
-        [](const Component* c, std::uint64_t order) { return c->registerOrder_ < order; });
-    members.erase(
-        std::remove_if(from, members.end(), [](const Component* c) { return !c->registered_; }),
-        members.end());
-  }
+  members.erase(std::move(in, members.end(), out), members.end());
 }
 
 ComponentIndex::List ComponentIndex::All() const {

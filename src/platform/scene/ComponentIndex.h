@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "platform/scene/ComponentType.h"
@@ -42,14 +41,15 @@ class ComponentIndex {
   struct Entry;
   struct Kind;
   static std::uint64_t OrderOf(const Component& component);
+  // Takes [first, last), components of the list in its order, out of it.
+  static void RemoveFrom(List& members, List::const_iterator first, List::const_iterator last);
 
   std::vector<std::unique_ptr<Entry>> bySlot_;
   std::vector<Entry*> inOrder_;  // classes in the order their first component came
   std::vector<Kind> kinds_;
   std::uint64_t nextOrder_ = 0;
-  // The classes RemoveUnregistered takes components from, and the oldest it
-  // takes of each; kept for its room.
-  std::vector<std::pair<Entry*, std::uint64_t>> touched_;
+  // What RemoveUnregistered takes out, by class and age; kept for its room.
+  List leaving_;
 };
 
 template <class Visit>
