@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "platform/scene/BlockPool.h"
 
 namespace spindrop {
 
@@ -16,6 +19,12 @@ class Object {
   Object(const Object&) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
+
+  // Objects and components live in the block pool.
+  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    BlockPool::Give(block, size);
+  }
 
   // Made when the first Ref asks: most objects are never referred to.
   const std::shared_ptr<char>& LifeToken() const {
