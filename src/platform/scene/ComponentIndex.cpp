@@ -9,6 +9,7 @@ namespace spindrop {
 struct ComponentIndex::Entry {
   ComponentType* type;
   List members;
+  std::vector<Leaving> leaving;  // what RemoveUnregistered takes out of members
 };
 
 // The lists found for one kind so far, and the classes not yet judged: those
@@ -46,38 +47,36 @@ void ComponentIndex::Remove(Component& component) {
 
 void ComponentIndex::RemoveUnregistered(const List& gone) {
   // A component is in its class's list while it has a slot. Those that go
-  // are taken out by class, in the lists' own order (creation order): one
-  // pass over the tail of each list from the oldest one gone, comparing
-  // addresses only. What goes is mostly young, so the tails are short.
-  std::vector<Component*>& leaving = leaving_;
-  leaving.clear();
-  for (Component* c : gone)
-    if (!c->registered_ && c->typeSlot_ >= 0) leaving.push_back(c);
-  std::sort(leaving.begin(), leaving.end(), [](const Component* a, const Component* b) {
-    return a->typeSlot_ != b->typeSlot_ ? a->typeSlot_ < b->typeSlot_
-                                        : a->registerOrder_ < b->registerOrder_;
-  });
-  leaving.erase(std::unique(leaving.begin(), leaving.end()), leaving.end());
-  for (auto first = leaving.begin(); first != leaving.end();) {
-    const int slot = (*first)->typeSlot_;
-    const auto last = std::find_if(first, leaving.end(),
-                                   [slot](const Component* c) { return c->typeSlot_ != slot; });
-    RemoveFrom(bySlot_[static_cast<std::size_t>(slot)]->members, first, last);
-    for (auto it = first; it != last; ++it) (*it)->typeSlot_ = -1;
-    first = last;
+  // are taken out class by class in the lists' own order (creation order,
+  // which a tree's order mostly is already): one pass over the tail of each
+  // list from the oldest one gone, comparing addresses only. What goes is
+  // mostly young, so the tails are short.
+  touched_.clear();
+  for (Component* c : gone) {
+    if (c->registered_ || c->typeSlot_ < 0) continue;
+    Entry& entry = *bySlot_[static_cast<std::size_t>(c->typeSlot_)];
+    if (entry.leaving.empty()) touched_.push_back(&entry);
+    entry.leaving.push_back({c->registerOrder_, c});
+    c->typeSlot_ = -1;  // a second mention of it is passed over
+  }
+  for (Entry* entry : touched_) {
+    std::vector<Leaving>& leaving = entry->leaving;
+    auto byAge = [](const Leaving& a, const Leaving& b) { return a.order < b.order; };
+    if (!std::is_sorted(leaving.begin(), leaving.end(), byAge))
+      std::sort(leaving.begin(), leaving.end(), byAge);
+    RemoveFrom(entry->members, leaving);
+    leaving.clear();
   }
 }
 
-void ComponentIndex::RemoveFrom(List& members, List::const_iterator first,
-                                List::const_iterator last) {
-  const std::uint64_t oldest = (*first)->registerOrder_;
+void ComponentIndex::RemoveFrom(List& members, const std::vector<Leaving>& leaving) {
   auto out = std::lower_bound(
-      members.begin(), members.end(), oldest,
+      members.begin(), members.end(), leaving.front().order,
       [](const Component* c, std::uint64_t order) { return c->registerOrder_ < order; });
   auto in = out;
-  for (; first != last && in != members.end(); ++in) {
-    if (*in == *first)
-      ++first;
+  for (auto next = leaving.begin(); next != leaving.end() && in != members.end(); ++in) {
+    if (*in == next->component)
+      ++next;
     else
       *out++ = *in;
   }
