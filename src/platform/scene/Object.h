@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/scene/BlockAllocator.h"
 #include "platform/scene/BlockPool.h"
 
 namespace spindrop {
@@ -28,7 +29,7 @@ class Object {
 
   // Made when the first Ref asks: most objects are never referred to.
   const std::shared_ptr<char>& LifeToken() const {
-    if (!life_) life_ = std::make_shared<char>();
+    if (!life_) life_ = std::allocate_shared<char>(BlockAllocator<char>());
     return life_;
   }
 

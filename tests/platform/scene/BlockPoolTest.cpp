@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "platform/scene/BlockAllocator.h"
 #include "platform/scene/BlockPool.h"
 
 namespace spindrop::testing {
@@ -49,6 +51,22 @@ TEST(BlockPoolTest, BlocksOfMixedSizesKeepTheirBytesThroughGivesAndTakes) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(h.block) % alignof(std::max_align_t), 0u);
   }
   for (const Held& h : held) BlockPool::Give(h.block, h.size);
+}
+
+// A list that grows from the pool past its largest block keeps every element.
+TEST(BlockPoolTest, AListGrowingFromThePoolPastItsLargestBlockKeepsItsElements) {
+  std::vector<std::unique_ptr<int>, BlockAllocator<std::unique_ptr<int>>> list;
+  std::vector<Held> neighbours;
+  const std::size_t count = 2 * BlockPool::kLargest / sizeof(void*);
+  for (std::size_t i = 0; i < count; ++i) {
+    list.push_back(std::make_unique<int>(static_cast<int>(i)));
+    neighbours.push_back(Take(sizeof(void*) * (i % 8 + 1), static_cast<unsigned char>(i % 200 + 1)));
+  }
+  for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(*list[i], static_cast<int>(i));
+  for (const Held& h : neighbours) {
+    EXPECT_TRUE(Intact(h));
+    BlockPool::Give(h.block, h.size);
+  }
 }
 
 }  // namespace
