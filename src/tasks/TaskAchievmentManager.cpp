@@ -9,8 +9,9 @@ namespace spindrop {
 // which has not started yet, counts for the icon too.
 void TaskAchievmentManager::Start() {
   inGameNotificationManager_ = FindObjectOfType<InGameNotificationManager>();
+  TaskAchievment::Counters counters;
   for (const Ref<TaskAchievment>& element : rewardsElements_)
-    if (element) element->ProgressCheck();
+    if (element) element->CheckProgressWith(counters);
   ProgressCheck();
 }
 

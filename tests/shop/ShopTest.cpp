@@ -97,6 +97,29 @@ TEST_F(ShopTest, TheFileDecidesTheCountPricesAndLocksAndReadsBackAsWritten) {
   EXPECT_EQ(EffectClip(), FindObjectOfType<SoundManager>()->purchaseDenied);
 }
 
+// The shop writes and reads the collection on every refresh, mostly the same
+// one: texts and collections that differ in a single character or field, and
+// a bad text between good ones, each come back as themselves.
+TEST(WeaponsListTest, EachTextAndCollectionComesBackAsItselfWhateverCameBefore) {
+  const WeaponsList first = WeaponsList::FirstRun(3);
+  WeaponsList priced = first;
+  priced.Weapons[2].Price = 900;  // "800" and "900": texts of one length
+  const WeaponsList chosen = InUse(3, 1);
+  WeaponsList changed = first;
+  changed.Weapons[0].Name = "Weapon 9";
+  for (const WeaponsList* list :
+       std::vector<const WeaponsList*>{&first, &priced, &first, &chosen, &chosen, &changed}) {
+    const std::string text = list->ToJson();
+    EXPECT_EQ(text, WeaponsList(*list).ToJson());
+    EXPECT_EQ(std::get<WeaponsList>(WeaponsList::FromJson(text)), *list) << text;
+    std::string broken = text;
+    broken.back() = ']';
+    EXPECT_TRUE(std::holds_alternative<std::string>(WeaponsList::FromJson(broken)));
+  }
+  EXPECT_NE(first.ToJson(), priced.ToJson());
+  EXPECT_EQ(priced.ToJson().size(), first.ToJson().size());
+}
+
 struct Purchase {
   int stars;
   bool bought;

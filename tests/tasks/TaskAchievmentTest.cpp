@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/MainSceneFixture.h"
+#include "gameflow/GameData.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PrefStore.h"
@@ -91,6 +92,33 @@ TEST_F(TaskAchievmentTest, TheIconShowsWhileAnyRewardWaitsOnEitherTab) {
   Click(std::string(kFirstAchievement) + "/Reward");
   EXPECT_EQ(PlayerPrefs::GetInt("AchievmentValue_number01"), 100);
   EXPECT_FALSE(Shown(kIcon)) << "the last waiting reward was taken";
+}
+
+// The manager checks every goal at once, on both tabs: each shows its own
+// counter, and a goal of another settings record follows that record's key.
+TEST_F(TaskAchievmentTest, GoalsCheckedTogetherEachFollowTheirOwnCounter) {
+  PlayerPrefs::SetInt("HitsCounter", 7);
+  PlayerPrefs::SetInt("StarCollectInSession", 3);
+  PlayerPrefs::SetInt("TotalEnemyDestroyed", 120);
+  PlayerPrefs::SetInt("TotalBossDestroyed", 2);
+  PlayerPrefs::SetInt("OtherHits", 12);
+  Open();
+  const std::string tasks = "Canvas/Tasks/TaskList/Content/Goal ";
+  const std::string achievements = "Canvas/Tasks/AchievementList/Content/Goal ";
+  EXPECT_EQ(LabelAt(tasks + "1/Progress"), "7 / 15");
+  EXPECT_EQ(LabelAt(tasks + "2/Progress"), "3 / 5");
+  EXPECT_EQ(LabelAt(tasks + "3/Progress"), "120 / 10");
+  EXPECT_EQ(LabelAt(tasks + "10/Progress"), "2 / 3");
+  EXPECT_EQ(LabelAt(achievements + "1/Progress"), "120 / 100");
+  EXPECT_EQ(LabelAt(achievements + "5/Progress"), "2 / 5");
+
+  GameData other;
+  other.SetHitsCounter_("OtherHits");
+  Goal(tasks + "4").game_Data = &other;
+  engine.scenes().active().Find("Canvas/Tasks")->GetComponent<TaskAchievmentManager>()->Start();
+  EXPECT_EQ(LabelAt(tasks + "1/Progress"), "7 / 15");
+  EXPECT_EQ(LabelAt(tasks + "4/Progress"), "12 / 40");
+  EXPECT_EQ(LabelAt(achievements + "8/Progress"), "7 / 150");
 }
 
 TEST_F(TaskAchievmentTest, EveryHitRefreshesTheIcon) {

@@ -9,6 +9,7 @@ namespace spindrop {
 struct ComponentIndex::Entry {
   ComponentType* type;
   List members;
+  std::vector<Leaving> leaving;  // what RemoveUnregistered takes out of members
 };
 
 // The lists found for one kind so far, and the classes not yet judged: those
@@ -41,31 +42,45 @@ void ComponentIndex::Remove(Component& component) {
   const auto slot = static_cast<std::size_t>(component.typeSlot_);
   if (component.typeSlot_ < 0 || slot >= bySlot_.size() || !bySlot_[slot]) return;
   std::erase(bySlot_[slot]->members, &component);
+  component.typeSlot_ = -1;
 }
 
 void ComponentIndex::RemoveUnregistered(const List& gone) {
-  // Per class, only the tail from the oldest one gone is looked through: the
-  // lists are in creation order, and what goes is mostly young.
-  std::vector<std::pair<Entry*, std::uint64_t>> touched;
-  for (const Component* c : gone) {
+  // A component is in its class's list while it has a slot. Those that go
+  // are taken out class by class in the lists' own order (creation order,
+  // which a tree's order mostly is already): one pass over the tail of each
+  // list from the oldest one gone, comparing addresses only. What goes is
+  // mostly young, so the tails are short.
+  touched_.clear();
+  for (Component* c : gone) {
     if (c->registered_ || c->typeSlot_ < 0) continue;
-    Entry* entry = bySlot_[static_cast<std::size_t>(c->typeSlot_)].get();
-    auto it = std::find_if(touched.begin(), touched.end(),
-                           [entry](const auto& t) { return t.first == entry; });
-    if (it == touched.end())
-      touched.emplace_back(entry, c->registerOrder_);
+    Entry& entry = *bySlot_[static_cast<std::size_t>(c->typeSlot_)];
+    if (entry.leaving.empty()) touched_.push_back(&entry);
+    entry.leaving.push_back({c->registerOrder_, c});
+    c->typeSlot_ = -1;  // a second mention of it is passed over
+  }
+  for (Entry* entry : touched_) {
+    std::vector<Leaving>& leaving = entry->leaving;
+    auto byAge = [](const Leaving& a, const Leaving& b) { return a.order < b.order; };
+    if (!std::is_sorted(leaving.begin(), leaving.end(), byAge))
+      std::sort(leaving.begin(), leaving.end(), byAge);
+    RemoveFrom(entry->members, leaving);
+    leaving.clear();
+  }
+}
+
+void ComponentIndex::RemoveFrom(List& members, const std::vector<Leaving>& leaving) {
+  auto out = std::lower_bound(
+      members.begin(), members.end(), leaving.front().order,
+      [](const Component* c, std::uint64_t order) { return c->registerOrder_ < order; });
+  auto in = out;
+  for (auto next = leaving.begin(); next != leaving.end() && in != members.end(); ++in) {
+    if (*in == next->component)
+      ++next;
     else
-      it->second = std::min(it->second, c->registerOrder_);
+      *out++ = *in;
   }
-  for (const auto& [entry, oldest] : touched) {
-    List& members = entry->members;
-    const auto from = std::lower_bound(
-        members.begin(), members.end(), oldest,
-        [](const Component* c, std::uint64_t order) { return c->registerOrder_ < order; });
-    members.erase(
-        std::remove_if(from, members.end(), [](const Component* c) { return !c->registered_; }),
-        members.end());
-  }
+  members.erase(std::move(in, members.end(), out), members.end());
 }
 
 ComponentIndex::List ComponentIndex::All() const {

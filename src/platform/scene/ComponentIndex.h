@@ -41,11 +41,20 @@ class ComponentIndex {
   struct Entry;
   struct Kind;
   static std::uint64_t OrderOf(const Component& component);
+  // A component RemoveUnregistered takes out, and its age.
+  struct Leaving {
+    std::uint64_t order;
+    Component* component;
+  };
+  // Takes components of the list, in its order, out of it.
+  static void RemoveFrom(List& members, const std::vector<Leaving>& leaving);
 
   std::vector<std::unique_ptr<Entry>> bySlot_;
   std::vector<Entry*> inOrder_;  // classes in the order their first component came
   std::vector<Kind> kinds_;
   std::uint64_t nextOrder_ = 0;
+  // The classes RemoveUnregistered takes components from; kept for its room.
+  std::vector<Entry*> touched_;
 };
 
 template <class Visit>

@@ -96,12 +96,14 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneContext& context) const {
   copy->transform_.SetLocalPosition(transform_.localPosition());
   copy->transform_.SetLocalRotation(transform_.localRotation());
   copy->transform_.SetLocalScale(transform_.localScale());
+  copy->components_.reserve(components_.size());
   for (const auto& component : components_) {
     std::unique_ptr<Component> clone = component->Clone();
     context.Map(component.get(), clone.get());
     clone->gameObject_ = copy.get();
     copy->components_.push_back(std::move(clone));
   }
+  copy->children_.reserve(children_.size());
   for (const auto& child : children_) {
     std::unique_ptr<GameObject> childCopy = child->CloneTree(context);
     childCopy->parent_ = copy.get();

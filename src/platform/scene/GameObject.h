@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/BlockAllocator.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
@@ -81,7 +82,9 @@ class GameObject : public Object {
       if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  using ComponentList =
+      std::vector<std::unique_ptr<Component>, BlockAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& components() const { return components_; }
 
   GameObject* parent() const { return parent_; }
   // Whether this is `ancestor` or lies anywhere under it.
@@ -130,7 +133,7 @@ class GameObject : public Object {
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform transform_{*this};
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   inline static std::uint64_t hierarchyVersion_ = 1;
 };

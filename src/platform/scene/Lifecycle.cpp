@@ -1,7 +1,6 @@
 #include "platform/scene/Lifecycle.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
@@ -22,6 +21,32 @@ void Collect(GameObject& root, bool activeOnly, std::vector<Component*>& out) {
   for (const auto& child : root.children())
     if (!activeOnly || child->activeSelf()) Collect(*child, activeOnly, out);
 }
+
+// A list of components for one walk that keeps its room for the next walk.
+// Walks nest (a hook may show, hide or destroy objects): each depth of them
+// has a list of its own.
+class WalkList {
+ public:
+  WalkList() : list_(Take()) {}
+  ~WalkList() {
+    list_.clear();
+    --depth_;
+  }
+  WalkList(const WalkList&) = delete;
+  WalkList& operator=(const WalkList&) = delete;
+
+  std::vector<Component*>& operator*() { return list_; }
+
+ private:
+  static std::vector<Component*>& Take() {
+    if (depth_ == lists_.size()) lists_.push_back(std::make_unique<std::vector<Component*>>());
+    return *lists_[depth_++];
+  }
+
+  inline static std::vector<std::unique_ptr<std::vector<Component*>>> lists_;
+  inline static std::size_t depth_ = 0;
+  std::vector<Component*>& list_;
+};
 
 // Counts a walk of the register, so that nothing compacts it under the walk.
 class IterationScope {
@@ -45,9 +70,9 @@ void Lifecycle::Attached(Component& component) {
 }
 
 void Lifecycle::Activated(GameObject& object) {
-  std::vector<Component*> woken;
-  Collect(object, true, woken);
-  for (Component* c : woken) {
+  WalkList woken;
+  Collect(object, true, *woken);
+  for (Component* c : *woken) {
     if (!c->gameObject().activeInHierarchy()) continue;
     Wake(*c);
     if (c->enabled_ && c->gameObject().activeInHierarchy()) Enable(*c);
@@ -55,11 +80,11 @@ void Lifecycle::Activated(GameObject& object) {
 }
 
 void Lifecycle::Deactivated(GameObject& object) {
-  std::vector<Component*> hidden;
-  Collect(object, true, hidden);
-  for (Component* c : hidden) Disable(*c);
+  WalkList hidden;
+  Collect(object, true, *hidden);
+  for (Component* c : *hidden) Disable(*c);
   RoutineScheduler& routines = Engine::Current().routines();
-  for (Component* c : hidden)
+  for (Component* c : *hidden)
     if (c->routineCount_ > 0) routines.StopAll(*c);
 }
 
@@ -79,10 +104,9 @@ void Lifecycle::WakeTree(GameObject& root) {
 }
 
 void Lifecycle::RegisterTree(GameObject& root) {
-  std::vector<Component*> all;
-  Collect(root, false, all);
-  for (Component* c : all)
+  for (const auto& c : root.components())
     if (!c->registered_) Register(*c);
+  for (const auto& child : root.children()) RegisterTree(*child);
 }
 
 void Lifecycle::RunPendingStarts() {
@@ -155,23 +179,31 @@ void Lifecycle::Spare(GameObject& object) {
 }
 
 void Lifecycle::ApplyDestroys() {
+  // The lists swap their room back and forth from frame to frame.
+  std::vector<GameObject*>& batch = destroyBatch_;
+  std::vector<const GameObject*>& inBatch = destroyBatchSorted_;
   while (!pendingDestroys_.empty()) {
-    std::vector<GameObject*> batch;
+    batch.clear();
     batch.swap(pendingDestroys_);
     TearDown(batch);
     // An entry inside another entry's tree goes with it; so does a later
     // entry that a hook moved into one of these trees.
-    const std::unordered_set<const GameObject*> inBatch(batch.begin(), batch.end());
+    inBatch.assign(batch.begin(), batch.end());
+    std::sort(inBatch.begin(), inBatch.end());
+    auto isInBatch = [&](const GameObject* o) {
+      return std::binary_search(inBatch.begin(), inBatch.end(), o);
+    };
     auto coveredByBatch = [&](const GameObject* o) {
       for (const GameObject* p = o->parent(); p; p = p->parent())
-        if (inBatch.count(p)) return true;
+        if (isInBatch(p)) return true;
       return false;
     };
     std::erase_if(pendingDestroys_,
-                  [&](GameObject* o) { return inBatch.count(o) || coveredByBatch(o); });
+                  [&](GameObject* o) { return isInBatch(o) || coveredByBatch(o); });
     std::erase_if(batch, coveredByBatch);
     for (GameObject* root : batch) Free(*root);
   }
+  batch.clear();
 }
 
 void Lifecycle::DestroyTreeNow(GameObject& root) {
@@ -184,10 +216,10 @@ void Lifecycle::DestroyTreeNow(GameObject& root) {
 }
 
 void Lifecycle::TearDown(const std::vector<GameObject*>& roots) {
-  std::vector<Component*> doomed;
-  for (GameObject* root : roots) Collect(*root, false, doomed);
-  for (Component* c : doomed) Disable(*c);
-  for (Component* c : doomed) {
+  WalkList doomed;
+  for (GameObject* root : roots) Collect(*root, false, *doomed);
+  for (Component* c : *doomed) Disable(*c);
+  for (Component* c : *doomed) {
     if (!c->awoken_ || c->destroyCalled_) continue;
     c->destroyCalled_ = true;
     c->OnDestroy();
@@ -203,11 +235,11 @@ void Lifecycle::TearDown(const std::vector<GameObject*>& roots) {
 void Lifecycle::UnregisterDestroyed(const std::vector<GameObject*>& roots) {
   // Gathered after the hooks, which may have added components or queued
   // more destroys; whatever is destroyed lies in one of these trees.
-  std::vector<Component*> gone;
-  for (GameObject* root : roots) Collect(*root, false, gone);
-  for (GameObject* root : pendingDestroys_) Collect(*root, false, gone);
-  for (Component* c : gone) c->registered_ = false;
-  index_.RemoveUnregistered(gone);
+  WalkList gone;
+  for (GameObject* root : roots) Collect(*root, false, *gone);
+  for (GameObject* root : pendingDestroys_) Collect(*root, false, *gone);
+  for (Component* c : *gone) c->registered_ = false;
+  index_.RemoveUnregistered(*gone);
   for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_})
     for (Component*& c : *list)
       if (c && c->gameObject_->IsDestroyed()) {

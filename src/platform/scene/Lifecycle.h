@@ -74,6 +74,10 @@ class Lifecycle {
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> pendingStarts_;
   std::vector<GameObject*> pendingDestroys_;
+  // The destroys being applied, and the same in address order (only the end
+  // of the frame applies them, never a hook inside it).
+  std::vector<GameObject*> destroyBatch_;
+  std::vector<const GameObject*> destroyBatchSorted_;
   bool needsCompaction_ = false;
   int iterating_ = 0;  // walks of the update lists in progress
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "platform/scene/BlockAllocator.h"
+#include "platform/scene/BlockPool.h"
 
 namespace spindrop {
 
@@ -17,9 +21,15 @@ class Object {
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
 
+  // Objects and components live in the block pool.
+  static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+  static void operator delete(void* block, std::size_t size) noexcept {
+    BlockPool::Give(block, size);
+  }
+
   // Made when the first Ref asks: most objects are never referred to.
   const std::shared_ptr<char>& LifeToken() const {
-    if (!life_) life_ = std::make_shared<char>();
+    if (!life_) life_ = std::allocate_shared<char>(BlockAllocator<char>());
     return life_;
   }
 

@@ -4,7 +4,26 @@
 
 namespace spindrop {
 
-CloneContext::CloneContext() : previous_(current_) { current_ = this; }
+namespace {
+
+// The lists of the last copy made: copies come one after another, and each
+// starts with the room the one before needed.
+std::vector<RefBase*> spareRefs;
+std::vector<const Object*> spareOriginals;
+
+template <class T>
+void GiveBack(std::vector<T>& list, std::vector<T>& spare) {
+  list.clear();
+  if (list.capacity() > spare.capacity()) list.swap(spare);
+}
+
+}  // namespace
+
+CloneContext::CloneContext() : previous_(current_) {
+  current_ = this;
+  refs_.swap(spareRefs);
+  originals_.swap(spareOriginals);
+}
 
 CloneContext::~CloneContext() {
   for (const Object* original : originals_) {
@@ -12,6 +31,8 @@ CloneContext::~CloneContext() {
     original->copiedBy_ = nullptr;
   }
   current_ = previous_;
+  GiveBack(refs_, spareRefs);
+  GiveBack(originals_, spareOriginals);
 }
 
 void CloneContext::Track(RefBase* ref) {

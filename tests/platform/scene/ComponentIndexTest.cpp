@@ -72,6 +72,31 @@ TEST_F(ComponentIndexTest, DestroyedComponentsLeaveTheFindsAndCopiesJoinThemAsTh
   EXPECT_THAT(Ids(FindObjectsOfType<Shape>()), ElementsAre(1, 4, 5, 6, 4)) << "a copy is the newest";
 }
 
+TEST_F(ComponentIndexTest, DestroysScatteredOverClassesAndAgesTakeOutExactlyThoseDestroyed) {
+  LoadShapes();
+  GameObject& holder = scene().CreateObject("Holder");
+  holder.AddComponent<Round>(7);
+  GameObject& inside = scene().CreateObject("Inside", &holder.transform());
+  inside.AddComponent<Square>(8);
+  inside.AddComponent<Round>(9);
+  scene().CreateObject("Last").AddComponent<Square>(10);
+  scene().CreateObject("Kept").AddComponent<Square>(11);
+  // The oldest of each class, one in the middle, a tree whose child is
+  // destroyed itself too, and one younger than that tree.
+  for (const char* path : {"Shape1", "Shape2", "Shape5", "Holder/Inside", "Holder", "Last"})
+    Destroy(*scene().Find(path));
+  Frames(1);
+  EXPECT_THAT(Ids(FindObjectsOfType<Shape>(true)), ElementsAre(3, 4, 6, 11));
+  EXPECT_THAT(Ids(FindObjectsOfType<Square>(true)), ElementsAre(4, 6, 11));
+
+  GameObject& copy = Instantiate(*scene().Find("Shape4"));
+  Destroy(*scene().Find("Shape6"));
+  Destroy(copy);
+  Frames(1);
+  EXPECT_THAT(Ids(FindObjectsOfType<Shape>(true)), ElementsAre(3, 4, 11));
+  EXPECT_EQ(RegisteredComponents().size(), 3u);
+}
+
 TEST_F(ComponentIndexTest, ClassAskedForBeforeAnyOfItLivesIsFoundOnceMade) {
   LoadShapes();
   EXPECT_EQ(FindObjectOfType<Late>(), nullptr);

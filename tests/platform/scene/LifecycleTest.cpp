@@ -237,6 +237,58 @@ TEST_F(LifecycleTest, ObjectDestroyedEarlierInTheFrameGetsNoUpdateThatFrame) {
                                   "later.OnDestroy"));
 }
 
+// Shows or hides another object from its hooks: a walk of the tree inside
+// a walk of another.
+class Toggler : public ComponentOf<Toggler> {
+ public:
+  void OnEnable() override { SetShown(onEnable, true); }
+  void OnDisable() override { SetShown(onDisable, false); }
+  void OnDestroy() override { SetShown(onDestroy, true); }
+
+  Ref<GameObject> onEnable, onDisable, onDestroy;
+};
+
+TEST_F(LifecycleTest, WalksStartedByHooksLeaveTheWalkUnderwayWhole) {
+  Load([&](Scene& s) {
+    GameObject& outer = s.CreateObject("Outer");
+    outer.AddComponent<Probe>(journal, "outer");
+    Toggler& toggler = outer.AddComponent<Toggler>();
+    outer.AddComponent<Probe>(journal, "outer2");
+    s.CreateObject("Child", &outer.transform()).AddComponent<Probe>(journal, "child");
+    outer.SetActive(false);
+    GameObject& shown = s.CreateObject("Shown");
+    shown.AddComponent<Probe>(journal, "shown");
+    s.CreateObject("Below", &shown.transform()).AddComponent<Probe>(journal, "below");
+    shown.SetActive(false);
+    GameObject& hidden = s.CreateObject("Hidden");
+    hidden.AddComponent<Probe>(journal, "hidden");
+    GameObject& last = s.CreateObject("Last");
+    last.AddComponent<Probe>(journal, "last");
+    last.SetActive(false);
+    toggler.onEnable = &shown;
+    toggler.onDisable = &hidden;
+    toggler.onDestroy = &last;
+  });
+  Take();
+  GameObject& outer = *scene().Find("Outer");
+  outer.SetActive(true);
+  EXPECT_THAT(Take(), ElementsAre("outer.Awake", "outer.OnEnable", "shown.Awake", "shown.OnEnable",
+                                  "below.Awake", "below.OnEnable", "outer2.Awake",
+                                  "outer2.OnEnable", "child.Awake", "child.OnEnable"));
+  outer.SetActive(false);
+  EXPECT_THAT(Take(), ElementsAre("outer.OnDisable", "hidden.OnDisable", "outer2.OnDisable",
+                                  "child.OnDisable"));
+  outer.SetActive(true);
+  Take();
+  Destroy(outer);
+  engine.Step(kShortFrame);
+  EXPECT_THAT(Take(), ElementsAre("shown.Start", "below.Start", "shown.Update", "below.Update",
+                                  "outer.OnDisable",
+                                  "outer2.OnDisable", "child.OnDisable", "outer.OnDestroy",
+                                  "last.Awake", "last.OnEnable", "outer2.OnDestroy",
+                                  "child.OnDestroy"));
+}
+
 TEST_F(LifecycleTest, FindObjectOfTypeSeesLiveActiveComponentsUnlessAskedForHiddenOnes) {
   Load([&](Scene& s) {
     s.CreateTemplate("Template").AddComponent<Probe>(journal, "template");
