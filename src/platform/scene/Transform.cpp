@@ -23,8 +23,7 @@ ObjectList::iterator FindIn(ObjectList& list, const GameObject& object) {
 
 }  // namespace
 
-const Transform::World& Transform::world() const {
-  if (!worldStale_) return world_;
+const Transform::World& Transform::Recompute() const {
   if (const Transform* p = parent()) {
     const World& above = p->world();
     world_.position = above.position + (localPosition_ * above.scale).Rotated(p->WorldTurn());
@@ -32,7 +31,6 @@ const Transform::World& Transform::world() const {
     world_.scale = above.scale * localScale_;
     world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
     world_.latestResizeStamp = std::max(above.latestResizeStamp, LatestOwnResizeStamp());
-    world_.turnKnown = false;
   } else {
     world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp(), LatestOwnResizeStamp()};
   }
@@ -41,12 +39,12 @@ const Transform::World& Transform::world() const {
 }
 
 Vec2::Turn Transform::WorldTurn() const {
-  const World& w = world();
-  if (!w.turnKnown) {
-    world_.turn = Vec2::Turn::Of(w.rotation);
-    world_.turnKnown = true;
+  const float degrees = world().rotation;
+  if (!worldTurn_.Holds(degrees)) {
+    const Transform* p = parent();
+    if (p && p->worldTurn_.Holds(degrees)) worldTurn_ = p->worldTurn_;
   }
-  return world_.turn;
+  return worldTurn_.For(degrees);
 }
 
 std::uint64_t Transform::LatestOwnStamp() const {
@@ -65,21 +63,15 @@ void Transform::MarkMoved() {
   for (const auto& child : owner_->children_) child->transform_.MarkMoved();
 }
 
-Vec2 Transform::position() const { return world().position; }
-
 void Transform::SetPosition(Vec2 world) {
   const Transform* p = parent();
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const { return world().rotation; }
-
 void Transform::SetRotation(float worldDegrees) {
   const Transform* p = parent();
   SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
-
-float Transform::lossyScale() const { return world().scale; }
 
 Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(WorldTurn()); }
 
@@ -91,9 +83,9 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-  const float scale = lossyScale();
-  if (scale == 0.0f) return {};
-  return (world - position()).Rotated(-rotation()) / scale;
+  const World& w = this->world();
+  if (w.scale == 0.0f) return {};
+  return (world - w.position).Rotated(inverseTurn_.For(-w.rotation)) / w.scale;
 }
 
 Transform* Transform::parent() const {
