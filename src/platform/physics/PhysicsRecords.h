@@ -4,10 +4,12 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/PhysicsUnits.h"
 #include "platform/physics/PlacementWatch.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/ShapelessMotion.h"
@@ -30,6 +32,21 @@ inline b2BodyType ToBox2D(Rigidbody2D::BodyType type) {
 }
 
 inline b2Transform IdentityTransform() { return {b2Vec2(0.0f, 0.0f), b2Rot(0.0f)}; }
+
+// Box2D's rotation by an angle in degrees, kept with the angle it was worked
+// out for: an object that slides without turning needs no new sine and cosine.
+struct RotationMemo {
+  float degrees = 0.0f;
+  b2Rot q{0.0f};
+
+  const b2Rot& For(float d) {
+    if (std::bit_cast<std::uint32_t>(d) != std::bit_cast<std::uint32_t>(degrees)) {
+      degrees = d;
+      q = b2Rot(ToRadians(d));
+    }
+    return q;
+  }
+};
 
 // The world's side of a Rigidbody2D.
 struct BodyRecord {
@@ -56,6 +73,7 @@ struct BodyRecord {
   // Where the body is in the world as last synced or stepped (what its
   // triggers are tested at); Box2D's own body, when it has one, stands there.
   b2Transform pose = IdentityTransform();
+  RotationMemo turn;  // of the object's world rotation, for the pose without a Box2D body
   PlacementWatch::Difference placementChange;  // in this step, before the world stepped
   // What carried the body in this step: null when it kept its place, the
   // object whose placement changed when it moved with that object (so did

@@ -201,7 +201,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
       Wake(record);
       touchedSinceStep = true;
     } else {
-      record.pose = PoseOf(t);
+      record.pose = {ToMetres(t.position()), record.turn.For(t.rotation())};
     }
     record.placement.Take();
   }
