@@ -38,12 +38,9 @@ const Transform::World& Transform::Recompute() const {
   return world_;
 }
 
-Vec2::Turn Transform::WorldTurn() const {
-  const float degrees = world().rotation;
-  if (!worldTurn_.Holds(degrees)) {
-    const Transform* p = parent();
-    if (p && p->worldTurn_.Holds(degrees)) worldTurn_ = p->worldTurn_;
-  }
+Vec2::Turn Transform::NewWorldTurn(float degrees) const {
+  const Transform* p = parent();
+  if (p && p->worldTurn_.Holds(degrees)) worldTurn_ = p->worldTurn_;
   return worldTurn_.For(degrees);
 }
 
@@ -57,10 +54,13 @@ void Transform::Watch() {
 }
 
 // A stale object's subtree is stale already: the walk stops there.
-void Transform::MarkMoved() {
-  if (worldStale_) return;
-  worldStale_ = true;
-  for (const auto& child : owner_->children_) child->transform_.MarkMoved();
+void Transform::MarkMoved() { MarkSubtreeMoved(*owner_); }
+
+void Transform::MarkSubtreeMoved(GameObject& object) {
+  Transform& t = object.transform_;
+  if (t.worldStale_) return;
+  t.worldStale_ = true;
+  for (const auto& child : object.children_) MarkSubtreeMoved(*child);
 }
 
 void Transform::SetPosition(Vec2 world) {

@@ -111,8 +111,13 @@ class Transform {
   const World& world() const { return worldStale_ ? Recompute() : world_; }
   const World& Recompute() const;
   // The turn by the world rotation, which the children of one object share.
-  Vec2::Turn WorldTurn() const;
+  Vec2::Turn WorldTurn() const {
+    const float degrees = world().rotation;
+    return worldTurn_.Holds(degrees) ? worldTurn_.turn : NewWorldTurn(degrees);
+  }
+  Vec2::Turn NewWorldTurn(float degrees) const;
   void MarkMoved();
+  static void MarkSubtreeMoved(GameObject& object);
   // Setting the value a field already has changes nothing, not even a stamp.
   template <class T>
   void Change(T& field, T value, std::uint64_t& stamp) {
@@ -130,16 +135,18 @@ class Transform {
   inline static std::uint64_t stampCounter_ = 0;
   inline static std::uint64_t watchedStampCounter_ = 0;
 
+  // The world placement and its flag last, next to the owner's list of
+  // children: marking a subtree stale reads little else.
   GameObject* owner_;
   Vec2 localPosition_;
   float localRotation_ = 0.0f;
   float localScale_ = 1.0f;
+  Stamps stamps_;
+  mutable TurnMemo inverseTurn_;  // by minus the world rotation, back into the local frame
+  bool watched_ = false;  // this object or one below it is watched
   mutable World world_;
   mutable bool worldStale_ = true;
   mutable TurnMemo worldTurn_;
-  mutable TurnMemo inverseTurn_;  // by minus the world rotation, back into the local frame
-  bool watched_ = false;  // this object or one below it is watched
-  Stamps stamps_;
 };
 
 }  // namespace spindrop
