@@ -345,12 +345,14 @@ void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
   forcesQueued = false;
   const b2Vec2 gravity = world.GetGravity();
   for (auto& record : bodies) {
-    b2Body* body = record->body;
     const bool pushed =
         record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f;
-    if (body && pushed && !body->IsAwake()) Wake(*record);
-    if (body && body->IsAwake())
-      MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
+    if (b2Body* body = record->body) {
+      if (pushed && !body->IsAwake()) Wake(*record);
+      if (body->IsAwake())
+        MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
+    }
+    if (!pushed) continue;  // nothing to clear: the sums start from zero
     record->force.SetZero();
     record->torque = 0.0f;
   }
