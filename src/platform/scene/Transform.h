@@ -143,7 +143,7 @@ class Transform {
   float localScale_ = 1.0f;
   Stamps stamps_;
   mutable TurnMemo inverseTurn_;  // by minus the world rotation, back into the local frame
-  bool watched_ = false;  // this object or one below it is watched
+  bool watched_ = false;          // this object or one below it is watched
   mutable World world_;
   mutable bool worldStale_ = true;
   mutable TurnMemo worldTurn_;
