@@ -138,7 +138,7 @@ struct PhysicsWorld::Impl {
   // to solve and only moves the dynamic bodies, which the engine does itself.
   bool AnySolidShape() const;
   void MoveShapelessBodies(float dt);
-  void WriteBack(BodyRecord& record);
+  void WriteBack(BodyRecord& record);  // of a record with a Box2D body
   void DetachColliders(const BodyRecord& record);
 
   // Colliders.
@@ -359,7 +359,6 @@ void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
 }
 
 void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
-  if (!record.body) return;
   const b2Transform& now = record.body->GetTransform();
   if (SameTransform(now, record.beforeStep)) return;
   movedInStep = true;
@@ -622,7 +621,8 @@ void PhysicsWorld::Step(float dt) {
     }
   }
   w.movedInStep = false;
-  for (auto& body : w.bodies) w.WriteBack(*body);
+  for (auto& body : w.bodies)
+    if (body->body) w.WriteBack(*body);
   // Without a sync, only what the world's step moved can have left its place.
   if (synced || w.movedInStep)
     for (auto& collider : w.colliders) w.UpdateProxy(*collider);
