@@ -82,10 +82,12 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
   return w.position + (local * w.scale).Rotated(WorldTurn());
 }
 
+// Most frames are not scaled, and a division by one changes nothing.
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   const World& w = this->world();
   if (w.scale == 0.0f) return {};
-  return (world - w.position).Rotated(inverseTurn_.For(-w.rotation)) / w.scale;
+  const Vec2 turned = (world - w.position).Rotated(inverseTurn_.For(-w.rotation));
+  return w.scale == 1.0f ? turned : turned / w.scale;
 }
 
 Transform* Transform::parent() const {
