@@ -138,7 +138,7 @@ struct PhysicsWorld::Impl {
   // to solve and only moves the dynamic bodies, which the engine does itself.
   bool AnySolidShape() const;
   void MoveShapelessBodies(float dt);
-  void WriteBack(BodyRecord& record);
+  void WriteBack(BodyRecord& record);  // of a record with a Box2D body
   void DetachColliders(const BodyRecord& record);
 
   // Colliders.
@@ -201,7 +201,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& record) {
       Wake(record);
       touchedSinceStep = true;
     } else {
-      record.pose = PoseOf(t);
+      record.pose = {ToMetres(t.position()), record.turn.For(t.rotation())};
     }
     record.placement.Take();
   }
@@ -345,19 +345,20 @@ void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
   forcesQueued = false;
   const b2Vec2 gravity = world.GetGravity();
   for (auto& record : bodies) {
-    b2Body* body = record->body;
     const bool pushed =
         record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f;
-    if (body && pushed && !body->IsAwake()) Wake(*record);
-    if (body && body->IsAwake())
-      MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
+    if (b2Body* body = record->body) {
+      if (pushed && !body->IsAwake()) Wake(*record);
+      if (body->IsAwake())
+        MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
+    }
+    if (!pushed) continue;  // nothing to clear: the sums start from zero
     record->force.SetZero();
     record->torque = 0.0f;
   }
 }
 
 void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
-  if (!record.body) return;
   const b2Transform& now = record.body->GetTransform();
   if (SameTransform(now, record.beforeStep)) return;
   movedInStep = true;
@@ -620,7 +621,8 @@ void PhysicsWorld::Step(float dt) {
     }
   }
   w.movedInStep = false;
-  for (auto& body : w.bodies) w.WriteBack(*body);
+  for (auto& body : w.bodies)
+    if (body->body) w.WriteBack(*body);
   // Without a sync, only what the world's step moved can have left its place.
   if (synced || w.movedInStep)
     for (auto& collider : w.colliders) w.UpdateProxy(*collider);

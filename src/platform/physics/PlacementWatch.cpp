@@ -4,8 +4,8 @@
 
 namespace spindrop {
 
-PlacementWatch::Difference PlacementWatch::Compare(const GameObject& object,
-                                                   const GameObject* top) const {
+PlacementWatch::Difference PlacementWatch::CompareChain(const GameObject& object,
+                                                        const GameObject* top) const {
   const Difference reparented{Change::Reparented};
   if (!taken_) return reparented;
   Difference difference;
@@ -19,15 +19,10 @@ PlacementWatch::Difference PlacementWatch::Compare(const GameObject& object,
     if (stamps.reparented > seen_) return reparented;
     const bool scaled = stamps.scaled > seen_;
     if (!scaled && stamps.placed <= seen_) continue;
-    if (difference.change == Change::None) difference = {Change::Moved, o};
+    if (difference.change == Change::None) difference = {Change::Moved, false, o};
     difference.scaled |= scaled;
   }
   return difference;
-}
-
-void PlacementWatch::Take() {
-  seen_ = Transform::LatestStamp();
-  taken_ = true;
 }
 
 }  // namespace spindrop

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace spindrop {
+#include "platform/scene/GameObject.h"
 
-class GameObject;
+namespace spindrop {
 
 // Tells what changed an object's placement since it was last looked at, from
 // the change stamps of its transform and its ancestors' up to a given ancestor
@@ -12,25 +12,38 @@ class GameObject;
 // stamp or three per level, and no copy of any placement is kept.
 class PlacementWatch {
  public:
-  enum class Change { None, Moved, Reparented };
+  enum class Change : std::uint8_t { None, Moved, Reparented };
   // For a move: the object nearest to this one, up the chain, whose own
   // placement changed (everything below it kept its place relative to it),
-  // and whether any scale changed.
+  // and whether any scale changed. Small enough to come back in registers.
   struct Difference {
     Change change = Change::None;
-    const GameObject* mover = nullptr;
     bool scaled = false;
+    const GameObject* mover = nullptr;
   };
 
   // `top` is the ancestor (or the object itself) the look stops below, null
   // for the root. Until the first Take everything reads as a new parent.
-  Difference Compare(const GameObject& object, const GameObject* top = nullptr) const;
+  Difference Compare(const GameObject& object, const GameObject* top = nullptr) const {
+    if (taken_ && (&object == top || SeenAll(object))) return {};
+    return CompareChain(object, top);
+  }
   // Every change up to now has been seen.
-  void Take();
+  void Take() {
+    seen_ = Transform::LatestStamp();
+    taken_ = true;
+  }
   // Forgets what was seen, so that the next comparison reports a new parent.
   void Clear() { taken_ = false; }
 
  private:
+  // Nothing changed on the object's whole way up, as far as its transform
+  // knows without a walk.
+  bool SeenAll(const GameObject& object) const {
+    return object.transform().KnownLatestStampUpTheTree() <= seen_;
+  }
+  Difference CompareChain(const GameObject& object, const GameObject* top) const;
+
   std::uint64_t seen_ = 0;
   bool taken_ = false;
 };

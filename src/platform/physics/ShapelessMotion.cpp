@@ -4,6 +4,8 @@
 #include <box2d/b2_settings.h>
 #include <box2d/b2_world.h>
 
+#include <cmath>
+
 namespace spindrop {
 namespace {
 
@@ -35,10 +37,18 @@ void Travel(float h, Motion& m) {
   m.angle += h * m.spin;
 }
 
-// The origin from the centre, as Box2D works it out after its step.
+// The origin from the centre, as Box2D works it out after its step. With the
+// centre of mass at the origin the turned offset is a zero, and the origin is
+// the centre to the bit: only a zero coordinate could take the zero's sign.
+b2Vec2 OriginOf(const b2Body& body, const Motion& m) {
+  const b2Vec2& offset = body.GetLocalCenter();
+  const bool exactlyTheCentre = offset.x == 0.0f && offset.y == 0.0f && m.centre.x != 0.0f &&
+                                m.centre.y != 0.0f && std::isfinite(m.angle);
+  return exactlyTheCentre ? m.centre : m.centre - b2Mul(b2Rot(m.angle), offset);
+}
+
 void Place(b2Body& body, const Motion& m) {
-  const b2Rot turn(m.angle);
-  body.SetTransform(m.centre - b2Mul(turn, body.GetLocalCenter()), m.angle);
+  body.SetTransform(OriginOf(body, m), m.angle);
   body.SetLinearVelocity(m.velocity);
   body.SetAngularVelocity(m.spin);
 }

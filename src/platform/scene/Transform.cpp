@@ -23,8 +23,7 @@ ObjectList::iterator FindIn(ObjectList& list, const GameObject& object) {
 
 }  // namespace
 
-const Transform::World& Transform::world() const {
-  if (!worldStale_) return world_;
+const Transform::World& Transform::Recompute() const {
   if (const Transform* p = parent()) {
     const World& above = p->world();
     world_.position = above.position + (localPosition_ * above.scale).Rotated(p->WorldTurn());
@@ -32,7 +31,6 @@ const Transform::World& Transform::world() const {
     world_.scale = above.scale * localScale_;
     world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
     world_.latestResizeStamp = std::max(above.latestResizeStamp, LatestOwnResizeStamp());
-    world_.turnKnown = false;
   } else {
     world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp(), LatestOwnResizeStamp()};
   }
@@ -40,13 +38,10 @@ const Transform::World& Transform::world() const {
   return world_;
 }
 
-Vec2::Turn Transform::WorldTurn() const {
-  const World& w = world();
-  if (!w.turnKnown) {
-    world_.turn = Vec2::Turn::Of(w.rotation);
-    world_.turnKnown = true;
-  }
-  return world_.turn;
+Vec2::Turn Transform::NewWorldTurn(float degrees) const {
+  const Transform* p = parent();
+  if (p && p->worldTurn_.Holds(degrees)) worldTurn_ = p->worldTurn_;
+  return worldTurn_.For(degrees);
 }
 
 std::uint64_t Transform::LatestOwnStamp() const {
@@ -59,27 +54,24 @@ void Transform::Watch() {
 }
 
 // A stale object's subtree is stale already: the walk stops there.
-void Transform::MarkMoved() {
-  if (worldStale_) return;
-  worldStale_ = true;
-  for (const auto& child : owner_->children_) child->transform_.MarkMoved();
-}
+void Transform::MarkMoved() { MarkSubtreeMoved(*owner_); }
 
-Vec2 Transform::position() const { return world().position; }
+void Transform::MarkSubtreeMoved(GameObject& object) {
+  Transform& t = object.transform_;
+  if (t.worldStale_) return;
+  t.worldStale_ = true;
+  for (const auto& child : object.children_) MarkSubtreeMoved(*child);
+}
 
 void Transform::SetPosition(Vec2 world) {
   const Transform* p = parent();
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const { return world().rotation; }
-
 void Transform::SetRotation(float worldDegrees) {
   const Transform* p = parent();
   SetLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
 }
-
-float Transform::lossyScale() const { return world().scale; }
 
 Vec2 Transform::up() const { return Vec2{0.0f, 1.0f}.Rotated(WorldTurn()); }
 
@@ -90,10 +82,12 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
   return w.position + (local * w.scale).Rotated(WorldTurn());
 }
 
+// Most frames are not scaled, and a division by one changes nothing.
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-  const float scale = lossyScale();
-  if (scale == 0.0f) return {};
-  return (world - position()).Rotated(-rotation()) / scale;
+  const World& w = this->world();
+  if (w.scale == 0.0f) return {};
+  const Vec2 turned = (world - w.position).Rotated(inverseTurn_.For(-w.rotation));
+  return w.scale == 1.0f ? turned : turned / w.scale;
 }
 
 Transform* Transform::parent() const {

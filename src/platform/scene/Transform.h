@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -53,11 +54,11 @@ class Transform {
     return worldStale_ ? UINT64_MAX : world_.latestResizeStamp;
   }
 
-  Vec2 position() const;
+  Vec2 position() const { return world().position; }
   void SetPosition(Vec2 world);
-  float rotation() const;
+  float rotation() const { return world().rotation; }
   void SetRotation(float worldDegrees);
-  float lossyScale() const;
+  float lossyScale() const { return world().scale; }
 
   // The object's own up and right directions in world space.
   Vec2 up() const;
@@ -90,16 +91,33 @@ class Transform {
     float scale = 1.0f;
     std::uint64_t latestStamp = 0;  // of this object and its ancestors
     std::uint64_t latestResizeStamp = 0;  // the same for scale and parent changes
-    // The turn by `rotation`, once a child or a point needed it: the children
-    // of one object share its trigonometry.
-    Vec2::Turn turn;
-    bool turnKnown = false;
+  };
+  // A turn kept with the angle it was worked out for, good for as long as the
+  // angle stays the same to the bit: an object that only slides, or sits
+  // unturned under a turning one, needs no trigonometry of its own.
+  struct TurnMemo {
+    float degrees = 0.0f;
+    Vec2::Turn turn;  // of 0 degrees, to begin with
+    bool Holds(float d) const {
+      return std::bit_cast<std::uint32_t>(d) == std::bit_cast<std::uint32_t>(degrees);
+    }
+    Vec2::Turn For(float d) {
+      if (!Holds(d)) *this = {d, Vec2::Turn::Of(d)};
+      return turn;
+    }
   };
   std::uint64_t LatestOwnStamp() const;
   std::uint64_t LatestOwnResizeStamp() const { return std::max(stamps_.scaled, stamps_.reparented); }
-  const World& world() const;
-  Vec2::Turn WorldTurn() const;
+  const World& world() const { return worldStale_ ? Recompute() : world_; }
+  const World& Recompute() const;
+  // The turn by the world rotation, which the children of one object share.
+  Vec2::Turn WorldTurn() const {
+    const float degrees = world().rotation;
+    return worldTurn_.Holds(degrees) ? worldTurn_.turn : NewWorldTurn(degrees);
+  }
+  Vec2::Turn NewWorldTurn(float degrees) const;
   void MarkMoved();
+  static void MarkSubtreeMoved(GameObject& object);
   // Setting the value a field already has changes nothing, not even a stamp.
   template <class T>
   void Change(T& field, T value, std::uint64_t& stamp) {
@@ -117,14 +135,18 @@ class Transform {
   inline static std::uint64_t stampCounter_ = 0;
   inline static std::uint64_t watchedStampCounter_ = 0;
 
+  // The world placement and its flag last, next to the owner's list of
+  // children: marking a subtree stale reads little else.
   GameObject* owner_;
   Vec2 localPosition_;
   float localRotation_ = 0.0f;
   float localScale_ = 1.0f;
+  Stamps stamps_;
+  mutable TurnMemo inverseTurn_;  // by minus the world rotation, back into the local frame
+  bool watched_ = false;          // this object or one below it is watched
   mutable World world_;
   mutable bool worldStale_ = true;
-  bool watched_ = false;  // this object or one below it is watched
-  Stamps stamps_;
+  mutable TurnMemo worldTurn_;
 };
 
 }  // namespace spindrop

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 
 #include "platform/EngineFixture.h"
 #include "platform/scene/GameObject.h"
@@ -103,6 +104,48 @@ TEST_F(TransformTest, EveryChildFollowsEachNewTurnOfItsParent) {
     EXPECT_EQ(sibling.transform().position(), expected(sibling)) << degrees;
     EXPECT_EQ(p.up(), Vec2(0, 1).Rotated(degrees)) << degrees;
     EXPECT_EQ(p.TransformPoint({3, 4}), Vec2(100, 50) + (Vec2(3, 4) * 2.0f).Rotated(degrees));
+  }
+}
+
+// Turns are kept from one question to the next, and an unturned child takes
+// its parent's: whatever the angles before, every answer comes out to the bit
+// as from a tree placed at the last angles straight away.
+TEST_F(TransformTest, PlacementsDoNotDependOnEarlierTurns) {
+  struct Tree {
+    Transform* top;
+    Transform* holder;  // unturned under the top, until its own turn
+    Transform* leaf;
+  };
+  const auto build = [&](const std::string& name) {
+    GameObject& top = scene().CreateObject(name);
+    top.transform().SetLocalPosition({100, 50});
+    top.transform().SetLocalScale(2);
+    GameObject& holder = scene().CreateObject(name + " holder", &top.transform());
+    holder.transform().SetLocalPosition({0, 20});
+    GameObject& leaf = scene().CreateObject(name + " leaf", &holder.transform());
+    leaf.transform().SetLocalPosition({10, 3});
+    return Tree{&top.transform(), &holder.transform(), &leaf.transform()};
+  };
+  const auto turn = [](const Tree& tree, float top, float holder) {
+    tree.top->SetLocalRotation(top);
+    tree.holder->SetLocalRotation(holder);
+  };
+  const Tree turned = build("Turned");
+  const struct {
+    float top, holder;
+  } steps[] = {{30, 0}, {-45, 0}, {30, 0}, {30, 15}, {0, 15}, {0, 0}, {-45, 0}};
+  for (const auto& step : steps) {
+    turned.leaf->SetLocalPosition({10, 3});
+    turn(turned, step.top, step.holder);
+    const Tree fresh = build("Fresh");
+    turn(fresh, step.top, step.holder);
+    const std::string at = std::to_string(step.top) + " / " + std::to_string(step.holder);
+    EXPECT_EQ(turned.leaf->position(), fresh.leaf->position()) << at;
+    EXPECT_EQ(turned.leaf->up(), fresh.leaf->up()) << at;
+    EXPECT_EQ(turned.holder->TransformPoint({4, 4}), fresh.holder->TransformPoint({4, 4})) << at;
+    turned.leaf->SetPosition({7, -9});
+    fresh.leaf->SetPosition({7, -9});
+    EXPECT_EQ(turned.leaf->localPosition(), fresh.leaf->localPosition()) << at;
   }
 }
 
