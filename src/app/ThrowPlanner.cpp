@@ -12,7 +12,7 @@
 #include "platform/time/Time.h"
 #include "targets/Enemy.h"
 #include "targets/MovingEnemy.h"
-#include "targets/PlacementFrame.h"
+#include "platform/scene/PlacementFrame.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponManager.h"
 

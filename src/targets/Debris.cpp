@@ -6,7 +6,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
-#include "targets/PlacementFrame.h"
+#include "platform/scene/PlacementFrame.h"
 
 namespace spindrop {
 

@@ -1,4 +1,4 @@
-#include "targets/PlacementFrame.h"
+#include "platform/scene/PlacementFrame.h"
 
 #include "platform/scene/Transform.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/scene/GameObject.h"
-#include "targets/PlacementFrame.h"
+#include "platform/scene/PlacementFrame.h"
 
 namespace spindrop {
 namespace {
