@@ -71,11 +71,18 @@ bool LinesFit(TTF_Font* font, int width, const TextRenderer::Style& style) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!RuntimeLibrary::Table<TtfFunctions>()) return;
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+// SDL_ttf, with the font libraries it pulls in, is loaded for the first label:
+// a scripted run that takes no picture never needs it.
+bool TextRenderer::StartTtf() {
+  if (ttfTried_) return ttfStarted_;
+  ttfTried_ = true;
+  if (!RuntimeLibrary::Table<TtfFunctions>()) return false;
   ttfStarted_ = Ttf().init() == 0;
   if (!ttfStarted_)
     Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + SDL_GetError());
+  return ttfStarted_;
 }
 
 TextRenderer::~TextRenderer() {
@@ -103,7 +110,7 @@ TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
 
 // The face reads the file as it needs its tables and glyphs.
 TTF_Font* TextRenderer::OpenFace(bool bold, int pixelSize) {
-  if (!ttfStarted_ || fontFailed_[bold]) return nullptr;
+  if (fontFailed_[bold] || !StartTtf()) return nullptr;
   const char* path = bold ? kBoldFont : kRegularFont;
   TTF_Font* face = Ttf().openFont(path, pixelSize);
   if (!face) {

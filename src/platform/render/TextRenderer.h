@@ -63,11 +63,14 @@ class TextRenderer {
   // The weight's one face, set to the size. A face holds its own tables and
   // rendered glyphs, so one per size would hold them many times over.
   TTF_Font* FontFor(int pixelSize, bool bold);
+  // Starts SDL_ttf at the first call; false when it cannot.
+  bool StartTtf();
   TTF_Font* OpenFace(bool bold, int pixelSize);
   std::optional<Label> Render(const std::string& text, const Style& style);
   std::optional<Label> ToLabel(SDL_Surface* surface, const std::string& text);
 
   SDL_Renderer* renderer_;
+  bool ttfTried_ = false;
   bool ttfStarted_ = false;
   bool fontFailed_[2] = {false, false};
   TTF_Font* faces_[2] = {nullptr, nullptr};
