@@ -135,7 +135,8 @@ struct PhysicsWorld::Impl {
   // The game placed the body: Box2D works its centre out of the new origin.
   static void Place(BodyRecord& record, const Transform& t);
   // Whether any shape is solid: without one, the world's step has no contact
-  // to solve and only moves the dynamic bodies, which the engine does itself.
+  // to solve and only moves the dynamic bodies, which the engine does itself,
+  // writing each back as it goes: one pass over the records instead of two.
   bool AnySolidShape() const;
   void MoveShapelessBodies(float dt);
   void WriteBack(BodyRecord& record);  // of a record with a Box2D body
@@ -351,6 +352,7 @@ void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
       if (pushed && !body->IsAwake()) Wake(*record);
       if (body->IsAwake())
         MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
+      WriteBack(*record);
     }
     if (!pushed) continue;  // nothing to clear: the sums start from zero
     record->force.SetZero();
@@ -608,6 +610,7 @@ void PhysicsWorld::Step(float dt) {
   if (synced) w.Sync();
   w.ApplyMasses();
   w.contacts.Clear();
+  w.movedInStep = false;
   // Box2D times every step it takes, island by island; a world that sleeps,
   // or has no contact to solve, is not worth that.
   if (!w.AnySolidShape()) {
@@ -619,10 +622,9 @@ void PhysicsWorld::Step(float dt) {
       w.world.Step(dt, kVelocityIterations, kPositionIterations);
       w.touchedSinceStep = false;
     }
+    for (auto& body : w.bodies)
+      if (body->body) w.WriteBack(*body);
   }
-  w.movedInStep = false;
-  for (auto& body : w.bodies)
-    if (body->body) w.WriteBack(*body);
   // Without a sync, only what the world's step moved can have left its place.
   if (synced || w.movedInStep)
     for (auto& collider : w.colliders) w.UpdateProxy(*collider);
