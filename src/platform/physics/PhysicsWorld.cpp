@@ -343,6 +343,9 @@ bool PhysicsWorld::Impl::AnySolidShape() const {
 // Only dynamic bodies are in the Box2D world when no shape is solid. A force
 // on a sleeping body wakes it, as Box2D's ApplyForce does.
 void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
+  // Nothing to move and no force to clear: the steps while only triggers are
+  // carried about need no pass over the bodies.
+  if (!forcesQueued && world.GetBodyCount() == 0) return;
   forcesQueued = false;
   const b2Vec2 gravity = world.GetGravity();
   for (auto& record : bodies) {
