@@ -346,11 +346,14 @@ void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
   // Nothing to move and no force to clear: the steps while only triggers are
   // carried about need no pass over the bodies.
   if (!forcesQueued && world.GetBodyCount() == 0) return;
+  // Without a force queued every sum is zero, and the records need not be
+  // read that far.
+  const bool anyPushed = forcesQueued;
   forcesQueued = false;
   const b2Vec2 gravity = world.GetGravity();
   for (auto& record : bodies) {
     const bool pushed =
-        record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f;
+        anyPushed && (record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f);
     if (b2Body* body = record->body) {
       if (pushed && !body->IsAwake()) Wake(*record);
       if (body->IsAwake())
