@@ -135,7 +135,8 @@ struct PhysicsWorld::Impl {
   // The game placed the body: Box2D works its centre out of the new origin.
   static void Place(BodyRecord& record, const Transform& t);
   // Whether any shape is solid: without one, the world's step has no contact
-  // to solve and only moves the dynamic bodies, which the engine does itself.
+  // to solve and only moves the dynamic bodies, which the engine does itself,
+  // writing each back as it goes: one pass over the records instead of two.
   bool AnySolidShape() const;
   void MoveShapelessBodies(float dt);
   void WriteBack(BodyRecord& record);  // of a record with a Box2D body
@@ -342,15 +343,22 @@ bool PhysicsWorld::Impl::AnySolidShape() const {
 // Only dynamic bodies are in the Box2D world when no shape is solid. A force
 // on a sleeping body wakes it, as Box2D's ApplyForce does.
 void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
+  // Nothing to move and no force to clear: the steps while only triggers are
+  // carried about need no pass over the bodies.
+  if (!forcesQueued && world.GetBodyCount() == 0) return;
+  // Without a force queued every sum is zero, and the records need not be
+  // read that far.
+  const bool anyPushed = forcesQueued;
   forcesQueued = false;
   const b2Vec2 gravity = world.GetGravity();
   for (auto& record : bodies) {
     const bool pushed =
-        record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f;
+        anyPushed && (record->force.x != 0.0f || record->force.y != 0.0f || record->torque != 0.0f);
     if (b2Body* body = record->body) {
       if (pushed && !body->IsAwake()) Wake(*record);
       if (body->IsAwake())
         MoveShapelessBody(*body, record->force, record->torque, gravity, dt, record->shapeless);
+      WriteBack(*record);
     }
     if (!pushed) continue;  // nothing to clear: the sums start from zero
     record->force.SetZero();
@@ -608,6 +616,7 @@ void PhysicsWorld::Step(float dt) {
   if (synced) w.Sync();
   w.ApplyMasses();
   w.contacts.Clear();
+  w.movedInStep = false;
   // Box2D times every step it takes, island by island; a world that sleeps,
   // or has no contact to solve, is not worth that.
   if (!w.AnySolidShape()) {
@@ -619,10 +628,9 @@ void PhysicsWorld::Step(float dt) {
       w.world.Step(dt, kVelocityIterations, kPositionIterations);
       w.touchedSinceStep = false;
     }
+    for (auto& body : w.bodies)
+      if (body->body) w.WriteBack(*body);
   }
-  w.movedInStep = false;
-  for (auto& body : w.bodies)
-    if (body->body) w.WriteBack(*body);
   // Without a sync, only what the world's step moved can have left its place.
   if (synced || w.movedInStep)
     for (auto& collider : w.colliders) w.UpdateProxy(*collider);

@@ -25,7 +25,7 @@ class PlacementWatch {
   // `top` is the ancestor (or the object itself) the look stops below, null
   // for the root. Until the first Take everything reads as a new parent.
   Difference Compare(const GameObject& object, const GameObject* top = nullptr) const {
-    if (taken_ && (&object == top || SeenAll(object))) return {};
+    if (taken_ && (&object == top || SeenAll(object) || SeenOwnBelow(object, top))) return {};
     return CompareChain(object, top);
   }
   // Every change up to now has been seen.
@@ -41,6 +41,13 @@ class PlacementWatch {
   // knows without a walk.
   bool SeenAll(const GameObject& object) const {
     return object.transform().KnownLatestStampUpTheTree() <= seen_;
+  }
+  // The object sits right below `top` and none of its own stamps is new: a
+  // shape on a child of its body, whose placement went stale with the body's.
+  bool SeenOwnBelow(const GameObject& object, const GameObject* top) const {
+    if (object.parent() != top) return false;
+    const Transform::Stamps& stamps = object.transform().stamps();
+    return stamps.placed <= seen_ && stamps.scaled <= seen_ && stamps.reparented <= seen_;
   }
   Difference CompareChain(const GameObject& object, const GameObject* top) const;
 

@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         WatchCase{"MoveBelowTheTop",
                   [](auto& t) { t.leaf->transform().SetLocalPosition({0.0f, 9.0f}); }, true,
                   Change::Moved, "Leaf", false},
+        WatchCase{"ScaleBelowTheTop", [](auto& t) { t.leaf->transform().SetLocalScale(3.0f); },
+                  true, Change::Moved, "Leaf", true},
         WatchCase{"LeftTheTop",
                   [](auto& t) { t.leaf->transform().SetParent(&t.elsewhere->transform()); },
                   true, Change::Reparented, "", false}),

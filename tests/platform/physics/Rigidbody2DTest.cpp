@@ -55,6 +55,26 @@ TEST_F(BodyTest, ForcesActForOneStepAndHonourTheMass) {
   EXPECT_NEAR(body.velocity().x, 500.0f * 0.02f, 0.01f);
 }
 
+// With only triggers in the world the engine moves the bodies itself: a force
+// still acts for one step, and one given while the body was not dynamic is
+// dropped rather than kept for when it is.
+TEST_F(BodyTest, ForcesAmongTriggersActOnceAndOnlyOnDynamicBodies) {
+  world.SetGravity({0.0f, 0.0f});
+  for (bool dynamicFirst : {false, true}) {
+    GameObject& dart = Make("Dart", {dynamicFirst ? 0.0f : 1000.0f, 0.0f});
+    Rigidbody2D& body = AddBody(dart, dynamicFirst ? BodyType::Dynamic : BodyType::Kinematic);
+    body.SetMass(2.0f);
+    AddBox(dart, {20.0f, 20.0f}, true);
+    Frames(2);
+    body.AddForce({1000.0f, 0.0f});  // 500 units/s^2 on 2 kg, for one step
+    Frames(1);
+    body.SetBodyType(BodyType::Dynamic);
+    Frames(3);
+    EXPECT_NEAR(body.velocity().x, dynamicFirst ? 500.0f * 0.02f : 0.0f, 0.01f)
+        << "dynamic first " << dynamicFirst;
+  }
+}
+
 // Steps after the first read no mass data: a later change still counts.
 TEST_F(BodyTest, AMassSetAfterStepsTakesEffectAtTheNextStep) {
   world.SetGravity({0.0f, 0.0f});
