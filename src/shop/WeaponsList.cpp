@@ -73,36 +73,6 @@ void CheckInvariants(const WeaponsList& list) {
     throw std::invalid_argument(std::to_string(selected) + " weapons in use instead of one");
 }
 
-// One line, no white space, enumerations as numbers.
-std::string Dump(const WeaponsList& list) {
-  Json items = Json::array();
-  for (const spindrop::Weapons& record : list.Weapons)
-    items.push_back({{"Sprite", record.Sprite},
-                     {"ID", record.ID},
-                     {"Name", record.Name},
-                     {"Price", record.Price},
-                     {"DesiredLevel", record.DesiredLevel},
-                     {"State", static_cast<int>(record.State)},
-                     {"Status", static_cast<int>(record.Status)}});
-  return Json{{"Weapons", items}}.dump();
-}
-
-std::variant<WeaponsList, std::string> Parse(const std::string& text) {
-  try {
-    const Json root = Json::parse(text);
-    if (!root.is_object()) return std::string("the file is not a JSON object");
-    WeaponsList list;
-    const Json& items = Member(root, "Weapons");
-    if (!items.is_array()) return std::string("\"Weapons\" is not an array");
-    for (const Json& item : items)
-      list.Weapons.push_back(RecordFrom(item));
-    CheckInvariants(list);
-    return list;
-  } catch (const std::exception& error) {
-    return std::string(error.what());
-  }
-}
-
 }  // namespace
 
 WeaponsList WeaponsList::FirstRun(int count) {
@@ -123,29 +93,32 @@ WeaponsList WeaponsList::FirstRun(int count) {
 }
 
 std::string WeaponsList::ToJson() const {
-  // The shop writes the collection after every refresh, and the collection
-  // seldom changes between them: the text of the last one is kept.
-  static WeaponsList lastList;
-  static std::string lastText;
-  if (!lastText.empty() && lastList == *this) return lastText;
-  std::string text = Dump(*this);
-  lastText.clear();
-  lastList = *this;
-  lastText = text;
-  return text;
+  Json items = Json::array();
+  for (const spindrop::Weapons& record : Weapons)
+    items.push_back({{"Sprite", record.Sprite},
+                     {"ID", record.ID},
+                     {"Name", record.Name},
+                     {"Price", record.Price},
+                     {"DesiredLevel", record.DesiredLevel},
+                     {"State", static_cast<int>(record.State)},
+                     {"Status", static_cast<int>(record.Status)}});
+  return Json{{"Weapons", items}}.dump();
 }
 
 std::variant<WeaponsList, std::string> WeaponsList::FromJson(const std::string& text) {
-  // The shop reads the file it wrote on every refresh: the reading of the
-  // last text is kept.
-  static std::string lastText;
-  static std::variant<WeaponsList, std::string> lastReading;
-  if (!lastText.empty() && text == lastText) return lastReading;
-  std::variant<WeaponsList, std::string> reading = Parse(text);
-  lastText.clear();
-  lastReading = reading;
-  lastText = text;
-  return reading;
+  try {
+    const Json root = Json::parse(text);
+    if (!root.is_object()) return std::string("the file is not a JSON object");
+    WeaponsList list;
+    const Json& items = Member(root, "Weapons");
+    if (!items.is_array()) return std::string("\"Weapons\" is not an array");
+    for (const Json& item : items)
+      list.Weapons.push_back(RecordFrom(item));
+    CheckInvariants(list);
+    return list;
+  } catch (const std::exception& error) {
+    return std::string(error.what());
+  }
 }
 
 }  // namespace spindrop

@@ -53,40 +53,16 @@ void TaskAchievment::IsActivedCheck() {
   if (isAchievments && PlayerPrefs::GetInt(AchievmentKey()) >= kDoneMark) IsActived = false;
 }
 
-std::string_view TaskAchievment::Counters::KeyOf(ActionType type, const GameData& data) {
-  switch (type) {
-    case ActionType::HitCounter:
-      return data.HitsCounter_();
-    case ActionType::StarCounter:
-      return data.StarCollectInSession();
-    case ActionType::EnemyDestroyCounter:
-      return stored_keys::kTotalEnemyDestroyed;
-    case ActionType::BossDestroyCounter:
-    case ActionType::RecordTracker:
-      break;
-  }
-  return stored_keys::kTotalBossDestroyed;
-}
-
-// One of the four counters: the record tracker keeps its own value. Goals
-// of another settings record may name other keys: theirs are read afresh.
-int TaskAchievment::Counters::Value(ActionType type, const GameData& data) {
-  if (data_ != &data) {
-    data_ = &data;
-    for (std::optional<int>& value : read_) value.reset();
-  }
-  std::optional<int>& value = read_[static_cast<int>(type)];
-  if (!value) value = PlayerPrefs::GetInt(KeyOf(type, data));
-  return *value;
-}
-
-int TaskAchievment::CounterValue(Counters& counters) const {
+int TaskAchievment::CounterValue() const {
   switch (actionType) {
     case ActionType::HitCounter:
+      return PlayerPrefs::GetInt(Data().HitsCounter_());
     case ActionType::StarCounter:
+      return PlayerPrefs::GetInt(Data().StarCollectInSession());
     case ActionType::EnemyDestroyCounter:
+      return PlayerPrefs::GetInt(stored_keys::kTotalEnemyDestroyed);
     case ActionType::BossDestroyCounter:
-      return counters.Value(actionType, Data());
+      return PlayerPrefs::GetInt(stored_keys::kTotalBossDestroyed);
     case ActionType::RecordTracker:
       break;
   }
@@ -94,14 +70,9 @@ int TaskAchievment::CounterValue(Counters& counters) const {
 }
 
 void TaskAchievment::ProgressCheck() {
-  Counters counters;
-  CheckProgressWith(counters);
-}
-
-void TaskAchievment::CheckProgressWith(Counters& counters) {
   IsActivedCheck();
   if (IsActived)
-    progressValueNow = CounterValue(counters);
+    progressValueNow = CounterValue();
   else
     SetShown(taskIsDoneObject, true);
   if (progressText)

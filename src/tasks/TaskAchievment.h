@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/common/Vec2.h"
 #include "platform/scene/Component.h"
@@ -51,22 +49,8 @@ class TaskAchievment : public ComponentOf<TaskAchievment> {
   void Start() override;
   void DeclareOperations(OperationList& ops) const override;
 
-  // The stored play counters that goals follow, each read the first time a
-  // goal asks for it: goals checked together share the reads.
-  class Counters {
-   public:
-    int Value(ActionType type, const GameData& data);
-
-   private:
-    static std::string_view KeyOf(ActionType type, const GameData& data);
-
-    const GameData* data_ = nullptr;  // whose keys were read
-    std::optional<int> read_[4];
-  };
-
   void IsActivedCheck();
   void ProgressCheck();
-  void CheckProgressWith(Counters& counters);
   void GetReward();
 
   // Fields in declared order: loaded or found at creation, or scene values.
@@ -95,7 +79,7 @@ class TaskAchievment : public ComponentOf<TaskAchievment> {
   const GameData& Data() const;
   std::string TaskKey() const;
   std::string AchievmentKey() const;
-  int CounterValue(Counters& counters) const;
+  int CounterValue() const;
 };
 
 }  // namespace spindrop

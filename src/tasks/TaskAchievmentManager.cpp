@@ -9,9 +9,8 @@ namespace spindrop {
 // which has not started yet, counts for the icon too.
 void TaskAchievmentManager::Start() {
   inGameNotificationManager_ = FindObjectOfType<InGameNotificationManager>();
-  TaskAchievment::Counters counters;
   for (const Ref<TaskAchievment>& element : rewardsElements_)
-    if (element) element->CheckProgressWith(counters);
+    if (element) element->ProgressCheck();
   ProgressCheck();
 }
 
