@@ -8,11 +8,11 @@
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/PlacementFrame.h"
 #include "platform/services/Application.h"
 #include "platform/time/Time.h"
 #include "targets/Enemy.h"
 #include "targets/MovingEnemy.h"
-#include "platform/scene/PlacementFrame.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponManager.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/PlacementFrame.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
-#include "platform/scene/PlacementFrame.h"
 
 namespace spindrop {
 

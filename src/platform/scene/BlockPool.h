@@ -9,6 +9,7 @@ namespace spindrop {
 // list for the next object of its size instead of going back to the heap.
 // Blocks above kLargest bytes, and every block in a build with an address
 // sanitizer (which must see each use after a free), come from the heap.
+// Scenes live on the main thread only, so the pool takes no lock.
 class BlockPool {
  public:
   static constexpr std::size_t kLargest = 1024;
