@@ -27,8 +27,6 @@ namespace spindrop {
 
 namespace {
 
-Engine* current = nullptr;
-
 // Slack for the sums of float steps, far below one physics step.
 constexpr double kTimeSlack = 1e-6;
 constexpr int kDefaultFrameRate = 30;
@@ -57,8 +55,8 @@ std::unique_ptr<PrefStore> MakePrefStore(EngineSettings& settings) {
 
 }  // namespace
 
-Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), previous_(current) {
-  current = this;
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), previous_(current_) {
+  current_ = this;
   try {
     lifecycle_ = std::make_unique<Lifecycle>();
     random_ = std::make_unique<RandomSource>(settings_.seed);
@@ -75,7 +73,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), previo
     services_ = std::make_unique<Services>(clock_, settings_.seed, settings_.desktopNotifications);
     scenes_ = std::make_unique<SceneManager>();
   } catch (...) {
-    current = previous_;
+    current_ = previous_;
     throw;
   }
 }
@@ -92,15 +90,10 @@ Engine::~Engine() {
   services_->queue.Clear();
   tweens_->Clear();
   invokes_->Clear();
-  current = previous_;
+  current_ = previous_;
 }
 
-Engine& Engine::Current() {
-  if (!current) throw std::logic_error("no engine is running");
-  return *current;
-}
-
-bool Engine::HasCurrent() { return current != nullptr; }
+void Engine::NoneIsRunning() { throw std::logic_error("no engine is running"); }
 
 void Engine::SetRenderBackend(std::unique_ptr<RenderBackend> backend) {
   renderer_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();

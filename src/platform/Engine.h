@@ -57,8 +57,12 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
-  static bool HasCurrent();
+  // Asked by every static facade, many times a frame: read inline.
+  static Engine& Current() {
+    if (!current_) NoneIsRunning();
+    return *current_;
+  }
+  static bool HasCurrent() { return current_ != nullptr; }
 
   const EngineSettings& settings() const { return settings_; }
   Clock& clock() { return clock_; }
@@ -95,6 +99,7 @@ class Engine {
   void RunFor(float seconds);
 
  private:
+  [[noreturn]] static void NoneIsRunning();
   void DrawOrPutOff();
 
  private:
@@ -114,6 +119,7 @@ class Engine {
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<SceneManager> scenes_;
+  inline static Engine* current_ = nullptr;
   Engine* previous_ = nullptr;
   FrameDrawing frameDrawing_ = FrameDrawing::EveryFrame;
   bool framePutOff_ = false;

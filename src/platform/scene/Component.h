@@ -45,6 +45,12 @@ class Component : public Object {
   std::string TypeName() const;
   // The record of the component's class.
   virtual ComponentType& Type() const = 0;
+  // The same, kept after the first question: the type checks of every
+  // GetComponent ask it of each component they pass.
+  ComponentType& KnownType() const {
+    if (!knownType_) knownType_ = &Type();
+    return *knownType_;
+  }
   virtual std::unique_ptr<Component> Clone() const = 0;
 
   virtual void Awake() {}
@@ -98,6 +104,7 @@ class Component : public Object {
   // Where the per-type register keeps it: the slot of its class, and its age.
   int typeSlot_ = -1;
   std::uint64_t registerOrder_ = 0;
+  mutable ComponentType* knownType_ = nullptr;
   // What the drawing walk does with this component, found once per component.
   enum class DrawKind : signed char { Unknown, None, Image, Text, Clip };
   mutable DrawKind drawKind_ = DrawKind::Unknown;
@@ -135,7 +142,7 @@ template <class T>
 T* ComponentAs(Component* component) {
   if constexpr (std::is_base_of_v<Component, T>) {
     using Plain = std::remove_cv_t<T>;
-    if (!component || !component->Type().Is(KindOf<Plain>(), &IsOfKind<Plain>, component))
+    if (!component || !component->KnownType().Is(KindOf<Plain>(), &IsOfKind<Plain>, component))
       return nullptr;
     return static_cast<T*>(component);
   } else {

@@ -35,7 +35,9 @@ class ComponentType {
 
  private:
   static constexpr signed char kUnknown = -1, kNo = 0, kYes = 1;
-  bool Learn(int kind, Test test, const Component& sample);
+  // Once per pair of classes, so kept out of line: a question already
+  // answered (every GetComponent asks them) then takes a few instructions.
+  [[gnu::noinline]] bool Learn(int kind, Test test, const Component& sample);
 
   int slot_;
   std::vector<signed char> is_;

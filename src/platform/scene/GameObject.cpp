@@ -19,10 +19,7 @@ bool GameObject::IsSelfOrUnder(const GameObject& ancestor) const {
   return false;
 }
 
-bool GameObject::activeInHierarchy() const {
-  // Asked by the loop for every updater each frame, while the hierarchy
-  // changes in few frames: the answer holds until it does.
-  if (activeKnownAt_ == hierarchyVersion_) return activeKnown_;
+bool GameObject::WorkOutActiveInHierarchy() const {
   const GameObject* o = this;
   while (o->parent_ && o->activeSelf_) o = o->parent_;
   const bool active = o->activeSelf_ && !o->parent_ && !o->isTemplate_;

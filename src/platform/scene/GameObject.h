@@ -35,7 +35,11 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Asked by the loop for every updater each frame, while the hierarchy
+  // changes in few frames: the answer holds until it does.
+  bool activeInHierarchy() const {
+    return activeKnownAt_ == hierarchyVersion_ ? activeKnown_ : WorkOutActiveInHierarchy();
+  }
   // Something that activeInHierarchy reads changed somewhere: an object was
   // shown, hidden, moved to another parent or to another place.
   static void HierarchyChanged() { ++hierarchyVersion_; }
@@ -107,6 +111,8 @@ class GameObject : public Object {
   friend GameObject& Instantiate(const GameObject& original, Transform* parent);
 
   void Attach(std::unique_ptr<Component> component);
+  // activeInHierarchy from the objects above, kept for a live object.
+  bool WorkOutActiveInHierarchy() const;
   // Part of a running scene: its components get the engine's calls.
   bool IsLive() const;
   // The list that owns this object: its parent's children, its scene's roots
