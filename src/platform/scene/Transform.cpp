@@ -53,6 +53,12 @@ void Transform::Watch() {
   for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
 }
 
+bool Transform::WatchedBelow() const {
+  for (const auto& child : owner_->children_)
+    if (child->transform_.watched_) return true;
+  return false;
+}
+
 // A stale object's subtree is stale already: the walk stops there.
 void Transform::MarkMoved() { MarkSubtreeMoved(*owner_); }
 

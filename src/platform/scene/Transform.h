@@ -44,6 +44,9 @@ class Transform {
   // most interface parts do, leave that stamp alone.
   void Watch();
   static std::uint64_t LatestWatchedStamp() { return watchedStampCounter_; }
+  // Whether an object below this one is watched. A watch outlives what it was
+  // kept for, so a yes may be out of date; a no never is.
+  bool WatchedBelow() const;
   // The latest stamp of this object and all its ancestors, when its world
   // placement is at hand; above every stamp when it is not (unknown).
   std::uint64_t KnownLatestStampUpTheTree() const {
