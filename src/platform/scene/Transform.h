@@ -149,6 +149,9 @@ class Transform {
   bool watched_ = false;          // this object or one below it is watched
   mutable World world_;
   mutable bool worldStale_ = true;
+  // A child worked its world placement out since this object was last marked
+  // moved; without one, all the children are stale and a mark ends here.
+  mutable bool freshChild_ = false;
   mutable TurnMemo worldTurn_;
 };
 
