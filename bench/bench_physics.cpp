@@ -2,8 +2,9 @@
 // their placement every step (as targets and weapons do) and 250 stand still
 // (stars, obstacles, zones), with the moving ones crossing the still ones.
 // And one step of 30 turning targets holding 10 stuck weapons each, the
-// physics of the game's heaviest frame without the game; and of one sinking
-// target holding 6, as the main scene mostly has.
+// physics of the game's heaviest frame without the game; of one sinking
+// target holding 6, as the main scene mostly has; and of a weapon in flight
+// past those 30 targets standing still.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -189,6 +190,20 @@ class TurningTargets {
     }
   }
 
+  // A weapon with its blade, flying at `velocity` (units per second) under no
+  // gravity, as the game throws them.
+  Rigidbody2D& Throw(Vec2 from, Vec2 velocity) {
+    GameObject& weapon = engine_.scenes().active().CreateObject("Thrown");
+    weapon.transform().SetPosition(from);
+    auto& body = weapon.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetLinearDrag(0.0f);
+    body.SetFreezeRotation(true);
+    AddTrigger<BoxCollider2D>(weapon, kBladeBit, kTargetBit).SetSize({28.0f, 80.0f});
+    body.SetVelocity(velocity);
+    return body;
+  }
+
   PhysicsWorld& world() { return engine_.physics(); }
 
  private:
@@ -222,6 +237,21 @@ void StepOneSinkingTarget(benchmark::State& state) {
   StepTargets(state, field);
 }
 BENCHMARK(StepOneSinkingTarget)->Unit(benchmark::kMicrosecond);
+
+// The weapon goes up between two columns of targets and is put back at the
+// bottom every 100 steps.
+void StepFlightPastStillTargets(benchmark::State& state) {
+  TurningTargets field(kTargets, kWeaponsPerTarget, 0.0f);
+  const Vec2 start{0.0f, -400.0f};
+  Rigidbody2D& weapon = field.Throw(start, {0.0f, 1500.0f});
+  int steps = 0;
+  for (auto _ : state) {
+    if (++steps % 100 == 0) weapon.transform().SetPosition(start);
+    field.world().Step(0.02f);
+  }
+  state.counters["colliders"] = field.world().colliderCount();
+}
+BENCHMARK(StepFlightPastStillTargets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace spindrop

@@ -366,19 +366,27 @@ void PhysicsWorld::Impl::MoveShapelessBodies(float dt) {
   }
 }
 
+// The object follows its body, and the world takes that move as seen: a sync
+// would find nothing else changed by it, unless something under the object
+// has a record of its own, which has yet to follow.
 void PhysicsWorld::Impl::WriteBack(BodyRecord& record) {
   const b2Transform& now = record.body->GetTransform();
-  if (SameTransform(now, record.beforeStep)) return;
+  const b2Transform before = record.beforeStep;
+  if (SameTransform(now, before)) return;
   movedInStep = true;
-  syncNeeded = true;  // its place before the next step is this one
   record.movedWith = &record;
-  record.pose = now;
+  record.pose = record.beforeStep = now;  // where the next step starts from
   if (record.body->GetType() != b2_dynamicBody) return;
   Transform& t = record.component->transform();
+  const bool allSeen = Transform::LatestWatchedStamp() == watchedSeen;
   t.SetPosition(ToUnits(now.p));
-  if (now.q.s != record.beforeStep.q.s || now.q.c != record.beforeStep.q.c)
+  if (now.q.s != before.q.s || now.q.c != before.q.c)
     t.SetRotation(ToDegrees(record.body->GetAngle()));
   record.placement.Take();
+  if (t.WatchedBelow())
+    syncNeeded = true;
+  else if (allSeen)
+    watchedSeen = Transform::LatestWatchedStamp();
 }
 
 // The body leaves the world: its colliders take part in nothing until they

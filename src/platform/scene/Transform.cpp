@@ -31,6 +31,7 @@ const Transform::World& Transform::Recompute() const {
     world_.scale = above.scale * localScale_;
     world_.latestStamp = std::max(above.latestStamp, LatestOwnStamp());
     world_.latestResizeStamp = std::max(above.latestResizeStamp, LatestOwnResizeStamp());
+    p->freshChild_ = true;
   } else {
     world_ = {localPosition_, localRotation_, localScale_, LatestOwnStamp(), LatestOwnResizeStamp()};
   }
@@ -53,13 +54,22 @@ void Transform::Watch() {
   for (Transform* t = this; t && !t->watched_; t = t->parent()) t->watched_ = true;
 }
 
-// A stale object's subtree is stale already: the walk stops there.
+bool Transform::WatchedBelow() const {
+  for (const auto& child : owner_->children_)
+    if (child->transform_.watched_) return true;
+  return false;
+}
+
+// A stale object's subtree is stale already, and so are the children of an
+// object none of which was asked for its placement: the walk stops there.
 void Transform::MarkMoved() { MarkSubtreeMoved(*owner_); }
 
 void Transform::MarkSubtreeMoved(GameObject& object) {
   Transform& t = object.transform_;
   if (t.worldStale_) return;
   t.worldStale_ = true;
+  if (!t.freshChild_) return;
+  t.freshChild_ = false;
   for (const auto& child : object.children_) MarkSubtreeMoved(*child);
 }
 

@@ -44,6 +44,9 @@ class Transform {
   // most interface parts do, leave that stamp alone.
   void Watch();
   static std::uint64_t LatestWatchedStamp() { return watchedStampCounter_; }
+  // Whether an object below this one is watched. A watch outlives what it was
+  // kept for, so a yes may be out of date; a no never is.
+  bool WatchedBelow() const;
   // The latest stamp of this object and all its ancestors, when its world
   // placement is at hand; above every stamp when it is not (unknown).
   std::uint64_t KnownLatestStampUpTheTree() const {
@@ -146,6 +149,9 @@ class Transform {
   bool watched_ = false;          // this object or one below it is watched
   mutable World world_;
   mutable bool worldStale_ = true;
+  // A child worked its world placement out since this object was last marked
+  // moved; without one, all the children are stale and a mark ends here.
+  mutable bool freshChild_ = false;
   mutable TurnMemo worldTurn_;
 };
 

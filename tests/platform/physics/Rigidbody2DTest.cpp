@@ -147,6 +147,34 @@ TEST_F(BodyTest, StaticBodyUnderATurningParentTurnsWithIt) {
   EXPECT_THAT(Triggers(probe), ElementsAre("Arm"));
 }
 
+// What a falling body carries falls with it, in Box2D's step (a solid body) and
+// in the engine's own (triggers only), whether it has a body of its own or is
+// one of the falling body's shapes.
+TEST_F(BodyTest, WhatAFallingBodyCarriesFallsWithIt) {
+  struct Case {
+    bool solidCarrier;
+    bool riderHasBody;
+  };
+  float x = 0.0f;
+  for (const Case& c :
+       {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+    x += 1000.0f;
+    GameObject& carrier = Make("Carrier", {x, 0.0f});
+    AddBody(carrier, BodyType::Dynamic);
+    AddBox(carrier, {20.0f, 20.0f}, !c.solidCarrier);
+    GameObject& rider = Make("Rider", {x + 100.0f, 0.0f}, &carrier);
+    if (c.riderHasBody) AddBody(rider, BodyType::Kinematic);
+    AddBox(rider, {20.0f, 20.0f}, true);
+    GameObject& probe = Make("Probe", {x + 100.0f, -200.0f});  // reached after 32 steps
+    AddBox(probe, {40.0f, 40.0f}, true);
+    Frames(25);
+    EXPECT_THAT(Triggers(probe), IsEmpty());
+    Frames(15);
+    EXPECT_THAT(Triggers(probe), ElementsAre("Rider"))
+        << "solid " << c.solidCarrier << ", own body " << c.riderHasBody;
+  }
+}
+
 // Sticks its weapon into the first target it touches, as the game's weapon does:
 // the weapon becomes the target's child and its body static.
 class Sticker : public ComponentOf<Sticker> {
