@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 
 #include "platform/physics/PhysicsRecords.h"
 
@@ -73,19 +72,19 @@ bool Refit(b2AABB& fat, const b2AABB& ahead) {
   return true;
 }
 
-b2AABB Grown(const b2AABB& box, float by) {
-  const b2Vec2 margin(by, by);
-  return {box.lowerBound - margin, box.upperBound + margin};
+bool BoxesNear(const b2AABB& a, const b2AABB& b) {
+  const b2Vec2 slack(kOverlapSlack, kOverlapSlack);
+  b2AABB grown;
+  grown.lowerBound = a.lowerBound - slack;
+  grown.upperBound = a.upperBound + slack;
+  return Overlap(grown, b);
 }
-
-bool BoxesNear(const b2AABB& a, const b2AABB& b) { return Overlap(Grown(a, kOverlapSlack), b); }
 
 std::uint64_t PairKey(int a, int b) {
   const auto low = static_cast<std::uint64_t>(std::min(a, b));
   const auto high = static_cast<std::uint64_t>(std::max(a, b));
   return low << 32 | high;
 }
-std::uint64_t GateKey(int entry, int other) { return PairKey(entry, other); }
 int LowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
 int HighOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
 
@@ -184,7 +183,6 @@ void TriggerTracker::Update() {
   if (stirred_) {
     UpdateGroups();
     RefitEntries();
-    UpdateGates();
     FindCandidates();
     UpdatePairs();
   }
@@ -204,10 +202,6 @@ void TriggerTracker::FindNearEntries(std::vector<int>::const_iterator first,
                                      std::vector<int>::const_iterator last) {
   b2AABB box = bounds_[*first].fat;
   for (auto query = first; query != last; ++query) box.Combine(bounds_[*query].fat);
-  NearEntriesOf(box);
-}
-
-void TriggerTracker::NearEntriesOf(const b2AABB& box) {
   nearEntries_.clear();
   if (entryTree_) {
     entryTree_->Query(this, box);
@@ -220,19 +214,15 @@ void TriggerTracker::NearEntriesOf(const b2AABB& box) {
 void TriggerTracker::QueryNearEntries(int query) {
   const b2AABB& fat = bounds_[query].fat;
   for (const LiveEntry& near : nearEntries_)
-    if (Overlap(fat, near.box)) QueryEntry(near.id, query);
+    if (Overlap(fat, near.box)) QueryEntry(entries_[near.id], query);
 }
 
 // The members whose fat boxes the querying proxy's meets. Two proxies that
 // have kept their places in one group since before this update are left out:
 // whatever pair they make was known when they came together, or their shapes
 // were apart then and still are. So is a whole group the proxy has kept its
-// place in, unless someone joined it in this update. So are the entries
-// whose gate with the proxy's is shut.
-void TriggerTracker::QueryEntry(int id, int query) {
-  const int own = entryOf_[query];
-  if (id != own && !GateOpen(id, own)) return;
-  const Entry& entry = entries_[id];
+// place in, unless someone joined it in this update.
+void TriggerTracker::QueryEntry(const Entry& entry, int query) {
   const Grouping& grouping = groupings_[query];
   if (entry.group && entry.group == grouping.group && grouping.since < update_ &&
       entry.joinedIn < update_)
@@ -277,7 +267,6 @@ void TriggerTracker::UpdateGroups() {
       entry.movedIn = update_;
       entry.movedMembers = 0;
       movedEntries_.push_back(id);
-      Stir(id);
     }
     ++entry.movedMembers;
   }
@@ -307,7 +296,7 @@ void TriggerTracker::Regroup(int proxy) {
   Grouping& grouping = groupings_[proxy];
   const void* carrier = CarrierNow(changes_[proxy]);
   if (carrier == grouping.group) return;
-  queries_.push_back(proxy);  // for partners behind the gates of its new entry
+  if (grouping.group) queries_.push_back(proxy);
   Leave(proxy);
   grouping.group = carrier;
   grouping.since = update_;
@@ -377,7 +366,6 @@ void TriggerTracker::FreeEntry(int id) {
   entry.group = nullptr;
   entry.node = b2_nullNode;
   entry.refit = false;
-  Stir(id);
   freeEntries_.push_back(id);
 }
 
@@ -394,7 +382,6 @@ void TriggerTracker::RefitEntries() {
     Entry& entry = entries_[id];
     if (!entry.refit) continue;  // left empty, and gone
     entry.refit = false;
-    Stir(id);
     b2AABB& box = liveEntries_[entry.slot].box;
     box = bounds_[entry.members.front().proxy].fat;
     for (Member& member : entry.members) {
@@ -405,65 +392,6 @@ void TriggerTracker::RefitEntries() {
   }
   entriesToRefit_.clear();
   FitTreeToCount();
-}
-
-void TriggerTracker::Stir(int id) {
-  Entry& entry = entries_[id];
-  if (entry.stirred) return;
-  entry.stirred = true;
-  stirredEntries_.push_back(id);
-}
-
-// Two members of different entries can touch only while the boxes round the
-// shapes of their entries are near: other pairs across the entries are not
-// kept. A gate that was shut and opens finds the pairs across it. The gates
-// of the entries left as they were stay as they were.
-void TriggerTracker::UpdateGates() {
-  keptGates_.clear();
-  for (std::uint64_t gate : gates_)
-    if (!entries_[LowOf(gate)].stirred && !entries_[HighOf(gate)].stirred)
-      keptGates_.push_back(gate);
-  for (int id : stirredEntries_)
-    if (!entries_[id].members.empty()) FitShapes(entries_[id]);
-  for (int id : stirredEntries_) {
-    const Entry& entry = entries_[id];
-    if (entry.members.empty()) continue;  // freed
-    NearEntriesOf(liveEntries_[entry.slot].box);
-    for (const LiveEntry& near : nearEntries_) {
-      const Entry& other = entries_[near.id];
-      // A gate between two stirred entries is looked at from the higher id.
-      if (near.id == id || (other.stirred && near.id > id)) continue;
-      if (Overlap(entry.shapes, other.shapes)) keptGates_.push_back(GateKey(id, near.id));
-    }
-  }
-  for (int id : stirredEntries_) entries_[id].stirred = false;
-  stirredEntries_.clear();
-  std::sort(keptGates_.begin(), keptGates_.end());
-  openedGates_.clear();
-  std::set_difference(keptGates_.begin(), keptGates_.end(), gates_.begin(), gates_.end(),
-                      std::back_inserter(openedGates_));
-  gates_.swap(keptGates_);
-}
-
-// Grown by the slack of the test of two shapes' boxes: shapes whose boxes
-// that test finds near lie in entries whose boxes round their shapes meet.
-void TriggerTracker::FitShapes(Entry& entry) {
-  b2AABB shapes = changes_[entry.members.front().proxy].box;
-  for (const Member& member : entry.members) shapes.Combine(changes_[member.proxy].box);
-  entry.shapes = Grown(shapes, kOverlapSlack);
-}
-
-bool TriggerTracker::GateOpen(int entry, int other) const {
-  return std::binary_search(gates_.begin(), gates_.end(), GateKey(entry, other));
-}
-
-// The pairs across a gate that opened: those of two members whose fat boxes meet.
-void TriggerTracker::FindAcross(const Entry& entry, const Entry& other) {
-  for (const Member& member : entry.members)
-    for (const Member& partner : other.members)
-      if (Overlap(member.fat, partner.fat) &&
-          CanMeet(filters_[member.proxy], filters_[partner.proxy]))
-        found_.push_back(PairKey(member.proxy, partner.proxy));
 }
 
 void TriggerTracker::PlaceInTree(Entry& entry, int id) {
@@ -604,9 +532,7 @@ void TriggerTracker::FindCandidates() {
     for (; first != last; ++first) QueryNearEntries(*first);
   }
   queries_.clear();
-  for (std::uint64_t gate : openedGates_) FindAcross(entries_[LowOf(gate)], entries_[HighOf(gate)]);
   std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());  // found across a gate too
 }
 
 // An overlap that was not there at the pair's last test is an enter.
@@ -626,9 +552,6 @@ inline void TriggerTracker::TestShapes(Pair& pair, int low, int high) {
 inline void TriggerTracker::UpdatePair(Pair pair, bool fresh) {
   const int low = LowOf(pair.key);
   const int high = HighOf(pair.key);
-  const int entry = entryOf_[low];
-  const int other = entryOf_[high];
-  if (entry != other && !GateOpen(entry, other)) return;
   const Changes& a = changes_[low];
   const Changes& b = changes_[high];
   if (a.changedIn == update_ || b.changedIn == update_) {

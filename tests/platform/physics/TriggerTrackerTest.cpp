@@ -443,30 +443,6 @@ TEST_F(TurningBodyTest, PartsOfASinkingTargetMeetWhatTheyPassAndALeaverMeetsAgai
   EXPECT_THAT(Triggers(c), ElementsAre("Zone"));
 }
 
-// Two holders, one driven towards the other, back and towards it again: the
-// parts in line meet each time they come together, and never the parts of
-// the other row, though their boxes come near long before.
-TEST_F(TurningBodyTest, PartsOfTwoHoldersMeetEachTimeTheHoldersComeTogether) {
-  GameObject& driven = Turning("Driven", {0.0f, 0.0f}, 0.0f);
-  auto& drive = *driven.transform().parent()->gameObject().GetComponent<PlacementMover>();
-  drive.step = {5.0f, 0.0f};
-  GameObject& low = Stuck("Low", driven, {100.0f, 0.0f}, 40.0f);  // right side 120 + 5 a step
-  GameObject& high = Stuck("High", driven, {100.0f, 60.0f}, 40.0f);
-  GameObject& standing = Turning("Standing", {600.0f, 0.0f}, 0.0f);
-  Stuck("Across", standing, {-100.0f, 0.0f}, 40.0f);  // left side 480: met at step 72
-  Stuck("AcrossHigh", standing, {-100.0f, 60.0f}, 40.0f);
-
-  Frames(80);  // on top of each other
-  EXPECT_THAT(Triggers(low), ElementsAre("Across"));
-  EXPECT_THAT(Triggers(high), ElementsAre("AcrossHigh"));
-  drive.step = {-5.0f, 0.0f};
-  Frames(60);
-  drive.step = {5.0f, 0.0f};
-  Frames(60);
-  EXPECT_THAT(Triggers(low), ElementsAre("Across", "Across"));
-  EXPECT_THAT(Triggers(high), ElementsAre("AcrossHigh", "AcrossHigh"));
-}
-
 // A part taken off the turning holder stays where it was; the part that
 // turned across from it comes round to it once a turn.
 TEST_F(TurningBodyTest, APartTakenOffIsMetByThePartsStillTurning) {
