@@ -192,8 +192,29 @@ void TriggerTracker::Update() {
 }
 
 bool TriggerTracker::QueryCallback(int node) {
-  QueryEntry(entries_[reinterpret_cast<std::intptr_t>(entryTree_->GetUserData(node))]);
+  const auto id = reinterpret_cast<std::intptr_t>(entryTree_->GetUserData(node));
+  nearEntries_.push_back(liveEntries_[entries_[id].slot]);
   return true;
+}
+
+// The entries whose boxes meet the box round the fat boxes of the queries.
+void TriggerTracker::FindNearEntries(std::vector<int>::const_iterator first,
+                                     std::vector<int>::const_iterator last) {
+  b2AABB box = bounds_[*first].fat;
+  for (auto query = first; query != last; ++query) box.Combine(bounds_[*query].fat);
+  nearEntries_.clear();
+  if (entryTree_) {
+    entryTree_->Query(this, box);
+    return;
+  }
+  for (const LiveEntry& live : liveEntries_)
+    if (Overlap(box, live.box)) nearEntries_.push_back(live);
+}
+
+void TriggerTracker::QueryNearEntries(int query) {
+  const b2AABB& fat = bounds_[query].fat;
+  for (const LiveEntry& near : nearEntries_)
+    if (Overlap(fat, near.box)) QueryEntry(entries_[near.id], query);
 }
 
 // The members whose fat boxes the querying proxy's meets. Two proxies that
@@ -201,16 +222,23 @@ bool TriggerTracker::QueryCallback(int node) {
 // whatever pair they make was known when they came together, or their shapes
 // were apart then and still are. So is a whole group the proxy has kept its
 // place in, unless someone joined it in this update.
-void TriggerTracker::QueryEntry(const Entry& entry) {
-  const int query = queryProxy_;
+void TriggerTracker::QueryEntry(const Entry& entry, int query) {
   const Grouping& grouping = groupings_[query];
   if (entry.group && entry.group == grouping.group && grouping.since < update_ &&
       entry.joinedIn < update_)
     return;
+  // The members met are listed first, without a branch on each: which
+  // members a box meets follows no pattern a branch could learn.
+  if (met_.size() < entry.members.size()) met_.resize(entry.members.size());
   const b2AABB& fat = bounds_[query].fat;
+  std::size_t count = 0;
   for (const Member& member : entry.members) {
-    const int proxy = member.proxy;
-    if (!Overlap(fat, member.fat) || proxy == query) continue;
+    met_[count] = member.proxy;
+    count += Overlap(fat, member.fat);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const int proxy = met_[i];
+    if (proxy == query) continue;
     const Grouping& other = groupings_[proxy];
     if (proxy < query && other.queriedIn == update_) continue;  // its own look finds the pair
     if (CanMeet(filters_[query], filters_[proxy]) && !GroupedBefore(grouping, other, update_))
@@ -321,7 +349,7 @@ int TriggerTracker::NewEntry(const void* group) {
   Entry& entry = entries_[id];
   entry.group = group;
   entry.slot = static_cast<int>(liveEntries_.size());
-  liveEntries_.push_back(id);
+  liveEntries_.push_back({.id = id});
   if (group) groupEntries_.insert(GroupSlot(group), {group, id});
   return id;
 }
@@ -331,9 +359,9 @@ void TriggerTracker::FreeEntry(int id) {
   Entry& entry = entries_[id];
   if (entry.group) groupEntries_.erase(GroupSlot(entry.group));
   if (entry.node != b2_nullNode) entryTree_->DestroyProxy(entry.node);
-  const int last = liveEntries_.back();
+  const LiveEntry last = liveEntries_.back();
   liveEntries_[entry.slot] = last;
-  entries_[last].slot = entry.slot;
+  entries_[last.id].slot = entry.slot;
   liveEntries_.pop_back();
   entry.group = nullptr;
   entry.node = b2_nullNode;
@@ -354,10 +382,11 @@ void TriggerTracker::RefitEntries() {
     Entry& entry = entries_[id];
     if (!entry.refit) continue;  // left empty, and gone
     entry.refit = false;
-    entry.box = bounds_[entry.members.front().proxy].fat;
+    b2AABB& box = liveEntries_[entry.slot].box;
+    box = bounds_[entry.members.front().proxy].fat;
     for (Member& member : entry.members) {
       member.fat = bounds_[member.proxy].fat;
-      entry.box.Combine(member.fat);
+      box.Combine(member.fat);
     }
     if (entryTree_) PlaceInTree(entry, id);
   }
@@ -366,19 +395,20 @@ void TriggerTracker::RefitEntries() {
 }
 
 void TriggerTracker::PlaceInTree(Entry& entry, int id) {
+  const b2AABB& box = liveEntries_[entry.slot].box;
   if (entry.node == b2_nullNode)
-    entry.node = entryTree_->CreateProxy(entry.box, reinterpret_cast<void*>(std::intptr_t{id}));
+    entry.node = entryTree_->CreateProxy(box, reinterpret_cast<void*>(std::intptr_t{id}));
   else
-    entryTree_->MoveProxy(entry.node, entry.box, b2Vec2(0.0f, 0.0f));
+    entryTree_->MoveProxy(entry.node, box, b2Vec2(0.0f, 0.0f));
 }
 
 void TriggerTracker::FitTreeToCount() {
   if (!entryTree_ && liveEntries_.size() > kMostWalked) {
     entryTree_ = std::make_unique<b2DynamicTree>();
-    for (int id : liveEntries_) PlaceInTree(entries_[id], id);
+    for (const LiveEntry& live : liveEntries_) PlaceInTree(entries_[live.id], live.id);
   } else if (entryTree_ && liveEntries_.size() < kMostWalked / 2) {
     entryTree_.reset();
-    for (int id : liveEntries_) entries_[id].node = b2_nullNode;
+    for (const LiveEntry& live : liveEntries_) entries_[live.id].node = b2_nullNode;
   }
 }
 
@@ -484,7 +514,8 @@ bool TriggerTracker::PivotOf(const b2Transform& step, b2Vec2* pivot) {
 }
 
 // Each proxy looks once, and a pair of two that both look is found by the
-// lower one's look alone.
+// lower one's look alone. The proxies of one entry queued one after another,
+// as those of a moved group are, find the entries near them together.
 void TriggerTracker::FindCandidates() {
   found_.clear();
   std::erase_if(queries_, [&](int proxy) {
@@ -493,14 +524,12 @@ void TriggerTracker::FindCandidates() {
     queriedIn = update_;
     return false;
   });
-  for (int proxy : queries_) {
-    queryProxy_ = proxy;
-    const b2AABB& fat = bounds_[proxy].fat;
-    if (entryTree_)
-      entryTree_->Query(this, fat);
-    else
-      for (int id : liveEntries_)
-        if (Overlap(fat, entries_[id].box)) QueryEntry(entries_[id]);
+  for (auto first = queries_.cbegin(); first != queries_.cend();) {
+    const int entry = entryOf_[*first];
+    const auto last =
+        std::find_if(first, queries_.cend(), [&](int proxy) { return entryOf_[proxy] != entry; });
+    FindNearEntries(first, last);
+    for (; first != last; ++first) QueryNearEntries(*first);
   }
   queries_.clear();
   std::sort(found_.begin(), found_.end());

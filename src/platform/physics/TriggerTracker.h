@@ -100,9 +100,8 @@ class TriggerTracker {
   struct Entry {
     const void* group = nullptr;  // null for a proxy on its own
     std::vector<Member> members;  // kept, emptied, while the entry is free
-    b2AABB box;                   // as of the last refit
     int node = b2_nullNode;       // in the entry tree, while there is one
-    int slot = 0;                 // in liveEntries_
+    int slot = 0;                 // in liveEntries_, which holds its box
     std::uint32_t joinedIn = 0;   // the update its latest member joined before
     // The update in which `movedMembers` of its members moved along, and the
     // one its members were last looked over for those that kept still.
@@ -110,6 +109,11 @@ class TriggerTracker {
     std::size_t movedMembers = 0;
     std::uint32_t scannedIn = 0;
     bool refit = false;           // a member's fat box, or the members, changed
+  };
+  // An entry in use and its box as of the last refit, side by side for the walk.
+  struct LiveEntry {
+    b2AABB box;
+    int id;
   };
   // The entry a group's proxies are in, looked up by the group.
   struct GroupEntry {
@@ -146,7 +150,10 @@ class TriggerTracker {
   void RefitEntries();
   void PlaceInTree(Entry& entry, int id);
   void FitTreeToCount();
-  void QueryEntry(const Entry& entry);
+  void FindNearEntries(std::vector<int>::const_iterator first,
+                       std::vector<int>::const_iterator last);
+  void QueryNearEntries(int query);
+  void QueryEntry(const Entry& entry, int query);
   static bool GroupedBefore(const Grouping& a, const Grouping& b, std::uint32_t update);
   void FindCandidates();
   void UpdatePairs();
@@ -167,7 +174,7 @@ class TriggerTracker {
   std::vector<int> entryOf_;
   std::vector<Entry> entries_;  // by entry id
   std::vector<int> freeEntries_;
-  std::vector<int> liveEntries_;              // the ids of the entries in use, in no order
+  std::vector<LiveEntry> liveEntries_;        // in no order
   std::vector<GroupEntry> groupEntries_;      // sorted by group
   std::unique_ptr<b2DynamicTree> entryTree_;  // of the live entries, while there are many
   std::vector<int> entriesToRefit_;
@@ -180,7 +187,8 @@ class TriggerTracker {
   std::vector<const void*> otherCarriers_;
   std::vector<int> movedEntries_;  // the entries of the groups moved along
   std::vector<int> left_;          // the proxies that kept still while their group moved
-  int queryProxy_ = b2_nullNode;
+  std::vector<LiveEntry> nearEntries_;  // of the queries looking together
+  std::vector<int> met_;                // the members a query's box meets in one entry
   std::vector<std::uint64_t> found_;  // candidate keys of this update
   std::vector<Pair> pairs_;           // sorted by key
   std::vector<Pair> kept_;            // the pairs an update keeps, before they are swapped in
