@@ -115,11 +115,13 @@ std::optional<KeyCode> GameKey(SDL_Keycode key) {
 
 std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ostream& out,
                                                  std::ostream& err, SceneSetup setup) {
-  const auto opened = std::chrono::steady_clock::now();
+  // The wait counted is the window's own: SDL is loaded before it, as it is
+  // before main() in a program linked with it.
   const SdlFunctions* sdl = FindSdl();
   if (!sdl)
     throw std::runtime_error(std::string("the window needs ") + SdlFunctions::kFileName +
                              ", which cannot be loaded; nothing was played");
+  const auto opened = std::chrono::steady_clock::now();
   std::unique_ptr<SdlRenderBackend> window;
   // The window class window managers and the menu entry know the game by;
   // one set from outside wins.

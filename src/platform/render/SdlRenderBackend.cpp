@@ -98,7 +98,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
                                                                    WindowDrawing drawing,
                                                                    SpriteCatalog sprites, int width,
                                                                    int height) {
-  const SdlFunctions& sdl = LoadedSdl("cannot open the window");
+  const SdlFunctions& sdl = LoadedSdl("no window can be opened");
   if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
   SDL_Window* window =
       sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -121,7 +121,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalog sprites,
                                                                     int width, int height) {
-  const SdlFunctions& sdl = LoadedSdl("cannot draw offscreen");
+  const SdlFunctions& sdl = LoadedSdl("no picture can be drawn offscreen");
   SDL_Surface* surface = sdl.CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
                                                         32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw SdlFailure("cannot make the offscreen surface");
