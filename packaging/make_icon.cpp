@@ -1,12 +1,11 @@
 // Writes the program's icon as a PNG, painted by the game's own art: the
 // build makes it for installing, as the window shows it.
-#include <SDL.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "content/art/GameSprites.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SpriteLibrary.h"
 
@@ -26,9 +25,9 @@ int main(int argc, char** argv) {
   SDL_Surface* surface = icon ? icon->ToSurface() : nullptr;
   if (!surface || !spindrop::WritePng(argv[2], surface)) {
     std::cerr << "make_icon: cannot write " << argv[2] << "\n";
-    if (surface) SDL_FreeSurface(surface);
+    if (surface) spindrop::Sdl().FreeSurface(surface);
     return 1;
   }
-  SDL_FreeSurface(surface);
+  spindrop::Sdl().FreeSurface(surface);
   return 0;
 }

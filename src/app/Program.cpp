@@ -21,6 +21,7 @@
 #include "content/art/GameSprites.h"
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/services/EventLogFile.h"
 #include "platform/services/LocalNotifications.h"
@@ -110,11 +111,12 @@ std::unique_ptr<InstanceLock> HoldDataFolder(const LaunchOptions& options, std::
   if (lock) return lock;
   err << "spindrop: the game is already running on the data folder " << options.dataDir
       << "; this copy exits and leaves it alone\n";
-  if (!options.headless && HasDisplay())
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spindrop",
-                             "Spindrop is already running.\n\nThis copy closes; the open game "
-                             "comes to the front.",
-                             nullptr);
+  const SdlFunctions* sdl = !options.headless && HasDisplay() ? FindSdl() : nullptr;
+  if (sdl)
+    sdl->ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Spindrop",
+                              "Spindrop is already running.\n\nThis copy closes; the open game "
+                              "comes to the front.",
+                              nullptr);
   InstanceLock::AskHolderToShow(options.dataDir);
   return nullptr;
 }

@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/SpriteLibrary.h"
@@ -44,10 +45,11 @@ constexpr std::uint32_t kStillAfterMs = 1500;
 constexpr std::uint32_t kShowRequestCheckMs = 500;
 
 std::vector<WindowRect> UsableAreas() {
+  const SdlFunctions& sdl = Sdl();
   std::vector<WindowRect> areas;
-  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+  for (int display = 0; display < sdl.GetNumVideoDisplays(); ++display) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) == 0)
+    if (sdl.GetDisplayUsableBounds(display, &usable) == 0)
       areas.push_back({usable.x, usable.y, usable.w, usable.h});
   }
   return areas;
@@ -56,7 +58,7 @@ std::vector<WindowRect> UsableAreas() {
 // The screen the window is on first: the first rectangle is what a first run fits.
 std::vector<WindowRect> UsableAreasFor(SDL_Window* window) {
   std::vector<WindowRect> areas = UsableAreas();
-  const int display = SDL_GetWindowDisplayIndex(window);
+  const int display = Sdl().GetWindowDisplayIndex(window);
   if (display > 0 && display < static_cast<int>(areas.size()))
     std::swap(areas[0], areas[static_cast<std::size_t>(display)]);
   return areas;
@@ -80,7 +82,7 @@ void SaveReminderIcon(SDL_Surface* icon, const std::string& dataFolder) {
 }
 
 bool IsFullscreen(SDL_Window* window) {
-  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  return (Sdl().GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 std::optional<KeyCode> GameKey(SDL_Keycode key) {
@@ -113,15 +115,21 @@ std::optional<KeyCode> GameKey(SDL_Keycode key) {
 
 std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ostream& out,
                                                  std::ostream& err, SceneSetup setup) {
+  // The wait counted is the window's own: SDL is loaded before it, as it is
+  // before main() in a program linked with it.
+  const SdlFunctions* sdl = FindSdl();
+  if (!sdl)
+    throw std::runtime_error(std::string("the window needs ") + SdlFunctions::kFileName +
+                             ", which cannot be loaded; nothing was played");
   const auto opened = std::chrono::steady_clock::now();
   std::unique_ptr<SdlRenderBackend> window;
   // The window class window managers and the menu entry know the game by;
   // one set from outside wins.
   setenv("SDL_VIDEO_X11_WMCLASS", Application::productName().c_str(), 0);
-  SDL_SetHint(SDL_HINT_APP_NAME, Application::productName().c_str());
+  sdl->SetHint(SDL_HINT_APP_NAME, Application::productName().c_str());
   // Closing the window is a request the game may answer with a question; a
   // quit event is left for signals, which end the run at once.
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  sdl->SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   try {
     window = SdlRenderBackend::CreateWindowed(Application::productName(), /*vsync=*/false,
                                               options.windowDrawing,
@@ -141,10 +149,12 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(LaunchOptions options, std::ost
 
 WindowRunner::WindowRunner(LaunchOptions options, std::ostream& out, std::ostream& err,
                            SceneSetup setup, std::unique_ptr<SdlRenderBackend> window)
-    : HeadlessRunner(std::move(options), out, err, std::move(setup)), window_(window.get()) {
+    : HeadlessRunner(std::move(options), out, err, std::move(setup)),
+      sdl_(Sdl()),
+      window_(window.get()) {
   engine().SetRenderBackend(std::move(window));
   engine().SetAudioBackend(CreateAudioBackend(/*headless=*/false, GameClips()));
-  lastFrame_ = SDL_GetPerformanceCounter();
+  lastFrame_ = sdl_.GetPerformanceCounter();
   PlaceWindow();
 }
 
@@ -155,49 +165,50 @@ WindowRunner::~WindowRunner() {
 void WindowRunner::PlaceWindow() {
   SDL_Window* window = window_->window();
   windowed_ = WindowPlacement::Restore(engine().prefs(), UsableAreasFor(window));
-  SDL_SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth, WindowPlacement::kMinimumHeight);
-  SDL_SetWindowSize(window, windowed_.width, windowed_.height);
-  SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+  sdl_.SetWindowMinimumSize(window, WindowPlacement::kMinimumWidth,
+                            WindowPlacement::kMinimumHeight);
+  sdl_.SetWindowSize(window, windowed_.width, windowed_.height);
+  sdl_.SetWindowPosition(window, windowed_.x, windowed_.y);
   if (SDL_Surface* icon = PaintIcon()) {
-    SDL_SetWindowIcon(window, icon);
+    sdl_.SetWindowIcon(window, icon);
     SaveReminderIcon(icon, engine().settings().dataDir);
-    SDL_FreeSurface(icon);
+    sdl_.FreeSurface(icon);
   }
-  SDL_ShowWindow(window);
+  sdl_.ShowWindow(window);
   // Window managers frame a window as it shows; placed again once the frame
   // is known, its own area lands where it was, not a title bar lower.
-  SDL_PumpEvents();
+  sdl_.PumpEvents();
   int top = 0, left = 0;
-  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left))
-    SDL_SetWindowPosition(window, windowed_.x, windowed_.y);
+  if (sdl_.GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top || left))
+    sdl_.SetWindowPosition(window, windowed_.x, windowed_.y);
   if (WindowPlacement::RestoreFullscreen(engine().prefs())) window_->ToggleFullscreen();
-  lastMouseMove_ = SDL_GetTicks();
+  lastMouseMove_ = sdl_.GetTicks();
 }
 
 // The place to come back to: the window's own, not a full screen's or a
 // maximised one's.
 void WindowRunner::NoteWindowedPlace() {
   SDL_Window* window = window_->window();
-  if (SDL_GetWindowFlags(window) &
+  if (sdl_.GetWindowFlags(window) &
       (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
     return;
-  SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
-  SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+  sdl_.GetWindowPosition(window, &windowed_.x, &windowed_.y);
+  sdl_.GetWindowSize(window, &windowed_.width, &windowed_.height);
 }
 
 // A second copy was started: the player looks for this one.
 void WindowRunner::ComeToFront() {
   SDL_Window* window = window_->window();
-  if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
-  SDL_RaiseWindow(window);
+  if (sdl_.GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) sdl_.RestoreWindow(window);
+  sdl_.RaiseWindow(window);
   Debug::Log("Another copy of the game was started; this window comes to the front");
 }
 
 bool WindowRunner::InPlay() { return InGame() && Control()->CanPlay(); }
 
 void WindowRunner::HideIdleCursor() {
-  if (!cursorShown_ || SDL_GetTicks() - lastMouseMove_ < kCursorIdleMs || !InPlay()) return;
-  SDL_ShowCursor(SDL_DISABLE);
+  if (!cursorShown_ || sdl_.GetTicks() - lastMouseMove_ < kCursorIdleMs || !InPlay()) return;
+  sdl_.ShowCursor(SDL_DISABLE);
   cursorShown_ = false;
 }
 
@@ -208,7 +219,7 @@ FrameDrawing WindowRunner::DrawingOfRun() const { return FrameDrawing::EveryFram
 bool WindowRunner::Still() {
   // A replay is there to be watched, every frame of it.
   if (Replaying()) return false;
-  const std::uint32_t now = SDL_GetTicks();
+  const std::uint32_t now = sdl_.GetTicks();
   if (now - lastInput_ < kStillAfterMs) return false;
   if (!engine().app().isFocused()) return true;
   const GameControl* control = Control();
@@ -224,7 +235,7 @@ void WindowRunner::StepEngine() {
     StepReplayedFrame();
   else
     engine().Step(seconds);
-  const std::uint32_t now = SDL_GetTicks();
+  const std::uint32_t now = sdl_.GetTicks();
   if (!still) {
     lastDrawn_ = now;
   } else if (now - lastDrawn_ >= kStillDrawMs) {
@@ -251,11 +262,11 @@ void WindowRunner::PollEvents() {
   // The size the window opened at; later sizes come as events.
   if (!firstFrameShown_ && !Replaying()) {
     InputEvent opened{InputEvent::Kind::Resize};
-    SDL_GetWindowSize(window_->window(), &opened.width, &opened.height);
+    sdl_.GetWindowSize(window_->window(), &opened.width, &opened.height);
     Apply(opened);
   }
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Replaying() ? HandleReplayEvent(event) : HandleEvent(event);
+  while (sdl_.PollEvent(&event)) Replaying() ? HandleReplayEvent(event) : HandleEvent(event);
 }
 
 void WindowRunner::HandleReplayEvent(const SDL_Event& event) {
@@ -265,11 +276,11 @@ void WindowRunner::HandleReplayEvent(const SDL_Event& event) {
 }
 
 void WindowRunner::ResizeOutput(int width, int height) {
-  SDL_SetWindowSize(window_->window(), width, height);
+  sdl_.SetWindowSize(window_->window(), width, height);
 }
 
 void WindowRunner::HandleEvent(const SDL_Event& event) {
-  if (event.type != SDL_POLLSENTINEL) lastInput_ = SDL_GetTicks();
+  if (event.type != SDL_POLLSENTINEL) lastInput_ = sdl_.GetTicks();
   switch (event.type) {
     case SDL_QUIT:
       Close();
@@ -297,8 +308,8 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
                      static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      lastMouseMove_ = SDL_GetTicks();
-      if (!cursorShown_) SDL_ShowCursor(SDL_ENABLE);
+      lastMouseMove_ = sdl_.GetTicks();
+      if (!cursorShown_) sdl_.ShowCursor(SDL_ENABLE);
       cursorShown_ = true;
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         QueuePointer(Pointer::Move, static_cast<float>(event.motion.x),
@@ -306,7 +317,7 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
-      SDL_GetMouseState(&x, &y);
+      sdl_.GetMouseState(&x, &y);
       const float notches =
           event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
       InputEvent wheel{InputEvent::Kind::Wheel, window_->WindowToCanvas(x, y)};
@@ -318,7 +329,7 @@ void WindowRunner::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       int width = 0, height = 0;
-      SDL_GetWindowSize(window_->window(), &width, &height);
+      sdl_.GetWindowSize(window_->window(), &width, &height);
       const Pointer what = event.type == SDL_FINGERDOWN ? Pointer::Down
                            : event.type == SDL_FINGERUP ? Pointer::Up
                                                         : Pointer::Move;
@@ -371,9 +382,9 @@ void WindowRunner::QueuePointer(Pointer what, float windowX, float windowY) {
 }
 
 float WindowRunner::TakeFrameSeconds() {
-  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const std::uint64_t now = sdl_.GetPerformanceCounter();
   const double seconds =
-      static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+      static_cast<double>(now - lastFrame_) / static_cast<double>(sdl_.GetPerformanceFrequency());
   lastFrame_ = now;
   return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
 }
@@ -382,21 +393,21 @@ float WindowRunner::TakeFrameSeconds() {
 // starts the next one at once and the beat afresh, instead of rushing.
 void WindowRunner::HoldFrameRate() {
   const int rate = engine().app().targetFrameRate;
-  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const std::uint64_t frequency = sdl_.GetPerformanceFrequency();
   // A replay keeps the recorded run's pace: the frame after the one being
   // run starts its recorded step after this one.
   const std::optional<float> replayed = ReplayedStep(stats().frames + 2);
   const std::uint64_t period =
       replayed ? static_cast<std::uint64_t>(*replayed * static_cast<double>(frequency))
                : frequency / static_cast<std::uint64_t>(rate > 0 ? rate : kDefaultFrameRate);
-  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const std::uint64_t now = sdl_.GetPerformanceCounter();
   if (nextFrame_ == 0) nextFrame_ = now;
   nextFrame_ += period;
   if (nextFrame_ <= now) {
     nextFrame_ = now;
     return;
   }
-  SDL_Delay(static_cast<Uint32>((nextFrame_ - now) * 1000 / frequency));
+  sdl_.Delay(static_cast<Uint32>((nextFrame_ - now) * 1000 / frequency));
 }
 
 }  // namespace spindrop

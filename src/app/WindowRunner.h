@@ -14,6 +14,7 @@ union SDL_Event;
 namespace spindrop {
 
 class SdlRenderBackend;
+struct SdlFunctions;
 
 // The game in a real window: each frame takes the window's events as the
 // frame's input (clicks and touches as taps at their canvas point, the game's
@@ -27,7 +28,8 @@ class SdlRenderBackend;
 class WindowRunner : public HeadlessRunner {
  public:
   // Opens the window and the sound device (the game goes on silent without
-  // one); null, with one debug line, when no window can be opened.
+  // one); null, with one debug line, when no window can be opened. Throws
+  // std::runtime_error when SDL itself cannot be loaded: the run stops there.
   static std::unique_ptr<WindowRunner> Open(LaunchOptions options, std::ostream& out,
                                             std::ostream& err, SceneSetup setup = {});
   ~WindowRunner() override;
@@ -65,6 +67,7 @@ class WindowRunner : public HeadlessRunner {
   void HideIdleCursor();
   bool Still();
 
+  const SdlFunctions& sdl_;
   SdlRenderBackend* window_;  // owned by the engine
   std::chrono::steady_clock::time_point opened_;
   bool firstFrameShown_ = false;

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/common/Log.h"
 #include "platform/common/RuntimeLibrary.h"
+#include "platform/common/SdlFunctions.h"
 
 namespace spindrop {
 
@@ -99,13 +100,14 @@ class QuietStandardError {
 
 // Starts SDL's audio and opens the device, quietly; the reason when it cannot.
 std::optional<std::string> OpenDevice() {
+  const SdlFunctions& sdl = Sdl();
   const QuietStandardError quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
+  if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(sdl.GetError());
   // No changes allowed: the clips are raw samples in exactly this format, and
   // SDL converts for a device that wants another.
   if (Mix().openAudioDevice(ClipLibrary::kSampleRate, AUDIO_S16SYS, ClipLibrary::kChannels,
                             kBufferFrames, nullptr, 0) != 0)
-    return std::string(SDL_GetError());
+    return std::string(sdl.GetError());
   return std::nullopt;
 }
 
@@ -118,7 +120,7 @@ void ReportNoDevice(const std::string& reason) {
 void SdlAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix().freeChunk(chunk); }
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(ClipCatalog clips) {
-  if (!RuntimeLibrary::Table<MixerFunctions>()) return nullptr;
+  if (!FindSdl() || !RuntimeLibrary::Table<MixerFunctions>()) return nullptr;
   if (const std::optional<std::string> failure = OpenDevice()) {
     ReportNoDevice(*failure);
     // SDL's audio stays up: taking it down waits about 100 ms for its device
@@ -137,7 +139,7 @@ SdlAudioBackend::~SdlAudioBackend() {
   Mix().haltChannel(-1);
   chunks_.clear();
   Mix().closeAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioBackend::Handle(AudioSource& source, Action action, const std::string& clip) {
@@ -241,7 +243,7 @@ void SdlAudioBackend::Play(AudioSource& source, const std::string& clip) {
   const bool fadeIn = source.loop && !source.mute();
   const int started = fadeIn ? Mix().fadeInChannel(channel, chunk, -1, kLoopFadeMs)
                              : Mix().playChannel(channel, chunk, source.loop ? -1 : 0);
-  if (started < 0) Debug::LogWarning("Cannot play \"" + clip + "\": " + SDL_GetError());
+  if (started < 0) Debug::LogWarning("Cannot play \"" + clip + "\": " + Sdl().GetError());
 }
 
 int SdlAudioBackend::FadeMs(const AudioSource& source) {
@@ -266,7 +268,7 @@ void SdlAudioBackend::PlayOneShot(AudioSource& source, const std::string& clip) 
   shot->volume = Volume(source.volume * source.oneShotVolumeScale());
   Mix().volume(shot->channel, shot->volume);
   if (Mix().playChannel(shot->channel, chunk, 0) < 0)
-    Debug::LogWarning("Cannot play \"" + clip + "\": " + SDL_GetError());
+    Debug::LogWarning("Cannot play \"" + clip + "\": " + Sdl().GetError());
 }
 
 // Only the volume changes: the channel plays on, so unmuted music is where it
@@ -306,7 +308,7 @@ int SdlAudioBackend::NewChannel() {
   }
   const int count = Mix().allocateChannels(-1);
   if (Mix().allocateChannels(count + 1) != count + 1) {
-    Debug::LogError(std::string("Cannot add a mixer channel: ") + SDL_GetError());
+    Debug::LogError(std::string("Cannot add a mixer channel: ") + Sdl().GetError());
     return -1;
   }
   return count;
@@ -322,7 +324,7 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& clip) {
       Mix().quickLoadRaw(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.data())),
                          static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
   if (!chunk) {
-    Debug::LogError("Cannot make the mixer chunk of \"" + clip + "\": " + SDL_GetError());
+    Debug::LogError("Cannot make the mixer chunk of \"" + clip + "\": " + Sdl().GetError());
     return nullptr;
   }
   chunks_.emplace(clip, chunk);

@@ -1,20 +1,29 @@
 #include "platform/common/RuntimeLibrary.h"
 
-#include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/common/Log.h"
 
 namespace spindrop {
 
+namespace {
+
+std::string LastLoaderError() {
+  const char* error = dlerror();
+  return error ? error : "unknown loader error";
+}
+
+}  // namespace
+
 RuntimeLibrary::RuntimeLibrary(std::string fileName)
-    : fileName_(std::move(fileName)), handle_(SDL_LoadObject(fileName_.c_str())) {
-  if (!handle_) failure_ = SDL_GetError();
+    : fileName_(std::move(fileName)), handle_(dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+  if (!handle_) failure_ = LastLoaderError();
 }
 
 void* RuntimeLibrary::Address(const char* name) {
   if (!handle_) return nullptr;
-  void* address = SDL_LoadFunction(handle_, name);
-  if (!address && failure_.empty()) failure_ = SDL_GetError();
+  void* address = dlsym(handle_, name);
+  if (!address && failure_.empty()) failure_ = LastLoaderError();
   return address;
 }
 

@@ -45,7 +45,7 @@ class RuntimeLibrary {
 
   std::string fileName_;
   void* handle_ = nullptr;
-  // The first thing that went wrong, in SDL's words.
+  // The first thing that went wrong, in the loader's words.
   std::string failure_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/common/Log.h"
 #include "platform/common/RuntimeLibrary.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/storage/Files.h"
 
 namespace spindrop {
@@ -37,21 +38,21 @@ Sint64 Size(SDL_RWops* stream) { return static_cast<Sint64>(Bytes(stream).size()
 // Only telling where the end is: the encoder writes straight through.
 Sint64 Seek(SDL_RWops* stream, Sint64 offset, int whence) {
   if (offset == 0 && whence != RW_SEEK_SET) return Size(stream);
-  return SDL_SetError("a PNG being encoded cannot be sought in");
+  return Sdl().SetError("a PNG being encoded cannot be sought in");
 }
 
 size_t Read(SDL_RWops*, void*, size_t, size_t) {
-  SDL_SetError("a PNG being encoded cannot be read");
+  Sdl().SetError("a PNG being encoded cannot be read");
   return 0;
 }
 
 int Close(SDL_RWops* stream) {
-  SDL_FreeRW(stream);
+  Sdl().FreeRW(stream);
   return 0;
 }
 
 SDL_RWops* StreamInto(std::string& bytes) {
-  SDL_RWops* stream = SDL_AllocRW();
+  SDL_RWops* stream = Sdl().AllocRW();
   if (!stream) return nullptr;
   stream->type = SDL_RWOPS_UNKNOWN;
   stream->hidden.unknown.data1 = &bytes;
@@ -71,7 +72,7 @@ bool WritePng(const std::string& path, SDL_Surface* surface) {
   std::string bytes;
   SDL_RWops* stream = StreamInto(bytes);
   if (!stream || image->savePngRw(surface, stream, /*freedst=*/1) != 0) {
-    Debug::LogError("Cannot make the picture " + path + ": " + SDL_GetError());
+    Debug::LogError("Cannot make the picture " + path + ": " + Sdl().GetError());
     return false;
   }
   return Files::WriteAll(path, bytes);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/render/PngFile.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,14 @@ constexpr float kShadowAlpha = 0.7f;
 constexpr float kRadiansPerDegree = kPi / 180.0f;
 
 std::runtime_error SdlFailure(const std::string& what) {
-  return std::runtime_error(what + ": " + SDL_GetError());
+  return std::runtime_error(what + ": " + Sdl().GetError());
+}
+
+// SDL, loaded for what is to be made with it; throws when it cannot be.
+const SdlFunctions& LoadedSdl(const std::string& what) {
+  const SdlFunctions* sdl = FindSdl();
+  if (!sdl) throw std::runtime_error(what + ": " + SdlFunctions::kFileName + " cannot be loaded");
+  return *sdl;
 }
 
 Uint8 Channel(float value) {
@@ -37,14 +45,15 @@ const SDL_Color kBars = ToSdl(SdlRenderBackend::kBarColour);
 
 SdlRenderBackend::SdlRenderBackend(SpriteCatalog sprites, SDL_Window* window, SDL_Surface* surface,
                                    SDL_Renderer* renderer)
-    : window_(window),
+    : sdl_(Sdl()),
+      window_(window),
       surface_(surface),
       renderer_(renderer),
       sprites_(std::make_unique<SpriteLibrary>(renderer, std::move(sprites))),
       texts_(std::make_unique<TextRenderer>(renderer)) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  software_ = sdl_.GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   UpdateOutputSize();
 }
 
@@ -52,25 +61,26 @@ SdlRenderBackend::~SdlRenderBackend() {
   // Textures go before their renderer, the renderer before what it draws on.
   sprites_.reset();
   texts_.reset();
-  if (frame_) SDL_DestroyTexture(frame_);
-  SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+  if (frame_) sdl_.DestroyTexture(frame_);
+  sdl_.DestroyRenderer(renderer_);
+  if (surface_) sdl_.FreeSurface(surface_);
   if (window_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl_.DestroyWindow(window_);
+    sdl_.QuitSubSystem(SDL_INIT_VIDEO);
   }
 }
 
 SDL_Renderer* SdlRenderBackend::MakeWindowRenderer(SDL_Window* window, bool vsync,
                                                    WindowDrawing drawing) {
+  const SdlFunctions& sdl = Sdl();
   if (ResolveWindowDrawing(drawing) == WindowDrawing::Software) {
     Debug::Log("Drawing the window in software");
     return MakeSoftwareWindowRenderer(window);
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                        (vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u);
-  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-  Debug::LogWarning(std::string("SdlRenderBackend: no accelerated renderer (") + SDL_GetError() +
+  if (SDL_Renderer* renderer = sdl.CreateRenderer(window, -1, flags)) return renderer;
+  Debug::LogWarning(std::string("SdlRenderBackend: no accelerated renderer (") + sdl.GetError() +
                     "); drawing in software");
   return MakeSoftwareWindowRenderer(window);
 }
@@ -78,8 +88,9 @@ SDL_Renderer* SdlRenderBackend::MakeWindowRenderer(SDL_Window* window, bool vsyn
 // SDL would show a software-drawn frame through an accelerated renderer of
 // its own; the window's plain framebuffer shows it without loading one.
 SDL_Renderer* SdlRenderBackend::MakeSoftwareWindowRenderer(SDL_Window* window) {
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const SdlFunctions& sdl = Sdl();
+  sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return sdl.CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::string& title,
@@ -87,20 +98,21 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
                                                                    WindowDrawing drawing,
                                                                    SpriteCatalog sprites, int width,
                                                                    int height) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
+  const SdlFunctions& sdl = LoadedSdl("no window can be opened");
+  if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
   SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+      sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     const std::runtime_error failure = SdlFailure("cannot open the window");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl.QuitSubSystem(SDL_INIT_VIDEO);
     throw failure;
   }
   SDL_Renderer* renderer = MakeWindowRenderer(window, vsync, drawing);
   if (!renderer) {
     const std::runtime_error failure = SdlFailure("cannot draw in the window");
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl.DestroyWindow(window);
+    sdl.QuitSubSystem(SDL_INIT_VIDEO);
     throw failure;
   }
   return std::unique_ptr<SdlRenderBackend>(
@@ -109,13 +121,14 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalog sprites,
                                                                     int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+  const SdlFunctions& sdl = LoadedSdl("no picture can be drawn offscreen");
+  SDL_Surface* surface = sdl.CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
                                                         32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw SdlFailure("cannot make the offscreen surface");
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Renderer* renderer = sdl.CreateSoftwareRenderer(surface);
   if (!renderer) {
     const std::runtime_error failure = SdlFailure("cannot draw offscreen");
-    SDL_FreeSurface(surface);
+    sdl.FreeSurface(surface);
     throw failure;
   }
   return std::unique_ptr<SdlRenderBackend>(
@@ -130,8 +143,8 @@ void SdlRenderBackend::UpdateOutputSize() {
     return;
   }
   int width = 0, height = 0;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  sdl_.SetRenderTarget(renderer_, nullptr);
+  sdl_.GetRendererOutputSize(renderer_, &width, &height);
   const CanvasViewport output(width, height);
   if (sized_ && output.outputWidth() == viewport_.outputWidth() &&
       output.outputHeight() == viewport_.outputHeight())
@@ -142,13 +155,13 @@ void SdlRenderBackend::UpdateOutputSize() {
 }
 
 void SdlRenderBackend::MakeFrameTexture() {
-  if (frame_) SDL_DestroyTexture(frame_);
+  if (frame_) sdl_.DestroyTexture(frame_);
   frame_ = nullptr;
   if (!keepFrames_) return;
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                             viewport_.outputWidth(), viewport_.outputHeight());
+  frame_ = sdl_.CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              viewport_.outputWidth(), viewport_.outputHeight());
   if (!frame_)
-    Debug::LogWarning(std::string("SdlRenderBackend: no frame texture (") + SDL_GetError() +
+    Debug::LogWarning(std::string("SdlRenderBackend: no frame texture (") + sdl_.GetError() +
                       "); screenshots of the window are off");
 }
 
@@ -160,9 +173,9 @@ void SdlRenderBackend::KeepFramesForScreenshots(bool keep) {
 
 void SdlRenderBackend::BeginFrame() {
   UpdateOutputSize();
-  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
+  if (frame_) sdl_.SetRenderTarget(renderer_, frame_);
+  sdl_.SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  sdl_.RenderClear(renderer_);
 }
 
 bool SdlRenderBackend::OnScreen(const Placement& placement, Vec2 halfSize) const {
@@ -201,13 +214,13 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* texture, const Placement& placement
     vertices[i] = {{pixel.x, pixel.y}, colour, uv[i]};
   }
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+  sdl_.RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
 void SdlRenderBackend::CopyTurned(SDL_Texture* texture, const Placement& placement,
                                   const Quad& quad, const SDL_Color& colour) {
   int width = 0, height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  sdl_.QueryTexture(texture, nullptr, nullptr, &width, &height);
   const SDL_Rect source{
       static_cast<int>(std::lround(quad.u0 * static_cast<float>(width))),
       static_cast<int>(std::lround(quad.v0 * static_cast<float>(height))),
@@ -227,11 +240,11 @@ void SdlRenderBackend::CopyTurned(SDL_Texture* texture, const Placement& placeme
   // The canvas turns anticlockwise with y up, SDL clockwise with y down.
   double degrees = -std::atan2(placement.sin, placement.cos) / kRadiansPerDegree;
   if (placement.scale < 0.0f) degrees += 180.0;
-  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(texture, colour.a);
-  SDL_RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  sdl_.SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  sdl_.SetTextureAlphaMod(texture, colour.a);
+  sdl_.RenderCopyExF(renderer_, texture, &source, &target, degrees, nullptr, SDL_FLIP_NONE);
+  sdl_.SetTextureColorMod(texture, 255, 255, 255);
+  sdl_.SetTextureAlphaMod(texture, 255);
 }
 
 void SdlRenderBackend::DrawImage(const Image& image) {
@@ -253,7 +266,7 @@ void SdlRenderBackend::DrawImage(const Image& image) {
     // An opaque picture at full opacity is copied, not blended: the backdrop
     // covers the whole output every frame.
     const bool copy = picture->opaque && image.color.a >= 1.0f;
-    SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    sdl_.SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   // Filled from the bottom (or the left): the quad and the texture are cut at
   // the same place.
@@ -307,10 +320,10 @@ void SdlRenderBackend::SetClip(Vec2 centre, Vec2 size) {
   const int top = static_cast<int>(std::lround(std::min(a.y, b.y)));
   const SDL_Rect clip{left, top, static_cast<int>(std::lround(std::max(a.x, b.x))) - left,
                       static_cast<int>(std::lround(std::max(a.y, b.y))) - top};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  sdl_.RenderSetClipRect(renderer_, &clip);
 }
 
-void SdlRenderBackend::ClearClip() { SDL_RenderSetClipRect(renderer_, nullptr); }
+void SdlRenderBackend::ClearClip() { sdl_.RenderSetClipRect(renderer_, nullptr); }
 
 void SdlRenderBackend::DrawBars() {
   const CanvasViewport::Rect canvas = viewport_.canvasRect();
@@ -323,9 +336,9 @@ void SdlRenderBackend::DrawBars() {
                             {right, 0, width - right, height},
                             {0, 0, width, top},
                             {0, bottom, width, height - bottom}};
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  sdl_.SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
   for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    if (bar.w > 0 && bar.h > 0) sdl_.RenderFillRect(renderer_, &bar);
 }
 
 void SdlRenderBackend::EndFrame() {
@@ -333,14 +346,14 @@ void SdlRenderBackend::EndFrame() {
   sprites_->EndFrame();
   texts_->EndFrame();
   if (surface_) {
-    SDL_RenderFlush(renderer_);
+    sdl_.RenderFlush(renderer_);
     return;
   }
   if (frame_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    sdl_.SetRenderTarget(renderer_, nullptr);
+    sdl_.RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
-  SDL_RenderPresent(renderer_);
+  sdl_.RenderPresent(renderer_);
 }
 
 bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
@@ -350,19 +363,20 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
     return false;
   }
   const int width = viewport_.outputWidth(), height = viewport_.outputHeight();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* shot = sdl_.CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
   if (!shot) {
-    Debug::LogError(std::string("SdlRenderBackend: no memory for a screenshot: ") + SDL_GetError());
+    Debug::LogError(std::string("SdlRenderBackend: no memory for a screenshot: ") +
+                    sdl_.GetError());
     return false;
   }
-  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                         shot->pitch) == 0;
-  if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+  if (frame_) sdl_.SetRenderTarget(renderer_, frame_);
+  const bool read = sdl_.RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                          shot->pitch) == 0;
+  if (frame_) sdl_.SetRenderTarget(renderer_, nullptr);
   if (!read)
-    Debug::LogError("SdlRenderBackend: cannot read the frame for " + path + ": " + SDL_GetError());
+    Debug::LogError("SdlRenderBackend: cannot read the frame for " + path + ": " + sdl_.GetError());
   const bool saved = read && WritePng(path, shot);
-  SDL_FreeSurface(shot);
+  sdl_.FreeSurface(shot);
   return saved;
 }
 
@@ -370,7 +384,7 @@ Vec2 SdlRenderBackend::WindowToCanvas(int windowX, int windowY) const {
   float toPixelsX = 1.0f, toPixelsY = 1.0f;
   if (window_) {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    sdl_.GetWindowSize(window_, &width, &height);
     if (width > 0 && height > 0) {
       toPixelsX = static_cast<float>(viewport_.outputWidth()) / static_cast<float>(width);
       toPixelsY = static_cast<float>(viewport_.outputHeight()) / static_cast<float>(height);
@@ -382,22 +396,22 @@ Vec2 SdlRenderBackend::WindowToCanvas(int windowX, int windowY) const {
 }
 
 bool SdlRenderBackend::draws() const {
-  return !window_ || !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+  return !window_ || !(sdl_.GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 // The flags say what the window is now, whoever made it so (a window manager
 // may put it in full screen itself); a window maximised before comes back so.
 void SdlRenderBackend::ToggleFullscreen() {
   if (!window_) return;
-  const Uint32 flags = SDL_GetWindowFlags(window_);
+  const Uint32 flags = sdl_.GetWindowFlags(window_);
   const bool full = (flags & SDL_WINDOW_FULLSCREEN) != 0;
   if (!full) maximisedBeforeFullscreen_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  if (sdl_.SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Debug::LogWarning(std::string("SdlRenderBackend: cannot switch full screen: ") +
-                      SDL_GetError());
+                      sdl_.GetError());
     return;
   }
-  if (full && maximisedBeforeFullscreen_) SDL_MaximizeWindow(window_);
+  if (full && maximisedBeforeFullscreen_) sdl_.MaximizeWindow(window_);
 }
 
 }  // namespace spindrop

@@ -18,6 +18,7 @@ struct SDL_Color;
 
 namespace spindrop {
 
+struct SdlFunctions;
 class Transform;
 
 // Draws the canvas with SDL2, at the output's own resolution: straight into a
@@ -36,14 +37,15 @@ class SdlRenderBackend : public RenderBackend {
   // it: resizable, portrait, high-DPI aware, drawn as asked (Automatic:
   // see ResolveWindowDrawing). Starts SDL's video for as long as the backend
   // lives. Throws std::runtime_error when no window or renderer can be made
-  // (no display, for one).
+  // (no display, or no SDL library to load, for two).
   static std::unique_ptr<SdlRenderBackend> CreateWindowed(const std::string& title, bool vsync,
                                                           WindowDrawing drawing,
                                                           SpriteCatalog sprites,
                                                           int width = kDefaultWidth,
                                                           int height = kDefaultHeight);
   // Draws into memory; needs neither a display nor SDL_Init. Throws
-  // std::runtime_error when SDL cannot make the surface or renderer.
+  // std::runtime_error when SDL cannot be loaded or cannot make the surface
+  // or renderer.
   static std::unique_ptr<SdlRenderBackend> CreateOffscreen(SpriteCatalog sprites,
                                                            int width = kDefaultWidth,
                                                            int height = kDefaultHeight);
@@ -112,6 +114,7 @@ class SdlRenderBackend : public RenderBackend {
                   const SDL_Color& colour);
   void DrawBars();
 
+  const SdlFunctions& sdl_;
   SDL_Window* window_;
   SDL_Surface* surface_;
   SDL_Renderer* renderer_;

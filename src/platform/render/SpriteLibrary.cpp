@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/render/paint/Shading.h"
 
 namespace spindrop {
@@ -33,7 +34,7 @@ Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return Sdl().GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // What stands in for a picture the catalogue does not paint: grey and
@@ -59,7 +60,10 @@ void PaintPlaceholder(art::Painter& painter) {
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, SpriteCatalog catalog)
     // The software renderer samples rotated quads without filtering anyway;
     // smoothing its straight copies would only cost time.
-    : renderer_(renderer), catalog_(std::move(catalog)), software_(IsSoftware(renderer)) {}
+    : sdl_(Sdl()),
+      renderer_(renderer),
+      catalog_(std::move(catalog)),
+      software_(IsSoftware(renderer)) {}
 
 SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, entry] : entries_)
@@ -162,15 +166,16 @@ const SpriteLibrary::Picture* SpriteLibrary::SizedPicture(Entry& entry, Size siz
 
 // A bitmap painted smaller than its size (a soft one) is stretched smoothly.
 SDL_Surface* SpriteLibrary::ToSurface(const art::Bitmap& bitmap, int width, int height) {
+  const SdlFunctions& sdl = Sdl();
   SDL_Surface* painted = bitmap.ToSurface();
   if (!painted || (painted->w == width && painted->h == height)) return painted;
   SDL_Surface* stretched =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (stretched && SDL_SoftStretchLinear(painted, nullptr, stretched, nullptr) != 0) {
-    SDL_FreeSurface(stretched);
+      sdl.CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (stretched && sdl.SoftStretchLinear(painted, nullptr, stretched, nullptr) != 0) {
+    sdl.FreeSurface(stretched);
     stretched = nullptr;
   }
-  SDL_FreeSurface(painted);
+  sdl.FreeSurface(painted);
   return stretched;
 }
 
@@ -178,20 +183,20 @@ std::optional<SpriteLibrary::Picture> SpriteLibrary::MakeTexture(const art::Bitm
                                                                  int width, int height,
                                                                  const std::string& name) {
   SDL_Surface* surface = ToSurface(bitmap, width, height);
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-  if (surface) SDL_FreeSurface(surface);
+  SDL_Texture* texture = surface ? sdl_.CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (surface) sdl_.FreeSurface(surface);
   if (!texture) {
     Debug::LogError("SpriteLibrary: cannot make the texture of \"" + name +
-                    "\": " + SDL_GetError());
+                    "\": " + sdl_.GetError());
     return std::nullopt;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  sdl_.SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  sdl_.SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return Picture{texture, width, height, bitmap.IsOpaque()};
 }
 
 void SpriteLibrary::Free(Sized& sized) {
-  if (sized.picture.texture) SDL_DestroyTexture(sized.picture.texture);
+  if (sized.picture.texture) sdl_.DestroyTexture(sized.picture.texture);
   sized.picture.texture = nullptr;
 }
 

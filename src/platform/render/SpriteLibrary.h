@@ -17,6 +17,8 @@ struct SDL_Texture;
 
 namespace spindrop {
 
+struct SdlFunctions;
+
 // Pictures by name, painted by the catalogue's recipes the first time each is
 // drawn and kept as textures of the renderer. A picture is painted at about the
 // size it shows at, so it is neither blurred by stretching nor wasted; a name
@@ -95,6 +97,7 @@ class SpriteLibrary {
                                      const std::string& name);
   void Free(Sized& sized);
 
+  const SdlFunctions& sdl_;
   SDL_Renderer* renderer_;
   SpriteCatalog catalog_;
   bool software_;

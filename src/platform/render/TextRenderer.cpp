@@ -7,6 +7,7 @@
 
 #include "platform/common/Log.h"
 #include "platform/common/RuntimeLibrary.h"
+#include "platform/common/SdlFunctions.h"
 
 namespace spindrop {
 
@@ -71,7 +72,7 @@ bool LinesFit(TTF_Font* font, int width, const TextRenderer::Style& style) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : sdl_(Sdl()), renderer_(renderer) {}
 
 // SDL_ttf, with the font libraries it pulls in, is loaded for the first label:
 // a scripted run that takes no picture never needs it.
@@ -81,12 +82,12 @@ bool TextRenderer::StartTtf() {
   if (!RuntimeLibrary::Table<TtfFunctions>()) return false;
   ttfStarted_ = Ttf().init() == 0;
   if (!ttfStarted_)
-    Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + SDL_GetError());
+    Debug::LogError(std::string("TextRenderer: SDL_ttf does not start: ") + sdl_.GetError());
   return ttfStarted_;
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, entry] : labels_) SDL_DestroyTexture(entry.label.texture);
+  for (auto& [key, entry] : labels_) sdl_.DestroyTexture(entry.label.texture);
   for (TTF_Font* face : faces_)
     if (face) Ttf().closeFont(face);
   if (ttfStarted_) Ttf().quit();
@@ -101,7 +102,7 @@ TTF_Font* TextRenderer::FontFor(int pixelSize, bool bold) {
   }
   if (faceSizes_[bold] == pixelSize) return face;
   if (Ttf().setFontSize(face, pixelSize) != 0) {
-    Debug::LogError(std::string("TextRenderer: cannot set the font size: ") + SDL_GetError());
+    Debug::LogError(std::string("TextRenderer: cannot set the font size: ") + sdl_.GetError());
     return nullptr;
   }
   faceSizes_[bold] = pixelSize;
@@ -116,7 +117,7 @@ TTF_Font* TextRenderer::OpenFace(bool bold, int pixelSize) {
   if (!face) {
     fontFailed_[bold] = true;
     Debug::LogError(std::string("TextRenderer: cannot open the font ") + path +
-                    " (the fonts-dejavu-core package): " + SDL_GetError() +
+                    " (the fonts-dejavu-core package): " + sdl_.GetError() +
                     "; labels are not drawn");
   }
   return face;
@@ -152,17 +153,17 @@ std::optional<TextRenderer::Label> TextRenderer::Render(const std::string& text,
 std::optional<TextRenderer::Label> TextRenderer::ToLabel(SDL_Surface* surface,
                                                          const std::string& text) {
   if (!surface) {
-    Debug::LogError("TextRenderer: cannot render \"" + text + "\": " + SDL_GetError());
+    Debug::LogError("TextRenderer: cannot render \"" + text + "\": " + sdl_.GetError());
     return std::nullopt;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = sdl_.CreateTextureFromSurface(renderer_, surface);
   const Label label{texture, surface->w, surface->h};
-  SDL_FreeSurface(surface);
+  sdl_.FreeSurface(surface);
   if (!texture) {
-    Debug::LogError(std::string("TextRenderer: cannot make a label texture: ") + SDL_GetError());
+    Debug::LogError(std::string("TextRenderer: cannot make a label texture: ") + sdl_.GetError());
     return std::nullopt;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  sdl_.SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return label;
 }
 
@@ -193,7 +194,7 @@ void TextRenderer::EndFrame() {
   if (frame_ % kSweepEvery != 0) return;
   std::erase_if(labels_, [&](auto& item) {
     if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-    SDL_DestroyTexture(item.second.label.texture);
+    sdl_.DestroyTexture(item.second.label.texture);
     return true;
   });
 }

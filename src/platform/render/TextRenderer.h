@@ -14,6 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace spindrop {
 
+struct SdlFunctions;
+
 // Turns label texts into textures with SDL_ttf and the DejaVu Sans faces.
 // Each label is rendered once, white (the colour is a tint when drawn), and
 // kept while it is drawn: a label whose text does not change costs a lookup.
@@ -69,6 +71,7 @@ class TextRenderer {
   std::optional<Label> Render(const std::string& text, const Style& style);
   std::optional<Label> ToLabel(SDL_Surface* surface, const std::string& text);
 
+  const SdlFunctions& sdl_;
   SDL_Renderer* renderer_;
   bool ttfTried_ = false;
   bool ttfStarted_ = false;

@@ -1,7 +1,5 @@
 #include "platform/services/Application.h"
 
-#include <SDL2/SDL_error.h>
-#include <SDL2/SDL_misc.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -15,6 +13,7 @@
 
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 
 namespace spindrop {
 
@@ -192,8 +191,8 @@ bool AppServices::OpenURL(std::string_view url) {
     return false;
   }
   const std::string address(url);
-  if (openLinks && SDL_OpenURL(address.c_str()) != 0) {
-    Debug::LogError("Cannot open " + address + ": " + SDL_GetError());
+  if (openLinks && Sdl().OpenURL(address.c_str()) != 0) {
+    Debug::LogError("Cannot open " + address + ": " + Sdl().GetError());
     return false;
   }
   Debug::Log((openLinks ? "Opened " : "Link noted, not opened: ") + address);

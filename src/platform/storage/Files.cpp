@@ -1,7 +1,5 @@
 #include "platform/storage/Files.h"
 
-#include <SDL2/SDL_filesystem.h>
-#include <SDL2/SDL_stdinc.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace spindrop {
@@ -89,10 +88,11 @@ bool HoldsAlready(const std::string& path, std::string_view contents) {
 }  // namespace
 
 std::string DefaultDataFolder() {
-  char* prefPath = SDL_GetPrefPath("Spindrop", "Spindrop");
+  const SdlFunctions* sdl = FindSdl();
+  char* prefPath = sdl ? sdl->GetPrefPath("Spindrop", "Spindrop") : nullptr;
   if (!prefPath) return FallbackDataFolder();
   std::string folder = WithoutTrailingSeparators(prefPath);
-  SDL_free(prefPath);
+  sdl->free(prefPath);
   return folder;
 }
 

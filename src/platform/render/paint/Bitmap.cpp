@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/common/Log.h"
+#include "platform/common/SdlFunctions.h"
 
 namespace spindrop::art {
 
@@ -35,10 +36,11 @@ bool Bitmap::IsOpaque() const {
 }
 
 SDL_Surface* Bitmap::ToSurface() const {
+  const SdlFunctions& sdl = Sdl();
   SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+      sdl.CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    Debug::LogError(std::string("Bitmap: cannot make a surface: ") + SDL_GetError());
+    Debug::LogError(std::string("Bitmap: cannot make a surface: ") + sdl.GetError());
     return nullptr;
   }
   for (int y = 0; y < height_; ++y) {
