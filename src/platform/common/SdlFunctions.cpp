@@ -1,5 +1,8 @@
 #include "platform/common/SdlFunctions.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/common/RuntimeLibrary.h"
 
 namespace spindrop {
@@ -12,6 +15,10 @@ void SdlFunctions::FindIn(RuntimeLibrary& library) {
 
 const SdlFunctions* FindSdl() { return RuntimeLibrary::Table<SdlFunctions>(); }
 
-const SdlFunctions& Sdl() { return *FindSdl(); }
+const SdlFunctions& Sdl() {
+  const SdlFunctions* sdl = FindSdl();
+  if (!sdl) throw std::runtime_error(std::string(SdlFunctions::kFileName) + " cannot be loaded");
+  return *sdl;
+}
 
 }  // namespace spindrop

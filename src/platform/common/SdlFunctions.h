@@ -51,7 +51,8 @@ struct SdlFunctions {
 // device, the default data folder.
 const SdlFunctions* FindSdl();
 
-// The table, where one of those has started and so SDL is loaded.
+// The table, for code that runs once one of those has started. Throws
+// std::runtime_error, rather than handing out nothing, when SDL cannot be loaded.
 const SdlFunctions& Sdl();
 
 }  // namespace spindrop
