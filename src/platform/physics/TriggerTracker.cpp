@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 
 #include "platform/physics/PhysicsRecords.h"
 
@@ -43,11 +42,6 @@ constexpr float kBoxSlack = b2_linearSlop;
 // a tree's upkeep; more are put in a tree, taken down again below half as many.
 constexpr std::size_t kMostWalked = 256;
 
-// Entries with this many members or more are gated (see UpdateGates): a
-// proxy on its own, or a small group, has too few pairs across its entry
-// for the upkeep of its gates to pay.
-constexpr std::size_t kFewestGated = 8;
-
 // Box2D's overlap test, without a branch per side: most boxes a walk tests
 // lie apart on one side or another, in no order a branch could learn.
 bool Overlap(const b2AABB& a, const b2AABB& b) {
@@ -78,11 +72,6 @@ bool Refit(b2AABB& fat, const b2AABB& ahead) {
   return true;
 }
 
-b2AABB Grown(const b2AABB& box, float by) {
-  const b2Vec2 margin(by, by);
-  return {box.lowerBound - margin, box.upperBound + margin};
-}
-
 bool BoxesNear(const b2AABB& a, const b2AABB& b) {
   const b2Vec2 slack(kOverlapSlack, kOverlapSlack);
   b2AABB grown;
@@ -96,7 +85,6 @@ std::uint64_t PairKey(int a, int b) {
   const auto high = static_cast<std::uint64_t>(std::max(a, b));
   return low << 32 | high;
 }
-std::uint64_t GateKey(int entry, int other) { return PairKey(entry, other); }
 int LowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
 int HighOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
 
@@ -195,12 +183,10 @@ void TriggerTracker::Update() {
   if (stirred_) {
     UpdateGroups();
     RefitEntries();
-    UpdateGates();
     FindCandidates();
     UpdatePairs();
   }
   stirred_ = false;
-  gatesShut_ = false;
   moved_.clear();
   ++update_;
 }
@@ -228,18 +214,15 @@ void TriggerTracker::FindNearEntries(std::vector<int>::const_iterator first,
 void TriggerTracker::QueryNearEntries(int query) {
   const b2AABB& fat = bounds_[query].fat;
   for (const LiveEntry& near : nearEntries_)
-    if (Overlap(fat, near.box)) QueryEntry(near.id, query);
+    if (Overlap(fat, near.box)) QueryEntry(entries_[near.id], query);
 }
 
 // The members whose fat boxes the querying proxy's meets. Two proxies that
 // have kept their places in one group since before this update are left out:
 // whatever pair they make was known when they came together, or their shapes
 // were apart then and still are. So is a whole group the proxy has kept its
-// place in, unless someone joined it in this update. So are the entries
-// whose gate with the proxy's is shut.
-void TriggerTracker::QueryEntry(int id, int query) {
-  if (ShutBetween(id, entryOf_[query])) return;
-  const Entry& entry = entries_[id];
+// place in, unless someone joined it in this update.
+void TriggerTracker::QueryEntry(const Entry& entry, int query) {
   const Grouping& grouping = groupings_[query];
   if (entry.group && entry.group == grouping.group && grouping.since < update_ &&
       entry.joinedIn < update_)
@@ -325,7 +308,6 @@ void TriggerTracker::Join(int proxy, const void* group) {
   int id = group ? GroupEntryOf(group) : b2_nullNode;
   if (id == b2_nullNode) id = NewEntry(group);
   Entry& entry = entries_[id];
-  if (entry.gated) gatesShut_ = true;  // on the pairs the proxy brings along
   entry.members.push_back({bounds_[proxy].fat, proxy});
   entry.joinedIn = update_;
   entryOf_[proxy] = id;
@@ -360,7 +342,6 @@ int TriggerTracker::NewEntry(const void* group) {
   if (freeEntries_.empty()) {
     id = static_cast<int>(entries_.size());
     entries_.emplace_back();
-    shapes_.emplace_back();
   } else {
     id = freeEntries_.back();
     freeEntries_.pop_back();
@@ -385,7 +366,6 @@ void TriggerTracker::FreeEntry(int id) {
   entry.group = nullptr;
   entry.node = b2_nullNode;
   entry.refit = false;
-  if (entry.gated) Ungate(id);
   freeEntries_.push_back(id);
 }
 
@@ -402,7 +382,6 @@ void TriggerTracker::RefitEntries() {
     Entry& entry = entries_[id];
     if (!entry.refit) continue;  // left empty, and gone
     entry.refit = false;
-    if (entry.gated || entry.members.size() >= kFewestGated) Gate(id);
     b2AABB& box = liveEntries_[entry.slot].box;
     box = bounds_[entry.members.front().proxy].fat;
     for (Member& member : entry.members) {
@@ -413,110 +392,6 @@ void TriggerTracker::RefitEntries() {
   }
   entriesToRefit_.clear();
   FitTreeToCount();
-}
-
-// An entry gets gates once it has many members. Those of a gated entry that
-// was refit are looked at again.
-void TriggerTracker::Gate(int id) {
-  Entry& entry = entries_[id];
-  const bool gated = entry.members.size() >= kFewestGated;
-  if (gated == entry.gated) {
-    Stir(id);
-    return;
-  }
-  if (!gated) {
-    Ungate(id);
-    for (const Member& member : entry.members) queries_.push_back(member.proxy);
-    return;
-  }
-  entry.gated = true;
-  gatedEntries_.push_back(id);
-  gatesShut_ = true;  // on the pairs it had across
-  Stir(id);
-}
-
-// Its gates go, and the pairs behind them are its members' to find again.
-void TriggerTracker::Ungate(int id) {
-  Stir(id);
-  entries_[id].gated = false;
-  std::erase(gatedEntries_, id);
-}
-
-// Only a gated entry has gates to look at again.
-void TriggerTracker::Stir(int id) {
-  Entry& entry = entries_[id];
-  if (!entry.gated) return;
-  entry.shapesFitted = false;
-  if (entry.stirred) return;
-  entry.stirred = true;
-  stirredEntries_.push_back(id);
-}
-
-// Two members of different entries can touch only while the boxes round the
-// shapes of their entries are near: other pairs across the entries are not
-// kept. A gate that was shut and opens finds the pairs across it. The gates
-// of the entries left as they were stay as they were.
-void TriggerTracker::UpdateGates() {
-  openedGates_.clear();
-  for (int id : movedEntries_) Stir(id);
-  if (stirredEntries_.empty()) return;
-  keptGates_.clear();
-  for (std::uint64_t gate : gates_)
-    if (!entries_[LowOf(gate)].stirred && !entries_[HighOf(gate)].stirred)
-      keptGates_.push_back(gate);
-  for (int id : stirredEntries_) {
-    const Entry& entry = entries_[id];
-    if (!entry.gated) continue;  // freed, or with few members now
-    for (int otherId : gatedEntries_) {
-      const Entry& other = entries_[otherId];
-      // A gate between two stirred entries is looked at from the higher id.
-      if (otherId == id || (other.stirred && otherId > id)) continue;
-      if (Overlap(liveEntries_[entry.slot].box, liveEntries_[other.slot].box) &&
-          Overlap(ShapesOf(id), ShapesOf(otherId)))
-        keptGates_.push_back(GateKey(id, otherId));
-    }
-  }
-  for (int id : stirredEntries_) entries_[id].stirred = false;
-  stirredEntries_.clear();
-  std::sort(keptGates_.begin(), keptGates_.end());
-  std::set_difference(keptGates_.begin(), keptGates_.end(), gates_.begin(), gates_.end(),
-                      std::back_inserter(openedGates_));
-  // The gates kept are those still open and those opened.
-  if (keptGates_.size() - openedGates_.size() < gates_.size()) gatesShut_ = true;
-  gates_.swap(keptGates_);
-}
-
-// Grown by the slack of the test of two shapes' boxes: shapes whose boxes
-// that test finds near lie in entries whose boxes round their shapes meet.
-// Fitted only when an entry's box meets another's.
-const b2AABB& TriggerTracker::ShapesOf(int id) {
-  Entry& entry = entries_[id];
-  b2AABB& fitted = shapes_[id];
-  if (entry.shapesFitted) return fitted;
-  entry.shapesFitted = true;
-  b2AABB shapes = changes_[entry.members.front().proxy].box;
-  for (const Member& member : entry.members) shapes.Combine(changes_[member.proxy].box);
-  fitted = Grown(shapes, kOverlapSlack);
-  return fitted;
-}
-
-bool TriggerTracker::GateOpen(int entry, int other) const {
-  if (!entries_[entry].gated || !entries_[other].gated) return true;
-  return std::binary_search(gates_.begin(), gates_.end(), GateKey(entry, other));
-}
-
-// Gates are only ever between two gated entries.
-bool TriggerTracker::ShutBetween(int entry, int other) const {
-  return gatedEntries_.size() > 1 && entry != other && !GateOpen(entry, other);
-}
-
-// The pairs across a gate that opened: those of two members whose fat boxes meet.
-void TriggerTracker::FindAcross(const Entry& entry, const Entry& other) {
-  for (const Member& member : entry.members)
-    for (const Member& partner : other.members)
-      if (Overlap(member.fat, partner.fat) &&
-          CanMeet(filters_[member.proxy], filters_[partner.proxy]))
-        found_.push_back(PairKey(member.proxy, partner.proxy));
 }
 
 void TriggerTracker::PlaceInTree(Entry& entry, int id) {
@@ -657,9 +532,7 @@ void TriggerTracker::FindCandidates() {
     for (; first != last; ++first) QueryNearEntries(*first);
   }
   queries_.clear();
-  for (std::uint64_t gate : openedGates_) FindAcross(entries_[LowOf(gate)], entries_[HighOf(gate)]);
   std::sort(found_.begin(), found_.end());
-  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());  // found across a gate too
 }
 
 // An overlap that was not there at the pair's last test is an enter.
@@ -679,7 +552,6 @@ inline void TriggerTracker::TestShapes(Pair& pair, int low, int high) {
 inline void TriggerTracker::UpdatePair(Pair pair, bool fresh) {
   const int low = LowOf(pair.key);
   const int high = HighOf(pair.key);
-  if (gatesShut_ && ShutBetween(entryOf_[low], entryOf_[high])) return;
   const Changes& a = changes_[low];
   const Changes& b = changes_[high];
   if (a.changedIn == update_ || b.changedIn == update_) {

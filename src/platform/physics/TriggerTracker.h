@@ -23,9 +23,7 @@ struct ColliderRecord;
 // (those a turning body carries), one per collider on its own. A query thus
 // does not walk through the many boxes of its own group. Few entries are
 // walked one after another; many are kept in a tree, where a collider that is
-// refitted moves no node while its group's box still holds it. Pairs across
-// two entries are kept only while the boxes round the entries' shapes meet,
-// so that the parts of neighbouring groups that cannot touch make no pairs.
+// refitted moves no node while its group's box still holds it.
 class TriggerTracker {
  public:
   struct Enter {
@@ -111,9 +109,6 @@ class TriggerTracker {
     std::size_t movedMembers = 0;
     std::uint32_t scannedIn = 0;
     bool refit = false;           // a member's fat box, or the members, changed
-    bool stirred = false;  // since the last update: a member moved, joined or left, or it was freed
-    bool gated = false;    // as of its last refit: it had many members then
-    bool shapesFitted = false;  // its box in `shapes_` is of its members as they are
   };
   // An entry in use and its box as of the last refit, side by side for the walk.
   struct LiveEntry {
@@ -153,20 +148,12 @@ class TriggerTracker {
   void FreeEntry(int entry);
   void MarkForRefit(int entry);
   void RefitEntries();
-  void Gate(int entry);
-  void Ungate(int entry);
-  void Stir(int entry);
-  void UpdateGates();
-  const b2AABB& ShapesOf(int entry);
-  bool GateOpen(int entry, int other) const;
-  bool ShutBetween(int entry, int other) const;
-  void FindAcross(const Entry& entry, const Entry& other);
   void PlaceInTree(Entry& entry, int id);
   void FitTreeToCount();
   void FindNearEntries(std::vector<int>::const_iterator first,
                        std::vector<int>::const_iterator last);
   void QueryNearEntries(int query);
-  void QueryEntry(int entry, int query);
+  void QueryEntry(const Entry& entry, int query);
   static bool GroupedBefore(const Grouping& a, const Grouping& b, std::uint32_t update);
   void FindCandidates();
   void UpdatePairs();
@@ -186,22 +173,11 @@ class TriggerTracker {
   std::vector<Filter> filters_;
   std::vector<int> entryOf_;
   std::vector<Entry> entries_;  // by entry id
-  std::vector<b2AABB> shapes_;  // by entry id: the box round the shapes of a gated entry's members
   std::vector<int> freeEntries_;
   std::vector<LiveEntry> liveEntries_;        // in no order
   std::vector<GroupEntry> groupEntries_;      // sorted by group
   std::unique_ptr<b2DynamicTree> entryTree_;  // of the live entries, while there are many
   std::vector<int> entriesToRefit_;
-  std::vector<int> stirredEntries_;
-  std::vector<int> gatedEntries_;  // in no order
-  // The pairs of entries, lower id first, whose boxes meet and the boxes round
-  // whose shapes are near: only their members can touch. Sorted.
-  std::vector<std::uint64_t> gates_;
-  std::vector<std::uint64_t> keptGates_;    // the gates an update keeps, before they are swapped in
-  std::vector<std::uint64_t> openedGates_;  // the gates open now that were not before
-  // A gate shut, an entry was gated or a proxy joined a gated entry before
-  // the coming update: known pairs may lie behind shut gates.
-  bool gatesShut_ = false;
   std::uint32_t update_ = 1;  // the coming update, which moves and changes are stamped with
   bool stirred_ = false;      // anything moved or changed before it
   std::vector<int> queries_;  // proxies to look for partners of
