@@ -443,6 +443,41 @@ TEST_F(TurningBodyTest, PartsOfASinkingTargetMeetWhatTheyPassAndALeaverMeetsAgai
   EXPECT_THAT(Triggers(c), ElementsAre("Zone"));
 }
 
+// Two holders full of parts, one driven towards the other, back and towards
+// it again: the parts in line meet each time they come together, and never
+// the parts of the other row, though their boxes come near long before.
+TEST_F(TurningBodyTest, PartsOfTwoFullHoldersMeetEachTimeTheHoldersComeTogether) {
+  GameObject& driven = Turning("Driven", {0.0f, 0.0f}, 0.0f);
+  auto& drive = *driven.transform().parent()->gameObject().GetComponent<PlacementMover>();
+  drive.step = {5.0f, 0.0f};
+  GameObject& low = Stuck("Low", driven, {100.0f, 0.0f}, 40.0f);  // right side 120 + 5 a step
+  GameObject& high = Stuck("High", driven, {100.0f, 60.0f}, 40.0f);
+  GameObject& standing = Turning("Standing", {600.0f, 0.0f}, 0.0f);
+  // Creeping, so that its parts move as one too.
+  standing.transform().parent()->gameObject().GetComponent<PlacementMover>()->step = {0.0f, 0.01f};
+  Stuck("Across", standing, {-100.0f, 0.0f}, 40.0f);  // left side 480: met at step 72
+  Stuck("AcrossHigh", standing, {-100.0f, 60.0f}, 40.0f);
+  // On the far sides, where nothing of the other holder comes.
+  for (int i = 0; i < 8; ++i) {
+    const float y = 60.0f * static_cast<float>(i);
+    Stuck("DrivenBack", driven, {-100.0f, y}, 40.0f);
+    Stuck("StandingBack", standing, {100.0f, y}, 40.0f);
+  }
+
+  Frames(71);
+  EXPECT_THAT(Triggers(low), IsEmpty());
+  Frames(1);  // touching
+  EXPECT_THAT(Triggers(low), ElementsAre("Across"));
+  EXPECT_THAT(Triggers(high), ElementsAre("AcrossHigh"));
+  Frames(8);  // on top of each other
+  drive.step = {-5.0f, 0.0f};
+  Frames(60);
+  drive.step = {5.0f, 0.0f};
+  Frames(60);
+  EXPECT_THAT(Triggers(low), ElementsAre("Across", "Across"));
+  EXPECT_THAT(Triggers(high), ElementsAre("AcrossHigh", "AcrossHigh"));
+}
+
 // A part taken off the turning holder stays where it was; the part that
 // turned across from it comes round to it once a turn.
 TEST_F(TurningBodyTest, APartTakenOffIsMetByThePartsStillTurning) {
