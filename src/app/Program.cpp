@@ -22,6 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/common/Log.h"
 #include "platform/common/SdlFunctions.h"
+#include "platform/render/DeferredRenderBackend.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/services/EventLogFile.h"
 #include "platform/services/LocalNotifications.h"
@@ -52,15 +53,19 @@ std::unique_ptr<WindowRunner> OpenWindow(const LaunchOptions& options, std::ostr
 }
 
 // Scripts and --screenshot take pictures: those runs draw offscreen, a
-// replay of a windowed run at the size its window opened with. Others draw
-// nothing, so they run as fast as the machine allows.
+// replay of a windowed run at the size its window opened with, from the first
+// picture on (a script may take none). Others draw nothing, so they run as
+// fast as the machine allows.
 void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOptions& options,
                                       const Recording* replay) {
   if (options.screenshotDir.empty() && options.scriptPath.empty()) return;
   const auto window = replay ? replay->OpeningWindowSize() : std::nullopt;
   runner.engine().SetRenderBackend(
-      window ? SdlRenderBackend::CreateOffscreen(GameSprites(), window->first, window->second)
-             : SdlRenderBackend::CreateOffscreen(GameSprites()));
+      std::make_unique<DeferredRenderBackend>([window]() -> std::unique_ptr<RenderBackend> {
+        if (window)
+          return SdlRenderBackend::CreateOffscreen(GameSprites(), window->first, window->second);
+        return SdlRenderBackend::CreateOffscreen(GameSprites());
+      }));
 }
 
 int RunHeadless(LaunchOptions options, std::ostream& out, std::ostream& err,
