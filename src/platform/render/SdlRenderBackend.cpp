@@ -26,12 +26,6 @@ std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + Sdl().GetError());
 }
 
-// SDL, loaded for what is to be made with it; throws when it cannot be.
-const SdlFunctions& LoadedSdl(const std::string& what) {
-  const SdlFunctions* sdl = FindSdl();
-  if (!sdl) throw std::runtime_error(what + ": " + SdlFunctions::kFileName + " cannot be loaded");
-  return *sdl;
-}
 
 Uint8 Channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -98,7 +92,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
                                                                    WindowDrawing drawing,
                                                                    SpriteCatalog sprites, int width,
                                                                    int height) {
-  const SdlFunctions& sdl = LoadedSdl("no window can be opened");
+  const SdlFunctions& sdl = Sdl();
   if (sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlFailure("cannot start SDL video");
   SDL_Window* window =
       sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -121,7 +115,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const std::st
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(SpriteCatalog sprites,
                                                                     int width, int height) {
-  const SdlFunctions& sdl = LoadedSdl("no picture can be drawn offscreen");
+  const SdlFunctions& sdl = Sdl();
   SDL_Surface* surface = sdl.CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
                                                         32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw SdlFailure("cannot make the offscreen surface");
