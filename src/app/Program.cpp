@@ -62,9 +62,9 @@ void DrawOffscreenIfPicturesAreWanted(HeadlessRunner& runner, const LaunchOption
   const auto window = replay ? replay->OpeningWindowSize() : std::nullopt;
   runner.engine().SetRenderBackend(
       std::make_unique<DeferredRenderBackend>([window]() -> std::unique_ptr<RenderBackend> {
-        if (window)
-          return SdlRenderBackend::CreateOffscreen(GameSprites(), window->first, window->second);
-        return SdlRenderBackend::CreateOffscreen(GameSprites());
+        return window
+                   ? SdlRenderBackend::CreateOffscreen(GameSprites(), window->first, window->second)
+                   : SdlRenderBackend::CreateOffscreen(GameSprites());
       }));
 }
 
